@@ -1,0 +1,73 @@
+// Component: the base of everything that lives on a scene object and is driven by the engine's
+// callbacks. The callbacks form a closed set; the engine calls them in the frame order:
+// created (Awake), enabled, scene start (Start), fixed, per frame, late, disabled, destroyed,
+// application pause and quit, and the trigger and collision hooks that physics delivers.
+#pragma once
+
+#include "Platform/Core/Function.h"
+#include "Platform/Core/Object.h"
+
+#include <cstdint>
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    /// The component's own switch; callbacks other than Awake run only while it is on.
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+    /// Runs `action` once after `seconds` of game time, as a routine of this component. The routine ends
+    /// without running when this component's object is deactivated or destroyed first.
+    void StartRoutine(float seconds, Action action);
+    /// Ends every routine of this component without running it.
+    void StopAllRoutines() { ++_routineEpoch; }
+
+    // The callbacks. Overrides are called by the engine; nothing else should call them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _started = false;
+    bool _receivesCallbacks = true; // false for the transform
+    std::uint32_t _routineEpoch = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,263 @@
+#include "Platform/Core/Engine.h"
+
+#include "Platform/Core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double TimeEpsilon = 1e-7;
+} // namespace
+
+Engine::Engine() {
+    g_current = this;
+    _routines.reserve(256);
+    _callbackOrder.reserve(1024);
+}
+
+Engine::~Engine() {
+    // Tear the scene down with its callbacks, so components unsubscribe from anything that outlives us.
+    std::vector<GameObject*> roots;
+    GetRootObjects(roots);
+    for (GameObject* root : roots) root->Destroy();
+    EndOfFrame();
+    for (auto it = _systems.rbegin(); it != _systems.rend(); ++it) it->reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::Exists() { return g_current != nullptr; }
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    _objects.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& object = *_objects.back();
+    if (parent) object.transform().SetParent(parent, false);
+    return object;
+}
+
+GameObject& Engine::Instantiate(const Template& source, Transform* parent) {
+    ++_buildDepth;
+    GameObject& root = CreateObject(source.name, parent);
+    if (source.build) source.build(root);
+    if (--_buildDepth == 0) FinishBuild();
+    return root;
+}
+
+void Engine::FinishBuild() {
+    std::vector<Component*> batch;
+    batch.swap(_awaitingAwake);
+    for (Component* c : batch) {
+        if (!c->IsAlive() || !c->gameObject().ActiveInHierarchy()) continue;
+        Awaken(*c);
+        Enable(*c);
+    }
+}
+
+void Engine::Register(Component& component) {
+    if (!component._receivesCallbacks) return;
+    _callbackOrder.push_back(&component);
+    if (_buildDepth > 0) {
+        _awaitingAwake.push_back(&component);
+    } else if (component.gameObject().ActiveInHierarchy()) {
+        Awaken(component);
+        Enable(component);
+    }
+}
+
+void Engine::Awaken(Component& component) {
+    if (component._awoken || _buildDepth > 0) return;
+    component._awoken = true;
+    component.Awake();
+}
+
+void Engine::Enable(Component& component) {
+    if (!component._awoken || component._enableCalled || !component._enabled || !component.IsAlive() ||
+        !component.gameObject().ActiveInHierarchy())
+        return;
+    component._enableCalled = true;
+    component.OnEnable();
+}
+
+void Engine::Disable(Component& component) {
+    if (!component._enableCalled) return;
+    component._enableCalled = false;
+    component.OnDisable();
+}
+
+void Engine::GetRootObjects(std::vector<GameObject*>& out) const {
+    for (const auto& object : _objects)
+        if (object->IsAlive() && !object->transform().Parent()) out.push_back(object.get());
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& object : _objects)
+        if (object->IsAlive() && !object->_destroyPending && object->Name() == name) return object.get();
+    return nullptr;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+
+bool Engine::LoadScene(const std::string& name) {
+    if (!_scenes.contains(name)) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return false;
+    }
+    if (_inFrame) {
+        _pendingScene = name;
+        return true;
+    }
+    UnloadScene();
+    _activeScene = name;
+    ++_buildDepth;
+    _scenes[name](*this);
+    if (--_buildDepth == 0) FinishBuild();
+    return true;
+}
+
+void Engine::UnloadScene() {
+    std::vector<GameObject*> roots;
+    GetRootObjects(roots);
+    for (GameObject* root : roots)
+        if (!root->KeptAcrossLoads()) root->Destroy();
+    EndOfFrame();
+    for (auto& system : _systems) system->SceneUnloaded();
+}
+
+template <typename F> void Engine::ForEachLive(F&& callback) {
+    for (std::size_t i = 0; i < _callbackOrder.size(); ++i) {
+        Component* c = _callbackOrder[i];
+        if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) callback(*c);
+    }
+}
+
+void Engine::RunStarts() {
+    // New components made by a Start are started in the same pass, before their first frame.
+    for (std::size_t i = 0; i < _callbackOrder.size(); ++i) {
+        Component* c = _callbackOrder[i];
+        if (!c || c->_started || !c->_awoken || !c->_enableCalled) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+void Engine::Frame(float deltaTime) {
+    if (!std::isfinite(deltaTime) || deltaTime < 0) deltaTime = 0;
+    deltaTime = std::min(deltaTime, MaximumDeltaTime);
+    _inFrame = true;
+    _deltaTime = deltaTime;
+    _time += deltaTime;
+    ++_frameCount;
+
+    for (auto& system : _systems) system->BeginFrame(deltaTime);
+    RunStarts();
+
+    _fixedAccumulator += deltaTime;
+    while (_fixedAccumulator + TimeEpsilon >= FixedDeltaTime) {
+        _fixedAccumulator = std::max(0.0, _fixedAccumulator - FixedDeltaTime);
+        _inFixedStep = true;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        for (auto& system : _systems) system->FixedStep(FixedDeltaTime);
+        _inFixedStep = false;
+    }
+
+    std::size_t count = _callbackOrder.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _callbackOrder[i];
+        if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) c->Update();
+    }
+    RunRoutines();
+    for (auto& system : _systems) system->FrameStep(deltaTime);
+    count = _callbackOrder.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _callbackOrder[i];
+        if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    for (auto& system : _systems) system->Render();
+
+    EndOfFrame();
+    _inFrame = false;
+    if (!_pendingScene.empty()) {
+        std::string scene = std::move(_pendingScene);
+        _pendingScene.clear();
+        LoadScene(scene);
+    }
+}
+
+void Engine::StartRoutine(Component& owner, float seconds, Action action) {
+    if (!owner.IsAlive() || !owner.gameObject().ActiveInHierarchy()) return;
+    if (!std::isfinite(seconds)) seconds = 0;
+    _routines.push_back({&owner, owner.GetHandle(), owner._routineEpoch, _time + seconds, std::move(action)});
+}
+
+void Engine::RunRoutines() {
+    std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Routine& routine = _routines[i];
+        if (!routine.owner) continue;
+        if (!Object::IsLive(routine.ownerHandle) || routine.epoch != routine.owner->_routineEpoch) {
+            routine.owner = nullptr;
+            continue;
+        }
+        if (_time + TimeEpsilon < routine.endTime) continue;
+        Action action = std::move(routine.action);
+        routine.owner = nullptr;
+        if (action) action();
+    }
+    std::erase_if(_routines, [](const Routine& r) { return r.owner == nullptr; });
+}
+
+void Engine::ApplicationPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    for (auto& system : _systems) system->AfterLifecycle();
+}
+
+void Engine::Quit() {
+    if (_quit) return;
+    _quit = true;
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    for (auto& system : _systems) system->AfterLifecycle();
+    std::vector<GameObject*> roots;
+    GetRootObjects(roots);
+    for (GameObject* root : roots) root->Destroy();
+    EndOfFrame();
+    for (auto& system : _systems) system->AfterLifecycle();
+}
+
+void Engine::DestroyTree(GameObject& object) {
+    if (!object.IsAlive()) return;
+    object._destroyPending = true;
+    // Children first leave the active hierarchy with their parent.
+    for (std::size_t i = 0; i < object._components.size(); ++i) Disable(*object._components[i]);
+    for (std::size_t i = 0; i < object.transform().Children().size(); ++i)
+        DestroyTree(object.transform().Children()[i]->gameObject());
+    for (auto& system : _systems) system->ObjectDestroyed(object);
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (c._awoken && c._receivesCallbacks) c.OnDestroy();
+    }
+    for (auto& c : object._components) c->Retire();
+    object.Retire();
+}
+
+void Engine::EndOfFrame() {
+    if (_pendingDestroy.empty()) return;
+    while (!_pendingDestroy.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(_pendingDestroy);
+        for (GameObject* object : batch) DestroyTree(*object);
+    }
+    // Drop every reference to the dead before their memory goes.
+    std::erase_if(_callbackOrder, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(_awaitingAwake, [](Component* c) { return !c->IsAlive(); });
+    for (auto& object : _objects) {
+        if (object->IsAlive()) continue;
+        if (Transform* parent = object->transform().Parent(); parent && parent->IsAlive())
+            std::erase(parent->_children, &object->transform());
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+} // namespace Platform

@@ -1,0 +1,191 @@
+// Engine: owns the scene objects and runs the frame. Frame order:
+//   systems' frame begin (input) -> pending scene starts -> fixed steps at 50 Hz, each: fixed callbacks,
+//   then the systems' fixed step (physics step and contact callbacks) -> per-frame callbacks in creation
+//   order -> routines whose wait ended -> systems' frame step (tweens, animators) -> late callbacks ->
+//   systems' render -> end of frame (destroyed objects go, a requested scene load happens).
+// Services (physics, tweens, input, ...) plug in as EngineSystems, so Core depends on none of them.
+#pragma once
+
+#include "Platform/Core/Function.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Template.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Platform {
+
+/// A service that takes part in the frame. Every hook is optional.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    /// Start of a frame, before anything else: read input.
+    virtual void BeginFrame(float /*deltaTime*/) {}
+    /// After the fixed callbacks of one fixed step: step physics, deliver contacts.
+    virtual void FixedStep(float /*fixedDeltaTime*/) {}
+    /// After the routines of a frame: advance tweens and animators.
+    virtual void FrameStep(float /*deltaTime*/) {}
+    /// After the late callbacks: draw.
+    virtual void Render() {}
+    /// After every application pause and quit callback round: flush what must survive.
+    virtual void AfterLifecycle() {}
+    /// An object is about to be destroyed (its components are still there).
+    virtual void ObjectDestroyed(GameObject& /*object*/) {}
+    /// The scene's objects were destroyed for a scene load.
+    virtual void SceneUnloaded() {}
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+class Engine {
+public:
+    static constexpr float FixedDeltaTime = 0.02f;
+    static constexpr float MaximumDeltaTime = 0.333f;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine in use; there is one at a time.
+    static Engine& Current();
+    static bool Exists();
+
+    // --- systems ---
+    template <typename S, typename... Args> S& AddSystem(Args&&... args) {
+        auto system = std::make_unique<S>(std::forward<Args>(args)...);
+        S& result = *system;
+        _systemsByType[std::type_index(typeid(S))] = &result;
+        _systems.push_back(std::move(system));
+        return result;
+    }
+    /// Registers a system under an interface type as well, so that it can be found by that type.
+    template <typename Interface, typename S> void ProvideAs(S& system) {
+        _systemsByType[std::type_index(typeid(Interface))] = static_cast<Interface*>(&system);
+    }
+    template <typename S> S* GetSystem() const {
+        auto it = _systemsByType.find(std::type_index(typeid(S)));
+        return it == _systemsByType.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // --- objects ---
+    /// Makes an empty active object under `parent` (nullptr: the scene root).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Runs the template's builder on a new object under `parent`; the new components are created
+    /// (Awake, OnEnable) when the builder is done.
+    GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
+    /// Root objects in creation order.
+    void GetRootObjects(std::vector<GameObject*>& out) const;
+    /// The first live object with this name, or nullptr.
+    GameObject* Find(std::string_view name) const;
+
+    /// The one live component of type T in an active object, or nullptr.
+    template <typename T> T* FindObjectOfType() const {
+        for (Component* c : _callbackOrder)
+            if (c && c->IsAlive() && c->gameObject().ActiveInHierarchy())
+                if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        return nullptr;
+    }
+    template <typename T> void FindObjectsOfType(std::vector<T*>& out) const {
+        for (Component* c : _callbackOrder)
+            if (c && c->IsAlive() && c->gameObject().ActiveInHierarchy())
+                if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+    }
+
+    // --- scenes ---
+    void RegisterScene(std::string name, SceneBuilder builder);
+    /// Loads a scene: outside a frame at once, inside a frame at its end. Every object not kept across
+    /// loads is destroyed, then the scene's builder runs. False for an unknown name.
+    bool LoadScene(const std::string& name);
+    const std::string& ActiveSceneName() const { return _activeScene; }
+
+    // --- the frame ---
+    /// Runs one frame with the given real frame time (clamped to MaximumDeltaTime).
+    void Frame(float deltaTime);
+    /// Application pause (true) and return (false): the pause callbacks, then the systems' flush.
+    void ApplicationPause(bool paused);
+    /// The quit callbacks, the systems' flush, then every object is destroyed.
+    void Quit();
+    bool IsQuitting() const { return _quit; }
+    /// Asks the main loop to stop after this frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // --- time ---
+    float DeltaTime() const { return _inFixedStep ? FixedDeltaTime : _deltaTime; }
+    float GameTime() const { return static_cast<float>(_time); }
+    double GameTimePrecise() const { return _time; }
+    std::uint64_t FrameCount() const { return _frameCount; }
+
+    // --- routines ---
+    void StartRoutine(Component& owner, float seconds, Action action);
+    std::size_t RoutineCount() const { return _routines.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Routine {
+        Component* owner;
+        Handle ownerHandle;
+        std::uint32_t epoch;
+        double endTime;
+        Action action;
+    };
+
+    void Register(Component& component);
+    void Awaken(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void FinishBuild();
+    void RunStarts();
+    void RunRoutines();
+    void EndOfFrame();
+    void DestroyNow(GameObject& object);
+    void DestroyTree(GameObject& object);
+    void UnloadScene();
+    template <typename F> void ForEachLive(F&& callback);
+
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::map<std::type_index, void*> _systemsByType;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _callbackOrder;
+    std::vector<Component*> _awaitingAwake;
+    std::vector<Component*> _awaitingStart;
+    std::vector<GameObject*> _pendingDestroy;
+    int _buildDepth = 0;
+    bool _compactCallbacks = false;
+
+    std::map<std::string, SceneBuilder> _scenes;
+    std::string _activeScene;
+    std::string _pendingScene;
+    bool _inFrame = false;
+
+    std::vector<Routine> _routines;
+
+    float _deltaTime = 0;
+    double _time = 0;
+    double _fixedAccumulator = 0;
+    bool _inFixedStep = false;
+    std::uint64_t _frameCount = 0;
+    bool _quit = false;
+    bool _quitRequested = false;
+};
+
+/// Frame and game time of the current engine.
+class Time {
+public:
+    /// Seconds of the current frame (the fixed step inside fixed callbacks); at most 0.333.
+    static float DeltaTime() { return Engine::Current().DeltaTime(); }
+    /// Seconds of game time since the engine started.
+    static float GameTime() { return Engine::Current().GameTime(); }
+    static float FixedDeltaTime() { return Engine::FixedDeltaTime; }
+    static std::uint64_t FrameCount() { return Engine::Current().FrameCount(); }
+};
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+# harvest_module(<target> <dir> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One static library per folder; sources are gathered from the folder so a new file needs no CMake edit.
+# A folder that holds only headers becomes an interface library.
+function(harvest_module target dir)
+    cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE harvest_warnings ${ARG_PRIVATE_LIBS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_LIBS})
+    endif()
+endfunction()
