@@ -1,0 +1,24 @@
+#include "Platform/Audio/AudioDevice.h"
+
+#include "Platform/Core/Engine.h"
+
+namespace Platform {
+
+namespace {
+double Now() { return Engine::Exists() ? Engine::Current().GameTimePrecise() : 0.0; }
+} // namespace
+
+void HeadlessAudioDevice::PlayOneShot(int channel, const AudioClip& clip, float) {
+    double now = Now();
+    if (_journal.size() == _journal.capacity()) _journal.reserve(_journal.size() * 2 + 64);
+    _journal.push_back({channel, clip.name, now, now + clip.Length()});
+}
+
+bool HeadlessAudioDevice::IsPlaying(int channel) const {
+    double now = Now();
+    for (auto it = _journal.rbegin(); it != _journal.rend(); ++it)
+        if (it->channel == channel && now < it->endTime) return true;
+    return false;
+}
+
+} // namespace Platform

@@ -1,0 +1,48 @@
+// AudioDevice: what a sound backend offers: channels (one per audio source), one-shot playback on a
+// channel and the busy test of a channel. The headless device plays nothing and keeps a journal.
+#pragma once
+
+#include "Platform/Audio/AudioClip.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class IAudioDevice {
+public:
+    virtual ~IAudioDevice() = default;
+    /// A new channel id for an audio source; -1 when none is free.
+    virtual int OpenChannel() = 0;
+    /// Plays the clip once to its end on the channel; one-shots on one channel may overlap.
+    virtual void PlayOneShot(int channel, const AudioClip& clip, float volume) = 0;
+    /// True while any one-shot on the channel is still sounding.
+    virtual bool IsPlaying(int channel) const = 0;
+    virtual void SetMasterVolume(float volume) = 0;
+};
+
+/// Plays nothing; a clip counts as sounding for its length in game time. Records every playback.
+class HeadlessAudioDevice final : public IAudioDevice {
+public:
+    struct Playback {
+        int channel;
+        std::string clip;
+        double startTime;
+        double endTime;
+    };
+
+    int OpenChannel() override { return _channels++; }
+    void PlayOneShot(int channel, const AudioClip& clip, float volume) override;
+    bool IsPlaying(int channel) const override;
+    void SetMasterVolume(float volume) override { _masterVolume = volume; }
+
+    const std::vector<Playback>& Journal() const { return _journal; }
+    float MasterVolume() const { return _masterVolume; }
+
+private:
+    int _channels = 0;
+    float _masterVolume = 1.f;
+    std::vector<Playback> _journal;
+};
+
+} // namespace Platform

@@ -1,0 +1,54 @@
+// Input: the engine system that reads the pointer at the start of every frame, and the static facade
+// through which the game asks about it. Optionally records every frame's state or replays a recording.
+#pragma once
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Input/Pointer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class InputSystem final : public EngineSystem {
+public:
+    /// Takes the source that feeds the pointer (the window, a ScriptedPointer, ...).
+    explicit InputSystem(std::unique_ptr<IPointerSource> source);
+
+    void BeginFrame(float deltaTime) override;
+    const PointerState& State() const { return _state; }
+    IPointerSource& Source() { return *_source; }
+
+    /// Keeps every frame's state from now on, for SaveRecording.
+    void StartRecording();
+    /// Writes the recorded frames as text, one line per frame; false (and a log line) on failure.
+    bool SaveRecording(const std::string& path) const;
+    /// Plays a recording back instead of the source, frame by frame; false (and a log line) when the
+    /// file is missing or malformed. After its last frame the pointer rests, released.
+    bool LoadReplay(const std::string& path);
+
+private:
+    std::unique_ptr<IPointerSource> _source;
+    PointerState _state;
+    bool _recording = false;
+    std::vector<PointerState> _recorded;
+    std::vector<PointerState> _replay;
+    std::size_t _replayIndex = 0;
+    bool _replaying = false;
+};
+
+class Input {
+public:
+    /// The primary pointer went down this frame.
+    static bool GetPointerDown();
+    /// The primary pointer went up this frame.
+    static bool GetPointerUp();
+    /// The primary pointer is down.
+    static bool GetPointer();
+    /// Screen pixels, origin bottom-left, z = 0.
+    static Vector3 PointerPosition();
+    static const PointerState& State();
+};
+
+} // namespace Platform

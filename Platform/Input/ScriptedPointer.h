@@ -1,0 +1,29 @@
+// ScriptedPointer: a pointer source driven by code, for tests, headless runs and the autoplay bot.
+// Calls made between two frames take effect at the start of the next frame, like real input does.
+#pragma once
+
+#include "Platform/Input/Pointer.h"
+
+namespace Platform {
+
+class ScriptedPointer final : public IPointerSource {
+public:
+    /// The finger touches down at `position`.
+    void Press(Vector2 position);
+    /// The finger (down or not) moves to `position`.
+    void MoveTo(Vector2 position);
+    /// The finger lifts where it is.
+    void Release();
+    /// Press and release in the same frame.
+    void Tap(Vector2 position);
+
+    void Poll(PointerState& state) override;
+
+private:
+    Vector2 _position{0};
+    bool _held = false;
+    bool _pressPending = false;
+    bool _releasePending = false;
+};
+
+} // namespace Platform

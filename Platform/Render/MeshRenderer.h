@@ -1,0 +1,33 @@
+// MeshRenderer: draws one of the engine's built-in meshes, made in code, with the object's transform
+// and the renderer's own materials. The desktop backend draws it; headless runs only keep the state.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Render/Material.h"
+
+#include <vector>
+
+namespace Platform {
+
+/// The meshes made in code. Each is centred on its origin and one unit across (a unit cube, a cylinder
+/// of diameter 1 and height 1, ...); scale the transform for other sizes.
+enum class MeshShape { Box, BevelledBox, Cylinder, Cone, Sphere, Capsule, Disc, Plane };
+
+class MeshRenderer : public Component {
+public:
+    MeshShape shape = MeshShape::Box;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    /// The renderer's own material instances; index 0 is the main one.
+    std::vector<Material>& Materials() { return _materials; }
+    const std::vector<Material>& Materials() const { return _materials; }
+    Material& GetMaterial(std::size_t index = 0);
+    /// Replaces a material (grows the list when needed).
+    void SetMaterial(Material material, std::size_t index = 0);
+
+private:
+    std::vector<Material> _materials{Material{}};
+};
+
+} // namespace Platform

@@ -1,0 +1,25 @@
+// Button: a clickable UI element. A click is a press and a release over the button while it, and every
+// canvas group above it, is interactable; its click handlers run in the order they were added.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Function.h"
+
+#include <vector>
+
+namespace Platform {
+
+class Button : public Component {
+public:
+    bool interactable = true;
+
+    void AddClickHandler(Action handler) { _handlers.push_back(std::move(handler)); }
+    /// Runs the click handlers (what a real click does once the hit test has passed).
+    void Click();
+    std::size_t HandlerCount() const { return _handlers.size(); }
+
+private:
+    std::vector<Action> _handlers;
+};
+
+} // namespace Platform

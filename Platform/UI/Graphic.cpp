@@ -1,0 +1,12 @@
+#include "Platform/UI/Graphic.h"
+
+#include <cmath>
+
+namespace Platform {
+
+void Image::SetFillAmount(float amount) {
+    if (!std::isfinite(amount)) return;
+    _fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
+}
+
+} // namespace Platform

@@ -1,0 +1,51 @@
+// Graphic, Image and Text: the visible UI elements. An image is a tinted sprite drawn in code (see
+// SpriteNames in the desktop backend) with an optional horizontal or radial fill; a text is a label.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+
+#include <string>
+
+namespace Platform {
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    /// Whether pointer hit-testing sees this element.
+    bool raycastTarget = true;
+
+private:
+    Color _color{1, 1, 1, 1};
+};
+
+enum class FillMethod { None, Horizontal, Radial360 };
+
+class Image : public Graphic {
+public:
+    /// Name of the code-drawn sprite ("" is a plain rectangle).
+    std::string sprite;
+    FillMethod fillMethod = FillMethod::None;
+    /// 0..1; only used with a fill method.
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+    /// Radial fill starts at the top and runs clockwise when true.
+    bool fillClockwise = true;
+
+private:
+    float _fillAmount = 1.f;
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    /// Glyph height in canvas reference units.
+    float fontSize = 48.f;
+    TextAlignment alignment = TextAlignment::Center;
+    bool bold = false;
+};
+
+} // namespace Platform
