@@ -188,7 +188,7 @@ private:
         if (code != SQLITE_ROW) return FailWithCode(code);
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (!verdict || std::string_view(verdict) != "ok")
-            return Fail(Status::NotAStore, verdict ? verdict : "integrity check failed");
+            return Fail(Status::NotAStore, "the file is damaged");
         return Status::Ready;
     }
 
