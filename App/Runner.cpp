@@ -27,10 +27,13 @@ namespace HarvestApp {
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
-extern "C" void OnStopSignal(int) { g_stopRequested = true; }
+extern "C" void OnStopSignal(int) {
+    g_stopRequested = true;
+}
 
 std::filesystem::path ContentDirectory() {
-    if (const char* overridden = std::getenv("HARVEST_CONTENT_DIR"); overridden && *overridden) return overridden;
+    if (const char* overridden = std::getenv("HARVEST_CONTENT_DIR"); overridden && *overridden)
+        return overridden;
     return HARVEST_CONTENT_DIR;
 }
 
@@ -38,7 +41,8 @@ std::filesystem::path ContentDirectory() {
 // are restricted so that a name can never reach outside the levels folder.
 std::string ResolveLevelPath(const std::string& level) {
     static const std::regex plainName("[A-Za-z0-9_-]+");
-    if (std::regex_match(level, plainName)) return (ContentDirectory() / "levels" / (level + ".json")).string();
+    if (std::regex_match(level, plainName))
+        return (ContentDirectory() / "levels" / (level + ".json")).string();
     return level;
 }
 
@@ -69,6 +73,7 @@ void InstallHeadless(Platform::Engine& engine, const Options& options) {
 int Run(const Options& options) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    Platform::Log::SetEchoLevel(Platform::LogType::Warning);
     Platform::Random::Seed(options.seed);
 
     Harvest::GameContent content;
@@ -85,8 +90,8 @@ int Run(const Options& options) {
         return 1;
     }
     InstallHeadless(engine, options);
-    std::filesystem::path savePath =
-        options.savePath.empty() ? Platform::KeyValueStore::DefaultPath() : std::filesystem::path(options.savePath);
+    std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
+                                                              : std::filesystem::path(options.savePath);
     engine.AddSystem<Platform::StoreSystem>(savePath);
 
     auto& input = *engine.GetSystem<Platform::InputSystem>();

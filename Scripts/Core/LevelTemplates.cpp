@@ -1,6 +1,7 @@
 #include "Scripts/Core/LevelTemplates.h"
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Layers.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Scripts/Core/Level.h"
 
