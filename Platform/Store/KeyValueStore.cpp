@@ -35,7 +35,11 @@ bool IsNotAStore(int code) {
 }
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about "'" + string + "'".
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
 }
 
 // Nearest int, halves to even, clamped to the int range; `value` is finite (the store refuses others).
@@ -125,8 +129,9 @@ public:
         return Status::Ready;
     }
 
-    /// Whether the path still names the file this connection writes to. A file deleted or replaced
-    /// while open would take writes silently into an unlinked file, so the caller reopens instead.
+    /// Whether the path still names the file this connection writes to. SQLite refuses to write a file
+    /// deleted or replaced while open; noticing it first lets the same flush reopen the path (making a
+    /// vanished folder again) instead of failing, which matters for the one flush at quit.
     bool StillAt(const fs::path& path) const {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 && info.st_dev == _device && info.st_ino == _inode;
@@ -311,7 +316,7 @@ private:
 
 KeyValueStore::KeyValueStore() = default;
 
-KeyValueStore::KeyValueStore(fs::path path) {
+KeyValueStore::KeyValueStore(const fs::path& path) {
     // An absolute path never starts with "file:" and is never ":memory:", so SQLite cannot read the
     // chosen save location as a URI or as an in-memory database.
     std::error_code ec;

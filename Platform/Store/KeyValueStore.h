@@ -4,7 +4,8 @@
 //
 // File failures never reach the caller: a file that is not a valid store is moved aside to
 // "<file>.corrupt-<unix time>" and the store starts empty; a file that cannot be written keeps every
-// value in memory, logs once, keeps the changes pending and tries again at the next flush.
+// value in memory, logs once, keeps the changes pending and tries again at the next flush; once it can
+// write again it writes every value, since the file may have missed some. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
     KeyValueStore();
     /// Opens the store file at `path` (made absolute; missing parent directories are created) and
     /// loads every value into memory. Never fails: see the banner for what happens to a bad file.
-    explicit KeyValueStore(std::filesystem::path path);
+    explicit KeyValueStore(const std::filesystem::path& path);
     /// Flushes pending changes, then closes the file.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

@@ -15,7 +15,7 @@ public:
     /// A store that lives only in memory (tests, runs that must not touch the player's progress).
     StoreSystem() = default;
     /// Opens the store file at `path` (see KeyValueStore for what happens to a bad or unwritable file).
-    explicit StoreSystem(std::filesystem::path path) : _store(std::move(path)) {}
+    explicit StoreSystem(const std::filesystem::path& path) : _store(path) {}
 
     /// The store; lives as long as the system (the engine's lifetime).
     KeyValueStore& Store() { return _store; }
