@@ -20,7 +20,8 @@ template <typename... Args> class Event {
 public:
     Event() : _list(std::make_shared<List>()) {}
 
-    template <typename R> void Subscribe(R* receiver, void (R::*operation)(Args...)) {
+    template <typename R, typename Derived> void Subscribe(Derived* derived, void (R::*operation)(Args...)) {
+        R* receiver = derived;
         Subscription s{receiver, Key(operation), &InvokeMember<R>, {}, false};
         if constexpr (std::is_base_of_v<Object, R>) {
             s.life = receiver->GetHandle();
@@ -30,7 +31,8 @@ public:
     }
     void Subscribe(void (*function)(Args...)) { Mutable().push_back({nullptr, Key(function), &InvokeFree, {}, false}); }
 
-    template <typename R> void Unsubscribe(R* receiver, void (R::*operation)(Args...)) {
+    template <typename R, typename Derived> void Unsubscribe(Derived* derived, void (R::*operation)(Args...)) {
+        R* receiver = derived;
         Remove(receiver, Key(operation));
     }
     void Unsubscribe(void (*function)(Args...)) { Remove(nullptr, Key(function)); }
