@@ -13,7 +13,9 @@ void CooldownHandler::Awake() {
     GameEvents::OnGamePaused.Subscribe(this, &CooldownHandler::StopGame);
 }
 
-void CooldownHandler::Start() { GameEvents::OnGameStarted.Subscribe(this, &CooldownHandler::ContinueCooldown); }
+void CooldownHandler::Start() {
+    GameEvents::OnGameStarted.Subscribe(this, &CooldownHandler::ContinueCooldown);
+}
 
 void CooldownHandler::OnDisable() {
     GameEvents::OnGameStarted.Unsubscribe(this, &CooldownHandler::StartGame);
@@ -23,7 +25,9 @@ void CooldownHandler::OnDisable() {
     GameEvents::OnGameStarted.Unsubscribe(this, &CooldownHandler::ContinueCooldown);
 }
 
-void CooldownHandler::PutSkillOnCooldown(IHasCooldown& skill) { _coolDowns.emplace_back(skill); }
+void CooldownHandler::PutSkillOnCooldown(IHasCooldown& skill) {
+    _coolDowns.emplace_back(skill);
+}
 
 void CooldownHandler::Update() {
     // Both switches are read once: an action that stops this scheduler takes effect next frame.

@@ -17,7 +17,8 @@ using namespace Platform;
 
 void GameScene::Register(Engine& engine, GameContent content) {
     PauseTracker::Install();
-    engine.RegisterScene(GameManager::SceneName, [content = std::move(content)](Engine& e) { Build(e, content); });
+    engine.RegisterScene(GameManager::SceneName,
+                         [content = std::move(content)](Engine& e) { Build(e, content); });
 }
 
 void GameScene::Build(Engine& engine, const GameContent& content) {
@@ -41,7 +42,8 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     GameObject& levelPool = engine.CreateObject("Level Pool");
     auto& levels = managers.AddComponent<LevelHandler>();
     levels.pool = &levelPool.transform();
-    for (const LevelLayout& layout : content.levels.levels) levels.allLevels.push_back(MakeLevelTemplate(layout));
+    for (const LevelLayout& layout : content.levels.levels)
+        levels.allLevels.push_back(MakeLevelTemplate(layout));
 }
 
 } // namespace Harvest

@@ -37,7 +37,8 @@ public:
     static void SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked);
     static bool GetLandscapeStatus(const std::string& landscapeKey);
     /// What is still owed of one item of a land's price, under the land key followed by the item key.
-    static void SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey, int itemLeft);
+    static void SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
+                                          int itemLeft);
     /// -1 when nothing is stored.
     static int GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey);
 

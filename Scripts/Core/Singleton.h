@@ -9,7 +9,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/TypeName.h"
 
-
 namespace Harvest {
 
 template <typename T> class Singleton : public Platform::Component {

@@ -4,7 +4,9 @@
 
 namespace Harvest {
 
-void UIManager::Initialize() { Platform::Log::Info("UIManager: main menu (no screens yet)"); }
+void UIManager::Initialize() {
+    Platform::Log::Info("UIManager: main menu (no screens yet)");
+}
 
 void UIManager::UpdateHapticStatus() {}
 

@@ -1,10 +1,10 @@
+#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
 #include "Support/GameFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -17,8 +17,8 @@ public:
     Leveling() { GameEvents::OnExpGained.Subscribe(this, &Leveling::Reported); }
     ~Leveling() override { GameEvents::OnExpGained.Unsubscribe(this, &Leveling::Reported); }
     void Reported(float exp, float need, const std::string& level) {
-        journal.push_back("exp " + std::to_string(static_cast<int>(exp)) + "/" + std::to_string(static_cast<int>(need)) +
-                          " L" + level);
+        journal.push_back("exp " + std::to_string(static_cast<int>(exp)) + "/" +
+                          std::to_string(static_cast<int>(need)) + " L" + level);
     }
     void LevelUp() { journal.push_back("level up"); }
     std::vector<std::string> journal;
@@ -29,7 +29,8 @@ public:
 TEST_F(Leveling, FourKillsOfThirtyReachLevelTwoWithTheLevelUpBeforeTheReport) {
     LevelingSystem leveling;
     leveling.OnLevelUp.Subscribe(this, &Leveling::LevelUp);
-    for (int i = 0; i < 3; ++i) GameEvents::OnEntityKilled.Raise(30.f);
+    for (int i = 0; i < 3; ++i)
+        GameEvents::OnEntityKilled.Raise(30.f);
     EXPECT_EQ(leveling.CurrentLevel(), 1);
     EXPECT_FLOAT_EQ(leveling.CurrentExp(), 90.f);
     journal.clear();

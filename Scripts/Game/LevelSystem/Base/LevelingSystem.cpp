@@ -19,7 +19,9 @@ LevelingSystem::LevelingSystem() {
     GameEvents::OnEntityKilled.Subscribe(this, &LevelingSystem::AddExp);
 }
 
-LevelingSystem::~LevelingSystem() { GameEvents::OnEntityKilled.Unsubscribe(this, &LevelingSystem::AddExp); }
+LevelingSystem::~LevelingSystem() {
+    GameEvents::OnEntityKilled.Unsubscribe(this, &LevelingSystem::AddExp);
+}
 
 float LevelingSystem::ThresholdFor(int level) {
     float l = static_cast<float>(level);
