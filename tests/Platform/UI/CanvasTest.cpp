@@ -1,6 +1,8 @@
 #include "UIFixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 using namespace UITesting;
 
@@ -23,6 +25,19 @@ const ScalerCase scalerCases[] = {
 
 class ScalerTest : public UIFixture, public ::testing::WithParamInterface<ScalerCase> {};
 
+std::string CaseName(const ::testing::TestParamInfo<ScalerCase>& param) {
+    const ScalerCase& c = param.param;
+    char match[16];
+    std::snprintf(match, sizeof match, "%.1f", c.match);
+    std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + "_match_" + match;
+    for (char& ch : name)
+        if (ch == '.')
+            ch = 'p';
+        else if (ch == '-')
+            ch = 'm';
+    return name;
+}
+
 } // namespace
 
 TEST_P(ScalerTest, ScaleFactorBlendsWidthAndHeightFit) {
@@ -42,7 +57,7 @@ TEST_P(ScalerTest, ScaleFactorBlendsWidthAndHeightFit) {
     ExpectNear(corners[2], {static_cast<float>(c.width), static_cast<float>(c.height), 0}, 1e-2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest, ::testing::ValuesIn(scalerCases));
+INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest, ::testing::ValuesIn(scalerCases), CaseName);
 
 TEST_F(UIFixture, UnusableReferenceResolutionScalesByOne) {
     Canvas& canvas = MakeCanvas();
