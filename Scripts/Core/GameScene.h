@@ -4,11 +4,13 @@
 
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/TuningContent.h"
 
 namespace Harvest {
 
 struct GameContent {
     LevelFile levels;
+    Tuning tuning;
 };
 
 class GameScene {
