@@ -244,21 +244,30 @@ bool Animator::Holds(const Transition& transition) const {
 void Animator::Advance(float deltaTime) {
     if (_current < 0) return;
     if (!std::isfinite(deltaTime) || deltaTime < 0) deltaTime = 0;
-
-    // Transitions from any state first, then the current state's, each in the order added.
-    const Transition* fired = nullptr;
-    for (int pass = 0; pass < 2 && !fired; ++pass)
-        for (const Transition& t : _transitions)
-            if ((pass == 0) == (t.from == AnyState) && Holds(t)) {
-                fired = &t;
-                break;
-            }
-    if (fired) {
-        for (const AnimatorCondition& c : fired->conditions)
-            if (c.kind == AnimatorCondition::Kind::Trigger) ResetTrigger(c.parameter);
-        Enter(fired->to);
+    _advancing = true;
+    std::uint32_t entries = _entries;
+    PlayClip(deltaTime);
+    // An event that changed the state has the new one start from its beginning next frame.
+    if (_entries == entries) {
+        if (const Transition* fired = FindTransition()) {
+            for (const AnimatorCondition& c : fired->conditions)
+                if (c.kind == AnimatorCondition::Kind::Trigger) ResetTrigger(c.parameter);
+            Enter(fired->to);
+            PlayClip(0); // its events at time 0 and its first pose, now
+        }
     }
+    _advancing = false;
+}
 
+const Animator::Transition* Animator::FindTransition() const {
+    for (const Transition& t : _transitions)
+        if (t.from == AnyState && Holds(t)) return &t;
+    for (const Transition& t : _transitions)
+        if (t.from != AnyState && Holds(t)) return &t;
+    return nullptr;
+}
+
+void Animator::PlayClip(float deltaTime) {
     const State& state = _states[static_cast<std::size_t>(_current)];
     float speed = state.speedParameter ? std::max(GetFloat(state.speedParameter), 0.f) : 1.f;
     double from = _time;
@@ -266,15 +275,11 @@ void Animator::Advance(float deltaTime) {
     to = std::min(to, from + MaxLoopsPerFrame);
     if (!state.clip.loop) to = std::min(to, 1.0);
     std::uint32_t entries = _entries;
-    _advancing = true;
     FireEvents(from, to);
-    // An event that changed the state leaves the new state to start from its beginning.
-    if (_entries == entries) {
-        _time = to;
-        _justEntered = false;
-        if (state.clip.pose) state.clip.pose(static_cast<float>(state.clip.loop ? to - std::floor(to) : to));
-    }
-    _advancing = false;
+    if (_entries != entries) return;
+    _time = to;
+    _justEntered = false;
+    if (state.clip.pose) state.clip.pose(static_cast<float>(state.clip.loop ? to - std::floor(to) : to));
 }
 
 void Animator::FireEvents(double from, double to) {

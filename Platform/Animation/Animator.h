@@ -1,10 +1,12 @@
 // Animator: a state machine that plays one clip at a time on a character and moves between states on
 // conditions over its parameters (bools, triggers and floats, found by the id of their name).
 //
-// Each frame, after the tweens, the AnimationSystem advances every enabled animator: first the first
-// transition whose conditions all hold fires (transitions from any state are tried before those of the
-// current state, each in the order added), consuming the triggers it tested; then the current state's
-// clip advances by the frame time times its speed, fires the events it passed and poses the children.
+// Each frame, after the tweens, the AnimationSystem advances every enabled animator: the current state's
+// clip advances by the frame time times its speed, fires the events it passed and poses the children;
+// then the first transition whose conditions all hold fires (transitions from any state are tried before
+// those of the current state, each in the order added), consuming the triggers it tested, and the new
+// state begins at once: its events at time 0 run and it takes its first pose. It moves from the next
+// frame on, so its events come exactly their clip time after the frame that set the parameter.
 // A trigger that no transition uses stays set until one does. At most one transition fires per frame.
 // Depends on Core (Component) and AnimationClip, AnimatorCondition.
 #pragma once
@@ -110,6 +112,9 @@ private:
     const Parameter* Find(int id, ParameterType type) const;
     int FindState(std::string_view name) const;
     bool Holds(const Transition& transition) const;
+    const Transition* FindTransition() const;
+    /// Plays the current clip on by `deltaTime`: events passed, then the pose.
+    void PlayClip(float deltaTime);
     void AddTransitionChecked(int from, std::string_view to,
                               std::initializer_list<AnimatorCondition> conditions, float exitTime,
                               bool canTransitionToSelf);
