@@ -26,16 +26,22 @@ float InBounce(float t) {
     return 1.f - OutBounce(1.f - t);
 }
 
+float Power(float t, int p) {
+    float result = t;
+    for (int i = 1; i < p; ++i)
+        result *= t;
+    return result;
+}
+
 // Power curves: in is t^p, out mirrors it, in-out joins the two halves at 0.5.
 float In(float t, int p) {
-    return std::pow(t, static_cast<float>(p));
+    return Power(t, p);
 }
 float Out(float t, int p) {
-    return 1.f - std::pow(1.f - t, static_cast<float>(p));
+    return 1.f - Power(1.f - t, p);
 }
 float InOut(float t, int p) {
-    return t < 0.5f ? std::pow(2.f, static_cast<float>(p - 1)) * std::pow(t, static_cast<float>(p))
-                    : 1.f - std::pow(-2.f * t + 2.f, static_cast<float>(p)) / 2.f;
+    return t < 0.5f ? Power(2.f, p - 1) * Power(t, p) : 1.f - Power(-2.f * t + 2.f, p) / 2.f;
 }
 
 // A triangle wave that goes start -> target -> start ... in `flashes` half-trips.
