@@ -9,6 +9,15 @@
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Input/Input.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's software GL compiles shaders with LLVM, which ends up pairing the sanitizer's operator new
+// with the allocation counter's operator delete (both sit on the same heap). That pairing is harmless,
+// so programs that draw through this backend do not report it.
+extern "C" const char* __asan_default_options() {
+    return "alloc_dealloc_mismatch=0";
+}
+#endif
+
 namespace Platform {
 
 DesktopBackend::DesktopBackend(std::shared_ptr<DesktopContext> context) : _context(std::move(context)) {}

@@ -6,9 +6,17 @@
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+#include <dlfcn.h>
 #include <stb/stb_image.h>
 
 using namespace Platform;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa, LLVM and D-Bus keep a few allocations for the life of the process; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libtinfo.so\nleak:libdbus-1.so\nleak:libX11.so\n";
+}
+#endif
 
 namespace DesktopTest {
 
@@ -16,7 +24,13 @@ std::unique_ptr<DesktopBackend> Open(std::string& error, DesktopOptions options)
     options.hidden = true;
     options.vsync = false;
     options.audio = false; // the mixer test opens its own backend on SDL's silent driver
-    return DesktopBackend::Create(options, error);
+    auto backend = DesktopBackend::Create(options, error);
+    // Each test closes its display, which unloads Mesa's driver; held open, the driver's frames stay
+    // readable in leak reports, so the suppressions above can name them.
+    static void* driver = nullptr;
+    if (backend && !driver)
+        driver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NOLOAD);
+    return backend;
 }
 
 Camera& AddCamera(Engine& engine, Vector3 position, Vector3 lookAt) {
