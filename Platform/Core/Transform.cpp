@@ -92,13 +92,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {unrotated.x * SafeInverse(scale.x), unrotated.y * SafeInverse(scale.y), unrotated.z * SafeInverse(scale.z)};
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
+Matrix4 Transform::LocalMatrix() const {
     Matrix4 local = glm::mat4_cast(_localRotation);
     local[0] *= _localScale.x;
     local[1] *= _localScale.y;
     local[2] *= _localScale.z;
     local[3] = Vector4(_localPosition, 1);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    return local;
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 } // namespace Platform

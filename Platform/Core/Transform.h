@@ -50,6 +50,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Matrix4 LocalToWorldMatrix() const;
+    /// Local position, rotation and scale as one matrix (to the parent's space).
+    Matrix4 LocalMatrix() const;
 
 private:
     friend class GameObject;
