@@ -19,7 +19,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             std::string name = run.benchmark_name();
-            _figures.emplace_back(name + "/real_time_ns", run.GetAdjustedRealTime());
+            _figures.emplace_back(name + "/real_time_" + benchmark::GetTimeUnitString(run.time_unit),
+                                  run.GetAdjustedRealTime());
             for (const auto& [counter, value] : run.counters) _figures.emplace_back(name + "/" + counter, value.value);
         }
     }

@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Platform {
@@ -155,11 +156,14 @@ void Engine::Frame(float deltaTime) {
     RunStarts();
 
     _fixedAccumulator += deltaTime;
+    _lastFixedStepSeconds = 0;
     while (_fixedAccumulator + TimeEpsilon >= FixedDeltaTime) {
         _fixedAccumulator = std::max(0.0, _fixedAccumulator - FixedDeltaTime);
         _inFixedStep = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
+        auto stepStart = std::chrono::steady_clock::now();
         for (auto& system : _systems) system->FixedStep(FixedDeltaTime);
+        _lastFixedStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
         _inFixedStep = false;
     }
 

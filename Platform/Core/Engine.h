@@ -120,6 +120,8 @@ public:
     float GameTime() const { return static_cast<float>(_time); }
     double GameTimePrecise() const { return _time; }
     std::uint64_t FrameCount() const { return _frameCount; }
+    /// Wall-clock seconds the systems' fixed steps (physics) took in the last frame.
+    double LastFixedStepSeconds() const { return _lastFixedStepSeconds; }
 
     // --- routines ---
     void StartRoutine(Component& owner, float seconds, Action action);
@@ -173,6 +175,7 @@ private:
     double _fixedAccumulator = 0;
     bool _inFixedStep = false;
     std::uint64_t _frameCount = 0;
+    double _lastFixedStepSeconds = 0;
     bool _quit = false;
     bool _quitRequested = false;
 };

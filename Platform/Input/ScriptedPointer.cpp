@@ -3,7 +3,8 @@
 namespace Platform {
 
 void ScriptedPointer::Press(Vector2 position) {
-    _position = position;
+    // A non-finite position would reach the joystick and physics; the press lands where the finger was.
+    if (Math::IsFinite(Vector3(position, 0))) _position = position;
     _pressPending = true;
     _held = true;
 }

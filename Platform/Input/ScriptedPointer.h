@@ -8,9 +8,9 @@ namespace Platform {
 
 class ScriptedPointer final : public IPointerSource {
 public:
-    /// The finger touches down at `position`.
+    /// The finger touches down at `position` (a non-finite one keeps the last position).
     void Press(Vector2 position);
-    /// The finger (down or not) moves to `position`.
+    /// The finger (down or not) moves to `position`; non-finite positions are ignored.
     void MoveTo(Vector2 position);
     /// The finger lifts where it is.
     void Release();

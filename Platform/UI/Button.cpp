@@ -1,6 +1,12 @@
 #include "Platform/UI/Button.h"
 
+#include "Platform/UI/UI.h"
+
 namespace Platform {
+
+bool Button::IsInteractable() const {
+    return interactable && UI::IsInteractable(*this);
+}
 
 void Button::Click() {
     // A handler may add handlers; run the ones present when the click began.

@@ -13,6 +13,8 @@ class Button : public Component {
 public:
     bool interactable = true;
 
+    /// Its own switch and every canvas group above it allow interaction.
+    bool IsInteractable() const;
     void AddClickHandler(Action handler) { _handlers.push_back(std::move(handler)); }
     /// Runs the click handlers (what a real click does once the hit test has passed).
     void Click();

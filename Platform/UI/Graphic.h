@@ -1,5 +1,6 @@
 // Graphic, Image and Text: the visible UI elements. An image is a tinted sprite drawn in code (see
 // SpriteNames in the desktop backend) with an optional horizontal or radial fill; a text is a label.
+// A graphic is placed by the RectTransform of its object (one is added when it wakes without one).
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -15,6 +16,8 @@ public:
     void SetColor(Color color) { _color = color; }
     /// Whether pointer hit-testing sees this element.
     bool raycastTarget = true;
+
+    void Awake() override;
 
 private:
     Color _color{1, 1, 1, 1};

@@ -1,4 +1,5 @@
-// Slider: a value between a minimum and a maximum shown by a fill rectangle.
+// Slider: a value between a minimum and a maximum shown by a fill rectangle whose right anchor follows
+// the value (left to right). Depends on Core and RectTransform.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -15,14 +16,17 @@ public:
     /// The fill rectangle whose right anchor follows the value.
     Ref<RectTransform> fillRect;
 
-    float Value() const { return _value; }
-    /// Clamped to minValue..maxValue; NaN is ignored.
+    /// The value, clamped to the current range (so a lowered maximum caps it at once).
+    float Value() const;
+    /// Clamped to minValue..maxValue; NaN is ignored. Places the fill at once.
     void SetValue(float value);
-    /// The value mapped to 0..1.
+    /// The value mapped to 0..1; 0 for an empty range.
     float NormalizedValue() const;
+    /// Sets the fill rectangle's horizontal anchors to 0..NormalizedValue. SetValue and the UI layout
+    /// pass call it, so a change of minValue or maxValue shows by the next frame.
+    void UpdateFill();
 
 private:
-    void UpdateFill();
     float _value = 0.f;
 };
 

@@ -38,8 +38,8 @@ Recorder& AddRecorder(GameObject& object, std::vector<std::string>& journal, std
 } // namespace
 
 TEST(Engine, CallbacksFollowTheFrameOrder) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Template t{"T", [&](GameObject& root) { AddRecorder(root, journal, "a"); }};
     engine.Instantiate(t);
     engine.Frame(0.02f);
@@ -66,8 +66,8 @@ TEST(Engine, TemplateBuilderWiresBeforeAwake) {
 }
 
 TEST(Engine, DestroyHappensAtEndOfFrameAndRefsGoMissing) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     auto& object = engine.CreateObject("o");
     auto& recorder = AddRecorder(object, journal, "a");
     Ref<Recorder> ref = &recorder;

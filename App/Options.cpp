@@ -1,0 +1,65 @@
+#include "App/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+
+namespace HarvestApp {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    CLI::App app{"Harvest: a small 3D action-farming game. Run over the plots, let the sickle cut the crops, "
+                 "sell the produce, open new land."};
+    app.set_version_flag("--version", std::string("harvest ") + HARVEST_VERSION);
+    std::string window;
+    long long frames = -1;
+    app.add_flag("--headless", options.headless, "no window, GPU or audio; fixed frame time of 1/60 s");
+    app.add_option("--frames", frames, "quit normally (quit callbacks, flush) after N frames")
+        ->check(CLI::Range(0LL, 1000000000LL));
+    app.add_flag("--autoplay", options.autoplay, "the built-in bot plays: it drags the pointer like a finger");
+    app.add_option("--seed", options.seed, "random seed");
+    app.add_option("--save", options.savePath, "progress store file (default: $XDG_DATA_HOME/harvest/progress.db)");
+    app.add_option("--level", options.level, "level content: a name in Content/levels or a path to a .json file");
+    app.add_option("--window", window, "window size, WxH (default 540x960)");
+    app.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    app.add_option("--screenshot", options.screenshotPath, "write the last rendered frame as PNG before quitting");
+    app.add_option("--record", options.recordPath, "write the pointer input, frame by frame");
+    app.add_option("--replay", options.replayPath, "play back recorded pointer input");
+    app.add_option("--dump-state", options.dumpStatePath, "write the game state as JSON at exit (- for stdout)");
+    app.add_flag("--stats", options.stats, "print one last line of frame statistics");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::printf("%s", app.help().c_str());
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "harvest: %s (see --help)\n", e.what());
+        return 2;
+    }
+    if (frames >= 0) options.frames = frames;
+    if (!window.empty()) {
+        std::smatch match;
+        static const std::regex pattern("([0-9]{2,5})x([0-9]{2,5})");
+        if (!std::regex_match(window, match, pattern)) {
+            std::fprintf(stderr, "harvest: --window must look like 540x960, not '%s'\n", window.c_str());
+            return 2;
+        }
+        options.windowWidth = std::stoi(match[1]);
+        options.windowHeight = std::stoi(match[2]);
+        if (options.windowWidth < 64 || options.windowHeight < 64 || options.windowWidth > 16384 ||
+            options.windowHeight > 16384) {
+            std::fprintf(stderr, "harvest: --window sizes must be from 64 to 16384 pixels\n");
+            return 2;
+        }
+    }
+    if (!options.recordPath.empty() && !options.replayPath.empty()) {
+        std::fprintf(stderr, "harvest: --record and --replay cannot be used together\n");
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace HarvestApp

@@ -1,0 +1,122 @@
+#include "App/Runner.h"
+
+#include "App/FrameStats.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Haptics/Haptics.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Input/ScriptedPointer.h"
+#include "Platform/Store/StoreSystem.h"
+#include "Scripts/Core/Content/ContentError.h"
+#include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/StateDump.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace HarvestApp {
+
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+extern "C" void OnStopSignal(int) {
+    g_stopRequested = true;
+}
+
+std::filesystem::path ContentDirectory() {
+    if (const char* overridden = std::getenv("HARVEST_CONTENT_DIR"); overridden && *overridden)
+        return overridden;
+    return HARVEST_CONTENT_DIR;
+}
+
+// A plain name is looked up in Content/levels; anything that looks like a path is used as given. Names
+// are restricted so that a name can never reach outside the levels folder.
+std::string ResolveLevelPath(const std::string& level) {
+    static const std::regex plainName("[A-Za-z0-9_-]+");
+    if (std::regex_match(level, plainName))
+        return (ContentDirectory() / "levels" / (level + ".json")).string();
+    return level;
+}
+
+bool WriteDump(const Platform::Engine& engine, const std::string& path) {
+    std::string text = Harvest::DumpState(engine).dump(2) + "\n";
+    if (path == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return true;
+    }
+    std::ofstream out(path);
+    out << text;
+    if (!out) {
+        std::fprintf(stderr, "harvest: cannot write the state dump to %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+void InstallHeadless(Platform::Engine& engine, const Options& options) {
+    engine.AddSystem<Platform::InputSystem>(std::make_unique<Platform::ScriptedPointer>());
+    engine.AddSystem<Platform::AudioSystem>(std::make_unique<Platform::HeadlessAudioDevice>());
+    engine.AddSystem<Platform::HapticsSystem>(std::make_unique<Platform::HeadlessHapticDevice>());
+    (void)options;
+}
+
+} // namespace
+
+int Run(const Options& options) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    Platform::Log::SetEchoLevel(Platform::LogType::Warning);
+    Platform::Random::Seed(options.seed);
+
+    Harvest::GameContent content;
+    try {
+        content.levels = Harvest::LoadLevelFile(ResolveLevelPath(options.level));
+    } catch (const Harvest::ContentError& e) {
+        std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
+        return 2;
+    }
+
+    Platform::Engine engine;
+    if (!options.headless) {
+        std::fprintf(stderr, "harvest: the window backend is not part of this build yet; use --headless\n");
+        return 1;
+    }
+    InstallHeadless(engine, options);
+    std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
+                                                              : std::filesystem::path(options.savePath);
+    engine.AddSystem<Platform::StoreSystem>(savePath);
+
+    auto& input = *engine.GetSystem<Platform::InputSystem>();
+    if (!options.replayPath.empty() && !input.LoadReplay(options.replayPath)) return 2;
+    if (!options.recordPath.empty()) input.StartRecording();
+
+    Harvest::GameScene::Register(engine, std::move(content));
+    engine.LoadScene(Harvest::GameManager::SceneName);
+
+    constexpr float HeadlessFrameTime = 1.f / 60.f;
+    FrameStats stats;
+    long long frame = 0;
+    while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
+        stats.BeginFrame();
+        engine.Frame(HeadlessFrameTime);
+        stats.EndFrame(engine.LastFixedStepSeconds());
+        ++frame;
+    }
+
+    int exitCode = 0;
+    if (!options.dumpStatePath.empty() && !WriteDump(engine, options.dumpStatePath)) exitCode = 1;
+    engine.Quit();
+    if (!options.recordPath.empty() && !input.SaveRecording(options.recordPath)) exitCode = 1;
+    if (options.stats) std::printf("%s\n", stats.Line(0).c_str());
+    return exitCode;
+}
+
+} // namespace HarvestApp

@@ -1,0 +1,471 @@
+#include "Platform/Store/KeyValueStore.h"
+
+#include "Platform/Core/Log.h"
+
+#include <bit>
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* CreateTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK "
+                                       "(kind IN ('int','float')), value NOT NULL)";
+constexpr const char* UpsertSql =
+    "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+bool IsNotAStore(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Quoted(const fs::path& path) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about "'" + string + "'".
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
+}
+
+// Nearest int, halves to even, clamped to the int range; `value` is finite (the store refuses others).
+std::int32_t RoundToInt(float value) {
+    double v = value;
+    double r = std::floor(v);
+    double fraction = v - r;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
+    if (r >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (r <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(r);
+}
+
+// Renames a bad store file (and any journal beside it, which must not be replayed onto the fresh file)
+// to "<file>.corrupt-<unix time>", adding "-2", "-3", ... rather than replace an earlier one.
+// Returns the new name, or an empty path when the file could not be moved.
+fs::path MoveAside(const fs::path& path) {
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::string stem = path.string() + ".corrupt-" + std::to_string(seconds);
+    fs::path target = stem;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n)
+        target = stem + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) return {};
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        fs::path sidecar = path.string() + suffix;
+        if (fs::exists(sidecar, ec)) fs::rename(sidecar, target.string() + suffix, ec);
+    }
+    return target;
+}
+
+} // namespace
+
+// One open, checked SQLite file with the statements a flush needs.
+class KeyValueStore::Connection {
+public:
+    enum class Status { Ready, NotAStore, Unusable };
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        _begin.reset();
+        _commit.reset();
+        _upsert.reset();
+        // Closing rolls back a transaction a failed flush left open.
+        if (_db) sqlite3_close_v2(_db);
+    }
+
+    /// Opens the file at `path`, checks that it is a store (creating the table in a new file) and,
+    /// when `into` is given, reads every valid row into it.
+    Status Open(const fs::path& path, EntryMap* into) {
+        std::error_code ec;
+        if (path.has_parent_path()) {
+            fs::create_directories(path.parent_path(), ec);
+            if (ec) return Fail(Status::Unusable, "cannot create its folder: " + ec.message());
+        }
+        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (code != SQLITE_OK)
+            return Fail(Status::Unusable, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+        sqlite3_extended_result_codes(_db, 1);
+        // Another copy of the game may hold the file for a moment; wait briefly rather than fail at once.
+        sqlite3_busy_timeout(_db, 200);
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            return Fail(Status::Unusable, "the file vanished while opening");
+        _device = info.st_dev;
+        _inode = info.st_ino;
+
+        if (Status s = CheckIntegrity(); s != Status::Ready) return s;
+        if (Status s = CheckTable(); s != Status::Ready) return s;
+        if (into)
+            if (Status s = ReadRows(*into); s != Status::Ready) return s;
+        if (!Prepare("BEGIN IMMEDIATE", _begin) || !Prepare("COMMIT", _commit) ||
+            !Prepare(UpsertSql, _upsert))
+            return Fail(Status::Unusable, sqlite3_errmsg(_db));
+        sqlite3_commit_hook(
+            _db,
+            [](void* self) {
+                ++static_cast<Connection*>(self)->_commits;
+                return 0;
+            },
+            this);
+        return Status::Ready;
+    }
+
+    /// Whether the path still names the file this connection writes to. SQLite refuses to write a file
+    /// deleted or replaced while open; noticing it first lets the same flush reopen the path (making a
+    /// vanished folder again) instead of failing, which matters for the one flush at quit.
+    bool StillAt(const fs::path& path) const {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && info.st_dev == _device && info.st_ino == _inode;
+    }
+
+    /// Writes the pending entries in one transaction. False (with Error() set) when anything failed;
+    /// the transaction is then left for the destructor to roll back.
+    bool Write(const EntryMap& entries) {
+        if (!Step(_begin.get())) return false;
+        for (const auto& [key, entry] : entries) {
+            if (!entry.pending) continue;
+            sqlite3_stmt* upsert = _upsert.get();
+            sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_text(upsert, 2, entry.kind == Kind::Int ? "int" : "float", -1, SQLITE_STATIC);
+            if (entry.kind == Kind::Int)
+                sqlite3_bind_int(upsert, 3, entry.intValue);
+            else
+                sqlite3_bind_double(upsert, 3, entry.floatValue);
+            if (!Step(upsert)) return false;
+        }
+        return Step(_commit.get());
+    }
+
+    std::uint64_t Commits() const { return _commits; }
+    const std::string& Error() const { return _error; }
+    std::size_t SkippedRows() const { return _skippedRows; }
+
+private:
+    Status Fail(Status status, std::string reason) {
+        _error = std::move(reason);
+        return status;
+    }
+    // Classifies the last SQLite failure: a damaged or foreign file is not a store; anything else
+    // (I/O, locks, no space) is a location we cannot use right now.
+    Status FailWithCode(int code) {
+        return Fail(IsNotAStore(code) ? Status::NotAStore : Status::Unusable, sqlite3_errmsg(_db));
+    }
+
+    bool Prepare(const char* sql, Statement& out) {
+        sqlite3_stmt* statement = nullptr;
+        int code = sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr);
+        out.reset(statement);
+        _lastCode = code;
+        return code == SQLITE_OK;
+    }
+
+    bool Step(sqlite3_stmt* statement) {
+        int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (code == SQLITE_DONE) return true;
+        _error = sqlite3_errmsg(_db);
+        return false;
+    }
+
+    Status CheckIntegrity() {
+        Statement check;
+        if (!Prepare("PRAGMA quick_check", check)) return FailWithCode(_lastCode);
+        int code = sqlite3_step(check.get());
+        if (code != SQLITE_ROW) return FailWithCode(code);
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (!verdict || std::string_view(verdict) != "ok")
+            return Fail(Status::NotAStore, "the file is damaged");
+        return Status::Ready;
+    }
+
+    // A store holds a table `prefs` with the columns key (text primary key), kind and value (both
+    // required). An empty file gets the table; a database of something else is not a store.
+    Status CheckTable() {
+        Statement objects;
+        if (!Prepare("SELECT type, name FROM sqlite_master", objects)) return FailWithCode(_lastCode);
+        std::string prefsType;
+        bool others = false;
+        int code;
+        while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 0));
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 1));
+            std::string_view nameView = name ? name : "";
+            if (nameView.starts_with("sqlite_")) continue; // SQLite's own bookkeeping
+            if (sqlite3_stricmp(name ? name : "", "prefs") == 0)
+                prefsType = type ? type : "";
+            else
+                others = true;
+        }
+        if (code != SQLITE_DONE) return FailWithCode(code);
+        objects.reset();
+
+        if (prefsType.empty()) {
+            if (others) return Fail(Status::NotAStore, "it holds other tables and no prefs table");
+            Statement create;
+            if (!Prepare(CreateTableSql, create)) return FailWithCode(_lastCode);
+            code = sqlite3_step(create.get());
+            return code == SQLITE_DONE ? Status::Ready : FailWithCode(code);
+        }
+        if (prefsType != "table") return Fail(Status::NotAStore, "its prefs entry is not a table");
+
+        struct Expected {
+            const char* name;
+            bool text;
+            bool primaryKey;
+            bool notNull;
+        };
+        static constexpr Expected columns[] = {
+            {"key", true, true, false}, {"kind", false, false, true}, {"value", false, false, true}};
+        Statement info;
+        if (!Prepare("PRAGMA table_info(prefs)", info)) return FailWithCode(_lastCode);
+        std::size_t index = 0;
+        bool shapeOk = true;
+        while ((code = sqlite3_step(info.get())) == SQLITE_ROW) {
+            if (index >= std::size(columns)) {
+                shapeOk = false;
+                ++index;
+                continue;
+            }
+            const Expected& want = columns[index++];
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
+            bool notNull = sqlite3_column_int(info.get(), 3) != 0;
+            bool primaryKey = sqlite3_column_int(info.get(), 5) == 1;
+            if (!name || sqlite3_stricmp(name, want.name) != 0 || primaryKey != want.primaryKey ||
+                (want.notNull && !notNull) || (want.text && (!type || sqlite3_stricmp(type, "TEXT") != 0)))
+                shapeOk = false;
+        }
+        if (code != SQLITE_DONE) return FailWithCode(code);
+        if (!shapeOk || index != std::size(columns))
+            return Fail(Status::NotAStore, "its prefs table has the wrong columns");
+        return Status::Ready;
+    }
+
+    // Rows a hand edit or another program could have left (a null key, a value of the wrong type or
+    // out of range) are skipped and counted, so one bad value does not cost the rest of the progress.
+    Status ReadRows(EntryMap& into) {
+        Statement rows;
+        if (!Prepare("SELECT key, kind, value FROM prefs", rows)) return FailWithCode(_lastCode);
+        sqlite3_stmt* row = rows.get();
+        int code;
+        while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            std::size_t keyLength = static_cast<std::size_t>(sqlite3_column_bytes(row, 0));
+            const auto* kindText = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+            std::string_view kind = kindText ? kindText : "";
+            int valueType = sqlite3_column_type(row, 2);
+            Entry entry;
+            if (keyText && kind == "int" && valueType == SQLITE_INTEGER) {
+                sqlite3_int64 value = sqlite3_column_int64(row, 2);
+                if (value < std::numeric_limits<std::int32_t>::min() ||
+                    value > std::numeric_limits<std::int32_t>::max()) {
+                    ++_skippedRows;
+                    continue;
+                }
+                entry.kind = Kind::Int;
+                entry.intValue = static_cast<std::int32_t>(value);
+            } else if (keyText && kind == "float" &&
+                       (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+                double value = sqlite3_column_double(row, 2);
+                if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
+                    ++_skippedRows;
+                    continue;
+                }
+                entry.kind = Kind::Float;
+                entry.floatValue = static_cast<float>(value);
+            } else {
+                ++_skippedRows;
+                continue;
+            }
+            into.insert_or_assign(std::string(keyText, keyLength), entry);
+        }
+        if (code != SQLITE_DONE) return FailWithCode(code);
+        return Status::Ready;
+    }
+
+    sqlite3* _db = nullptr;
+    Statement _begin;
+    Statement _commit;
+    Statement _upsert;
+    int _lastCode = SQLITE_OK;
+    std::uint64_t _commits = 0;
+    std::size_t _skippedRows = 0;
+    std::string _error;
+    dev_t _device = 0;
+    ino_t _inode = 0;
+};
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::KeyValueStore(const fs::path& path) {
+    // An absolute path never starts with "file:" and is never ":memory:", so SQLite cannot read the
+    // chosen save location as a URI or as an in-memory database.
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    _path = ec ? fs::path(".") / path : absolute;
+    Connect(true);
+}
+
+KeyValueStore::~KeyValueStore() {
+    Flush();
+}
+
+fs::path KeyValueStore::DefaultPath() {
+    const fs::path tail = fs::path("harvest") / "progress.db";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+        return data / tail;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / tail;
+    std::error_code ec;
+    fs::path here = fs::current_path(ec);
+    fs::path fallback = (ec ? fs::path(".") : here) / "progress.db";
+    Log::Warning("Progress store: HOME is not set; saving progress to " + Quoted(fallback));
+    return fallback;
+}
+
+std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) return defaultValue;
+    return it->second.kind == Kind::Int ? it->second.intValue : RoundToInt(it->second.floatValue);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) return defaultValue;
+    return it->second.kind == Kind::Float ? it->second.floatValue : static_cast<float>(it->second.intValue);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return _entries.contains(key);
+}
+
+KeyValueStore::Entry* KeyValueStore::Find(std::string_view key) {
+    auto it = _entries.find(key);
+    return it == _entries.end() ? nullptr : &it->second;
+}
+
+void KeyValueStore::Store(std::string_view key, Entry value) {
+    Entry* entry = Find(key);
+    if (!entry) entry = &_entries.emplace(std::string(key), Entry{}).first->second;
+    bool pending = entry->pending;
+    *entry = value;
+    entry->pending = pending;
+    MarkPending(*entry);
+}
+
+void KeyValueStore::MarkPending(Entry& entry) {
+    if (entry.pending) return;
+    entry.pending = true;
+    ++_pendingCount;
+}
+
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    if (const Entry* entry = Find(key); entry && entry->kind == Kind::Int && entry->intValue == value) return;
+    Store(key, Entry{Kind::Int, value, 0, false});
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Progress store: refused to store " +
+                     std::string(std::isnan(value) ? "NaN" : "an infinity") + " under '" + std::string(key) +
+                     "'; the old value is kept");
+        return;
+    }
+    // Compared by bits, so that 0 and -0 count as different values.
+    if (const Entry* entry = Find(key);
+        entry && entry->kind == Kind::Float &&
+        std::bit_cast<std::uint32_t>(entry->floatValue) == std::bit_cast<std::uint32_t>(value))
+        return;
+    Store(key, Entry{Kind::Float, 0, value, false});
+}
+
+bool KeyValueStore::Connect(bool loadValues) {
+    EntryMap loaded;
+    auto connection = std::make_unique<Connection>();
+    auto status = connection->Open(_path, loadValues ? &loaded : nullptr);
+    if (status == Connection::Status::NotAStore) {
+        std::string reason = connection->Error();
+        connection.reset(); // the file must be closed before it can be moved
+        loaded.clear();
+        fs::path movedTo = MoveAside(_path);
+        if (movedTo.empty()) {
+            ReportWriteFailure("it is not a valid store (" + reason + ") and could not be moved aside");
+            return false;
+        }
+        Log::Warning("Progress store: " + Quoted(_path) + " is not a valid store (" + reason +
+                     "); moved it to " + Quoted(movedTo) + " and started with fresh progress");
+        connection = std::make_unique<Connection>();
+        status = connection->Open(_path, nullptr);
+    }
+    if (status != Connection::Status::Ready) {
+        ReportWriteFailure(connection->Error());
+        return false;
+    }
+    if (connection->SkippedRows() > 0)
+        Log::Warning("Progress store: ignored " + std::to_string(connection->SkippedRows()) +
+                     " unreadable entries in " + Quoted(_path));
+    if (loadValues) _entries = std::move(loaded);
+    _connection = std::move(connection);
+    return true;
+}
+
+bool KeyValueStore::Flush() {
+    if (_pendingCount == 0) return true;
+    if (_path.empty()) {
+        for (auto& [key, entry] : _entries)
+            entry.pending = false;
+        _pendingCount = 0;
+        return true;
+    }
+    if (_connection && !_connection->StillAt(_path)) _connection.reset();
+    if (!_connection) {
+        if (!Connect(false)) return false;
+        // The file may not hold what memory holds (it was missing, replaced or never read): write it all.
+        for (auto& [key, entry] : _entries)
+            MarkPending(entry);
+    }
+    std::uint64_t commitsBefore = _connection->Commits();
+    if (!_connection->Write(_entries)) {
+        std::string reason = _connection->Error();
+        _connection.reset();
+        ReportWriteFailure(reason);
+        return false;
+    }
+    _flushTransactions += _connection->Commits() - commitsBefore;
+    for (auto& [key, entry] : _entries)
+        entry.pending = false;
+    _pendingCount = 0;
+    if (_failureReported) {
+        _failureReported = false;
+        Log::Info("Progress store: saving to " + Quoted(_path) + " works again");
+    }
+    return true;
+}
+
+void KeyValueStore::ReportWriteFailure(const std::string& reason) {
+    if (_failureReported) return;
+    _failureReported = true;
+    Log::Error("Progress store: cannot save to " + Quoted(_path) + " (" + reason +
+               "); progress is kept in memory and saving is retried at the next flush");
+}
+
+} // namespace Platform

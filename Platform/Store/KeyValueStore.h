@@ -1,0 +1,86 @@
+// KeyValueStore: the persistent progress store. Typed values (32-bit ints and floats) under string keys,
+// held in memory and written to one SQLite file in a single transaction at each flush.
+// Depends on Platform/Core (Log); SQLite is an implementation detail of KeyValueStore.cpp.
+//
+// File failures never reach the caller: a file that is not a valid store is moved aside to
+// "<file>.corrupt-<unix time>" and the store starts empty; a file that cannot be written keeps every
+// value in memory, logs once, keeps the changes pending and tries again at the next flush; once it can
+// write again it writes every value, since the file may have missed some. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class KeyValueStore {
+public:
+    /// A store that lives only in memory (tests, throw-away runs): flushes succeed and write nothing.
+    KeyValueStore();
+    /// Opens the store file at `path` (made absolute; missing parent directories are created) and
+    /// loads every value into memory. Never fails: see the banner for what happens to a bad file.
+    explicit KeyValueStore(const std::filesystem::path& path);
+    /// Flushes pending changes, then closes the file.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    /// `$XDG_DATA_HOME/harvest/progress.db` when that variable holds an absolute path, else
+    /// `$HOME/.local/share/harvest/progress.db`; with neither, `progress.db` in the current directory
+    /// (logged, since progress then depends on where the game was started).
+    static std::filesystem::path DefaultPath();
+
+    /// The int under `key`, or `defaultValue` when there is none. A float is rounded to nearest
+    /// (halves to even) and clamped to the int range.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
+    /// The float under `key`, or `defaultValue` when there is none. An int converts to the nearest float.
+    float GetFloat(std::string_view key, float defaultValue) const;
+    /// Whether `key` holds a value of either kind.
+    bool HasKey(std::string_view key) const;
+
+    /// Stores an int under `key` at once (replacing a value of either kind); on disk at the next flush.
+    void SetInt(std::string_view key, std::int32_t value);
+    /// Stores a float under `key` at once. NaN and infinities are refused with a log line and the old
+    /// value is kept, so a broken calculation cannot poison the saved progress.
+    void SetFloat(std::string_view key, float value);
+
+    /// Writes every changed key to the file in one transaction. Does nothing when nothing changed.
+    /// True when all values are on disk (always true for a memory-only store); false when the file
+    /// could not be written, in which case the changes stay pending for the next flush.
+    bool Flush();
+    /// Whether some change has not reached the file yet.
+    bool HasPendingChanges() const { return _pendingCount > 0; }
+    /// Write transactions committed by Flush since the store was made.
+    std::uint64_t FlushTransactionCount() const { return _flushTransactions; }
+
+private:
+    enum class Kind : std::uint8_t { Int, Float };
+    struct Entry {
+        Kind kind = Kind::Int;
+        std::int32_t intValue = 0;
+        float floatValue = 0;
+        bool pending = false;
+    };
+    using EntryMap = std::map<std::string, Entry, std::less<>>;
+    class Connection;
+
+    Entry* Find(std::string_view key);
+    /// Replaces the value under `key` (adding the key) and marks it pending.
+    void Store(std::string_view key, Entry value);
+    void MarkPending(Entry& entry);
+    bool Connect(bool loadValues);
+    void ReportWriteFailure(const std::string& reason);
+
+    std::filesystem::path _path; // empty: memory only
+    EntryMap _entries;
+    std::size_t _pendingCount = 0;
+    std::unique_ptr<Connection> _connection;
+    std::uint64_t _flushTransactions = 0;
+    bool _failureReported = false;
+};
+
+} // namespace Platform

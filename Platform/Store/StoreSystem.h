@@ -1,0 +1,30 @@
+// StoreSystem: the engine's progress store. Owns one KeyValueStore and flushes it after every
+// application pause and quit callback round, so closing the game from the background loses nothing.
+// Depends on Platform/Core (EngineSystem) and KeyValueStore.
+#pragma once
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Store/KeyValueStore.h"
+
+#include <filesystem>
+
+namespace Platform {
+
+class StoreSystem : public EngineSystem {
+public:
+    /// A store that lives only in memory (tests, runs that must not touch the player's progress).
+    StoreSystem() = default;
+    /// Opens the store file at `path` (see KeyValueStore for what happens to a bad or unwritable file).
+    explicit StoreSystem(const std::filesystem::path& path) : _store(path) {}
+
+    /// The store; lives as long as the system (the engine's lifetime).
+    KeyValueStore& Store() { return _store; }
+
+    /// Writes the changes made by the pause or quit callbacks to disk.
+    void AfterLifecycle() override { _store.Flush(); }
+
+private:
+    KeyValueStore _store;
+};
+
+} // namespace Platform

@@ -1,0 +1,29 @@
+#include "Scripts/Core/GameManager.h"
+
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+
+namespace Harvest {
+
+void GameManager::OnStartGame() {
+    if (_isGameRunning) return;
+    _isGameRunning = true;
+    GameEvents::OnGameStarted.Raise();
+}
+
+void GameManager::OnLevelCompleted() {
+    GameEvents::OnWon.Raise();
+    GameEvents::OnGameEnded.Raise();
+}
+
+void GameManager::OnLevelFailed() {
+    GameEvents::OnLose.Raise();
+    GameEvents::OnGameEnded.Raise();
+}
+
+void GameManager::ReloadScene(bool isSuccess) {
+    if (isSuccess) SaveLoadManager::IncreaseLevel();
+    Platform::Engine::Current().LoadScene(SceneName);
+}
+
+} // namespace Harvest

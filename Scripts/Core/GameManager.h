@@ -1,0 +1,30 @@
+// GameManager: the game's start, end and restart, kept in one class-level flag and four class-level
+// operations that controls and tests call.
+#pragma once
+
+#include "Scripts/Core/Singleton.h"
+
+namespace Harvest {
+
+class GameManager : public Singleton<GameManager> {
+public:
+    /// Raises OnGameStarted, once per run of the application.
+    static void OnStartGame();
+    /// Raises OnWon, then OnGameEnded.
+    static void OnLevelCompleted();
+    /// Raises OnLose, then OnGameEnded.
+    static void OnLevelFailed();
+    /// Reloads scene "Game"; after a success the stored level counter goes up by one first.
+    static void ReloadScene(bool isSuccess);
+
+    static bool IsGameRunning() { return _isGameRunning; }
+    /// For tests and a fresh run in the same process: forget that the game was started.
+    static void ResetForNewRun() { _isGameRunning = false; }
+
+    static constexpr const char* SceneName = "Game";
+
+private:
+    static inline bool _isGameRunning = false;
+};
+
+} // namespace Harvest

@@ -1,0 +1,126 @@
+#include "Scripts/Core/InputHandler.h"
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Input/Input.h"
+#include "Platform/UI/RectTransform.h"
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Player/PlayerController.h"
+
+namespace Harvest {
+
+using namespace Platform;
+
+void InputHandler::Awake() {
+    Singleton::Awake();
+    GameEvents::OnGamePaused.Subscribe(this, &InputHandler::OnGameEnded);
+    GameEvents::OnGameResume.Subscribe(this, &InputHandler::OnGameStarted);
+    GameEvents::OnGameStarted.Subscribe(this, &InputHandler::OnGameStarted);
+    GameEvents::OnGameEnded.Subscribe(this, &InputHandler::OnGameEnded);
+}
+
+void InputHandler::OnDisable() {
+    DisableInput();
+    DisableJoystickVisual();
+    GameEvents::OnGamePaused.Unsubscribe(this, &InputHandler::OnGameEnded);
+    GameEvents::OnGameResume.Unsubscribe(this, &InputHandler::OnGameStarted);
+    GameEvents::OnGameStarted.Unsubscribe(this, &InputHandler::OnGameStarted);
+    GameEvents::OnGameEnded.Unsubscribe(this, &InputHandler::OnGameEnded);
+}
+
+void InputHandler::Initialize() {
+    _isDragging = false;
+    switch (inputType) {
+    case TouchTypes::Joystick: {
+        float background = joystickBackgroundImage ? RectTransform::Of(joystickBackgroundImage->gameObject()).Size().x : 0;
+        float handle = joystickHandleImage ? RectTransform::Of(joystickHandleImage->gameObject()).Size().x : 0;
+        _joystickOuterSize = 0.5f * background - 0.5f * handle;
+        _onDown = &InputHandler::JoystickDown;
+        _onDrag = &InputHandler::JoystickDrag;
+        _onUp = &InputHandler::JoystickUp;
+        break;
+    }
+    case TouchTypes::Core:
+        _onDown = &InputHandler::CoreDown;
+        _onDrag = &InputHandler::CoreDrag;
+        _onUp = &InputHandler::CoreUp;
+        break;
+    default:
+        Log::Warning("Undefined touch type selected!");
+        break;
+    }
+    if (auto* ui = UIManager::I.Get()) ui->Initialize();
+}
+
+void InputHandler::OnGameStarted() { _onUpdate.Add(&InputHandler::HandleTouch); }
+
+void InputHandler::OnGameEnded() {
+    DisableInput();
+    DisableJoystickVisual();
+}
+
+void InputHandler::Update() {
+    if (_onUpdate.HoldsAnything()) _onUpdate.Invoke(*this);
+}
+
+void InputHandler::HandleTouch() {
+    if (_isDragging) {
+        if (_onDrag) (this->*_onDrag)();
+        if (Input::GetPointerUp()) {
+            if (_onUp) (this->*_onUp)();
+            _isDragging = false;
+        }
+    } else if (Input::GetPointerDown()) {
+        if (_onDown) (this->*_onDown)();
+        _isDragging = true;
+    }
+}
+
+void InputHandler::JoystickDown() {
+    _firstInputPosition = Input::PointerPosition();
+    EnableJoystickVisual();
+}
+
+void InputHandler::EnableJoystickVisual() {
+    Image* background = joystickBackgroundImage.Get();
+    if (!background) return;
+    background->transform().SetPosition(_firstInputPosition);
+    background->gameObject().SetActive(true);
+}
+
+void InputHandler::JoystickDrag() {
+    _lastInputPosition = Input::PointerPosition();
+    Vector3 moved = _lastInputPosition - _firstInputPosition;
+    if (glm::dot(moved, moved) < 1e-10f) return;
+    _inputPositionDifference = moved;
+    if (auto* player = PlayerController::I.Get()) player->Move();
+    SetImagePositions();
+}
+
+void InputHandler::SetImagePositions() {
+    if (Image* knob = joystickHandleImage.Get()) {
+        Vector3 drag = _inputPositionDifference;
+        bool onRim = glm::length(drag) >= _joystickOuterSize;
+        knob->transform().SetLocalPosition(onRim ? Math::Normalize(drag) * _joystickOuterSize : drag);
+    }
+    if (auto* ui = UIManager::I.Get()) ui->ShowJoystickHighlights(QuadrantOf(_inputPositionDifference));
+}
+
+int InputHandler::QuadrantOf(Vector3 drag) {
+    if (drag.x >= 0) return drag.y >= 0 ? 0 : 3;
+    return drag.y >= 0 ? 1 : 2;
+}
+
+void InputHandler::JoystickUp() {
+    if (auto* player = PlayerController::I.Get()) player->Stop();
+    DisableJoystickVisual();
+}
+
+void InputHandler::DisableJoystickVisual() {
+    if (Image* background = joystickBackgroundImage.Get()) background->gameObject().SetActive(false);
+    if (Image* knob = joystickHandleImage.Get()) knob->transform().SetLocalPosition(Vector3{0});
+    if (auto* ui = UIManager::I.Get()) ui->HideJoystickHighlights();
+}
+
+} // namespace Harvest

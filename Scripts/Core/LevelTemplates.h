@@ -1,0 +1,11 @@
+// LevelTemplates: turns a level layout into the level template that the level handler creates.
+#pragma once
+
+#include "Platform/Core/Template.h"
+#include "Scripts/Core/Content/LevelContent.h"
+
+namespace Harvest {
+
+Platform::Template MakeLevelTemplate(const LevelLayout& layout);
+
+} // namespace Harvest

@@ -1,0 +1,133 @@
+#include "Scripts/Core/SaveLoadManager.h"
+
+#include "Platform/Store/Prefs.h"
+#include "Scripts/Core/UIManager.h"
+
+namespace Harvest {
+
+using Platform::Prefs;
+
+namespace {
+const std::string PlayerLevelKey = "PlayerLevel";
+const std::string PlayerExpKey = "PlayerExp";
+const std::string ExpToNextLevelKey = "ExpToNextLevel";
+} // namespace
+
+void SaveLoadManager::IncreaseLevel() {
+    Prefs::SetInt(KEY_LEVEL, GetLevel() + 1);
+}
+int SaveLoadManager::GetLevel() {
+    return Prefs::GetInt(KEY_LEVEL, 0);
+}
+
+bool SaveLoadManager::HasVibration() {
+    return Prefs::GetInt(KEY_VIBRATION, 1) == 1;
+}
+
+void SaveLoadManager::ChangeVibrationStatus() {
+    SetVibrationStatus(!HasVibration());
+}
+
+void SaveLoadManager::SetVibrationStatus(bool isEnabled) {
+    Prefs::SetInt(KEY_VIBRATION, isEnabled ? 1 : 0);
+    if (auto* ui = UIManager::I.Get()) ui->UpdateHapticStatus();
+}
+
+void SaveLoadManager::SetGoldAmount(int goldAmount) {
+    Prefs::SetInt("GoldAmount", goldAmount);
+}
+int SaveLoadManager::GetGoldAmount() {
+    return Prefs::GetInt("GoldAmount", 0);
+}
+void SaveLoadManager::SetEggplantAmount(int eggplantAmount) {
+    Prefs::SetInt("EggplantAmount", eggplantAmount);
+}
+int SaveLoadManager::GetEggplantAmount() {
+    return Prefs::GetInt("EggplantAmount", 0);
+}
+void SaveLoadManager::SetTomatoAmount(int tomatoAmount) {
+    Prefs::SetInt("TomatoAmount", tomatoAmount);
+}
+int SaveLoadManager::GetTomatoAmount() {
+    return Prefs::GetInt("TomatoAmount", 0);
+}
+void SaveLoadManager::SetWheatAmount(int wheatAmount) {
+    Prefs::SetInt("WheatAmount", wheatAmount);
+}
+int SaveLoadManager::GetWheatAmount() {
+    return Prefs::GetInt("WheatAmount", 0);
+}
+void SaveLoadManager::SetCornAmount(int cornAmount) {
+    Prefs::SetInt("CornAmount", cornAmount);
+}
+int SaveLoadManager::GetCornAmount() {
+    return Prefs::GetInt("CornAmount", 0);
+}
+
+void SaveLoadManager::SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked) {
+    Prefs::SetInt(landscapeKey, isUnlocked ? 1 : 0);
+    Prefs::Flush();
+}
+
+bool SaveLoadManager::GetLandscapeStatus(const std::string& landscapeKey) {
+    return Prefs::GetInt(landscapeKey, 0) != 0;
+}
+
+void SaveLoadManager::SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
+                                                int itemLeft) {
+    Prefs::SetInt(landscapeKey + itemKey, itemLeft);
+    Prefs::Flush();
+}
+
+int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey) {
+    return Prefs::GetInt(landscapeKey + itemKey, -1);
+}
+
+void SaveLoadManager::SetPlayerLevel(int currentLevel, float currentExp, float expToNextLevel) {
+    Prefs::SetInt(PlayerLevelKey, currentLevel);
+    Prefs::SetFloat(PlayerExpKey, currentExp);
+    Prefs::SetFloat(ExpToNextLevelKey, expToNextLevel);
+    Prefs::Flush();
+}
+
+std::map<std::string, float> SaveLoadManager::GetPlayerLevel() {
+    return {
+        {PlayerLevelKey, static_cast<float>(Prefs::GetInt(PlayerLevelKey, 1))},
+        {PlayerExpKey, Prefs::GetFloat(PlayerExpKey, 0.f)},
+        {ExpToNextLevelKey, Prefs::GetFloat(ExpToNextLevelKey, 100.f)},
+    };
+}
+
+void SaveLoadManager::SetSickleLevel(int sickleLevel) {
+    Prefs::SetInt("SickleLevel", sickleLevel);
+    Prefs::Flush();
+}
+int SaveLoadManager::GetSickleLevel() {
+    return Prefs::GetInt("SickleLevel", 1);
+}
+
+void SaveLoadManager::SaveSpecialUpgradeStatus(const std::string& id, bool isObtained) {
+    Prefs::SetInt(id, isObtained ? 1 : 0);
+    Prefs::Flush();
+}
+bool SaveLoadManager::GetSpecialUpgradeStatus(const std::string& id) {
+    return Prefs::GetInt(id, 0) != 0;
+}
+
+void SaveLoadManager::SetWaterBottleLevel(int waterBottleLevel) {
+    Prefs::SetInt("WaterBottleLevel", waterBottleLevel);
+    Prefs::Flush();
+}
+int SaveLoadManager::GetWaterBottleLevel() {
+    return Prefs::GetInt("WaterBottleLevel", 0);
+}
+
+void SaveLoadManager::SetShoesLevel(int shoesLevel) {
+    Prefs::SetInt("ShoesLevel", shoesLevel);
+    Prefs::Flush();
+}
+int SaveLoadManager::GetShoesLevel() {
+    return Prefs::GetInt("ShoesLevel", 0);
+}
+
+} // namespace Harvest

@@ -1,0 +1,60 @@
+// SaveLoadManager: the only code that touches the progress store. One reader and one writer per stored
+// value, each with its fixed key, type and default. Values written without a flush are written to disk
+// at the next flush, which the engine makes after every application pause and quit.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Harvest {
+
+class SaveLoadManager {
+public:
+    static inline const std::string KEY_LEVEL = "levels";
+    static inline const std::string KEY_VIBRATION = "vibration";
+
+    static void IncreaseLevel();
+    static int GetLevel();
+
+    /// True only when the stored haptics switch is exactly 1.
+    static bool HasVibration();
+    static void ChangeVibrationStatus();
+    /// Writes the switch, then refreshes the haptics icons of the user interface.
+    static void SetVibrationStatus(bool isEnabled);
+
+    static void SetGoldAmount(int goldAmount);
+    static int GetGoldAmount();
+    static void SetEggplantAmount(int eggplantAmount);
+    static int GetEggplantAmount();
+    static void SetTomatoAmount(int tomatoAmount);
+    static int GetTomatoAmount();
+    static void SetWheatAmount(int wheatAmount);
+    static int GetWheatAmount();
+    static void SetCornAmount(int cornAmount);
+    static int GetCornAmount();
+
+    /// Land status under its key: 1 open, 0 closed; flushed.
+    static void SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked);
+    static bool GetLandscapeStatus(const std::string& landscapeKey);
+    /// What is still owed of one item of a land's price, under the land key followed by the item key.
+    static void SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
+                                          int itemLeft);
+    /// -1 when nothing is stored.
+    static int GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey);
+
+    /// Writes level, experience and threshold, then flushes once.
+    static void SetPlayerLevel(int currentLevel, float currentExp, float expToNextLevel);
+    /// {"PlayerLevel", "PlayerExp", "ExpToNextLevel"}, defaults 1, 0 and 100.
+    static std::map<std::string, float> GetPlayerLevel();
+
+    static void SetSickleLevel(int sickleLevel);
+    static int GetSickleLevel();
+    static void SaveSpecialUpgradeStatus(const std::string& id, bool isObtained);
+    static bool GetSpecialUpgradeStatus(const std::string& id);
+    static void SetWaterBottleLevel(int waterBottleLevel);
+    static int GetWaterBottleLevel();
+    static void SetShoesLevel(int shoesLevel);
+    static int GetShoesLevel();
+};
+
+} // namespace Harvest

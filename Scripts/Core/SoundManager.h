@@ -1,0 +1,44 @@
+// SoundManager: plays the game's six sound effects, each on a fixed audio source. The hit and drop
+// sounds are not restarted while their source is still busy, so many hits or many plants cut at once
+// do not pile up.
+#pragma once
+
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Scripts/Core/Singleton.h"
+
+namespace Harvest {
+
+class SoundManager : public Singleton<SoundManager> {
+public:
+    Platform::Ref<Platform::AudioSource> hitAudioSource;
+    Platform::Ref<Platform::AudioSource> swingAudioSource;
+    Platform::Ref<Platform::AudioSource> feedbackAudioSource;
+    Platform::Ref<Platform::AudioSource> walkAudioSource;
+    Platform::Ref<Platform::AudioSource> dropAudioSource;
+    /// The clips; owned by the scene's clip library, which outlives this component.
+    const Platform::AudioClip* hitSound = nullptr;
+    const Platform::AudioClip* levelUpSound = nullptr;
+    const Platform::AudioClip* upgradeSound = nullptr;
+    const Platform::AudioClip* swingSound = nullptr;
+    const Platform::AudioClip* collectSound = nullptr;
+    const Platform::AudioClip* dropSound = nullptr;
+
+    /// An enemy is hit by the sickle; skipped while the hit source is busy.
+    void PlayHitSound();
+    /// The tool upgrade screen opens at a level-up.
+    void PlayLevelUpSound();
+    /// The tool upgrade screen closes.
+    void PlayUpgradeSound();
+    /// The sickle's swing becomes active.
+    void PlaySwingSound();
+    /// A produce drop reaches the player or the sell shop.
+    void PlayCollectSound();
+    /// A plant is cut down or a sale starts; skipped while the drop source is busy.
+    void PlayDropSound();
+
+private:
+    static void PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip);
+};
+
+} // namespace Harvest

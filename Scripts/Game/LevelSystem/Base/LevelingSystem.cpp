@@ -1,0 +1,47 @@
+#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace Harvest {
+
+LevelingSystem::LevelingSystem() {
+    auto record = SaveLoadManager::GetPlayerLevel();
+    // A damaged store must not give a level below 1 or a threshold that can never be met.
+    float level = record["PlayerLevel"];
+    _currentLevel = std::isfinite(level) && level >= 1 ? static_cast<int>(std::min(level, 100000.f)) : 1;
+    _currentExp = record["PlayerExp"];
+    _expToNextLevel = record["ExpToNextLevel"];
+    GameEvents::OnEntityKilled.Subscribe(this, &LevelingSystem::AddExp);
+}
+
+LevelingSystem::~LevelingSystem() {
+    GameEvents::OnEntityKilled.Unsubscribe(this, &LevelingSystem::AddExp);
+}
+
+float LevelingSystem::ThresholdFor(int level) {
+    float l = static_cast<float>(level);
+    if (level <= 5) return LevelingMultiplier * l + BaseExpNeed;
+    if (level <= 18) return l * 100.f + BaseExpNeed;
+    return l * 150.f + BaseExpNeed;
+}
+
+void LevelingSystem::AddExp(float exp) {
+    if (std::isfinite(exp)) _currentExp += exp;
+    CheckLevelUp();
+    GameEvents::OnExpGained.Raise(_currentExp, _expToNextLevel, std::to_string(_currentLevel));
+}
+
+void LevelingSystem::CheckLevelUp() {
+    if (_currentExp < _expToNextLevel || _currentLevel == INT_MAX) return;
+    _currentExp -= _expToNextLevel;
+    _currentLevel += 1;
+    _expToNextLevel = ThresholdFor(_currentLevel);
+    OnLevelUp.Raise();
+}
+
+} // namespace Harvest

@@ -1,0 +1,118 @@
+// PlayerController: the player character. Drives its animation flags, forwards the joystick's run and
+// stop to the movement handler, switches the sickle's swing effects, times the stays in the sell and
+// upgrade areas, owns the leveling and answers level-ups, shows the shoes, finds enemies and plants
+// near the player, and saves the player's level record when the application pauses or quits.
+#pragma once
+
+#include "Platform/Animation/Animator.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Tween/Tween.h"
+#include "Platform/UI/Graphic.h"
+#include "Scripts/Core/Singleton.h"
+#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+#include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
+#include "Scripts/Helpers/FrameAction.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Harvest {
+
+enum class AnimationStates { Idle = 0, Run = 1, Twist = 2 };
+
+class PlayerController : public Singleton<PlayerController> {
+public:
+    static inline const char* AttackKey = "IsAttacking";
+    static inline const char* IdleKey = "IsIdle";
+    static inline const char* RunningKey = "IsRunning";
+    static constexpr int IsIdle = Platform::Animator::StringToHash("IsIdle");
+    static constexpr int IsRunning = Platform::Animator::StringToHash("IsRunning");
+    static constexpr int IsAttacking = Platform::Animator::StringToHash("IsAttacking");
+
+    /// Where the player returns to after a death.
+    Platform::Vector3 spawnPosition{0};
+    Platform::Ref<Platform::Rigidbody> playerRigidbody;
+    Platform::Ref<Platform::GameObject> shoeLeftObject, shoeRightObject;
+    Platform::Ref<Platform::GameObject> leftShoeParticle, rightShoeParticle;
+    Platform::Ref<Platform::ParticleSystem> sellParticle;
+    /// The body whose material flashes on a hit.
+    Platform::Ref<Platform::MeshRenderer> playerMesh;
+    Platform::Color hitColor = Platform::Color::Hex(0xff4040);
+    Platform::Color originalColor = Platform::Color::Hex(0x3f7fd9);
+    float hitEffectDuration = 0.1f;
+    Platform::Ref<PlayerMovementHandler> movementHandler;
+    /// The sickle's hit volume; on only during the active part of a swing.
+    Platform::Ref<Platform::Collider> sickleCollider;
+    Platform::Ref<Platform::ParticleSystem> levelUpParticle;
+    /// The swing trail, shown during the active part of a swing.
+    Platform::Ref<Platform::GameObject> sickleParticle;
+    Platform::Ref<Platform::Image> upgradeIndicatorBorder, goldIndicatorBorder;
+    Platform::Ref<Platform::Image> upgradeIndicatorBackground, goldIndicatorBackground;
+    /// Background alpha reached at the end of a stay.
+    float indicateTransparency = 0.6f;
+    /// Seconds the player must stay in the sell or upgrade area; also the indicators' animation time.
+    float needTimeForMakeAction = 1.f;
+    Platform::Ref<Platform::Animator> playerAnimator;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnTriggerEnter(Platform::Collider& other) override;
+    void OnTriggerExit(Platform::Collider& other) override;
+
+    /// The joystick dragged: run.
+    void Move();
+    /// The finger lifted: stop.
+    void Stop();
+    void SetCurrentLevelInfoForUI();
+    int GetCurrentLevel() const { return _playerLevelSystem ? _playerLevelSystem->CurrentLevel() : 1; }
+    void StartSickleAttack();
+    void StopSickleAttack();
+    void EnableSickleParticle();
+    void DisableSickleParticle();
+    void EnableShoes();
+    /// A random enemy's position within `checkRadius`, or nothing.
+    std::optional<Platform::Vector3> ReturnCloseEnemyPosition(float checkRadius);
+    /// A random plant's position within `checkRadius`, or nothing.
+    std::optional<Platform::Vector3> ReturnClosePlantPosition(float checkRadius);
+    void PlayLevelUpParticle();
+
+    const LevelingSystem* Leveling() const { return _playerLevelSystem.get(); }
+    AnimationStates CurrentAnimationState() const { return _animationState; }
+    bool IsKnockBacked() const { return _isKnockBacked; }
+    float TimeInSellArea() const { return _timePassedInSellArea; }
+    float TimeInUpgradeArea() const { return _timePassedInUpgradeArea; }
+
+private:
+    void SetAnimationState(AnimationStates state);
+    void OnLevelUp();
+    void SellStay();
+    void UpgradeStay();
+    void EnterSellArea();
+    void EnterUpgradeArea();
+    void LeaveSellArea();
+    void LeaveUpgradeArea();
+    std::optional<Platform::Vector3> RandomColliderPosition(float checkRadius, const char* layer);
+
+    Platform::Sequence _upgradeIndicateSequence, _upgradeDefaultSequence;
+    Platform::Sequence _sellIndicateSequence, _sellDefaultSequence;
+    Platform::Vector3 _originalScale{1};
+    bool _isKnockBacked = false;
+    float _timePassedInUpgradeArea = 0;
+    float _timePassedInSellArea = 0;
+    std::unique_ptr<LevelingSystem> _playerLevelSystem;
+    FrameAction<PlayerController> _onUpdate;
+    AnimationStates _animationState = AnimationStates::Idle;
+    std::vector<Platform::Collider*> _nearby;
+};
+
+} // namespace Harvest

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs the benchmarks; ends with one "name: value" line per figure.
+# The rendering figures need a display: under no display the benchmarks run inside xvfb-run.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+harvest_install_dependencies
+harvest_build release >&2
+bench=./build/release/bench/harvest_bench
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
+fi
+exec "$bench" "$@"

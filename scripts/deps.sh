@@ -1,0 +1,44 @@
+# Shared by run.sh, test.sh and bench.sh: makes sure the Debian packages the build needs are present.
+# As root it installs what is missing with apt-get; otherwise it prints the one line to run and fails.
+
+HARVEST_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev libsqlite3-dev
+    libstb-dev fonts-dejavu-core libimgui-dev nlohmann-json3-dev libcli11-dev
+    libgtest-dev libbenchmark-dev
+    xvfb xauth libgl1-mesa-dri
+)
+
+harvest_missing_packages() {
+    local missing=()
+    for package in "${HARVEST_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    echo "${missing[@]}"
+}
+
+harvest_install_dependencies() {
+    local missing
+    missing=$(harvest_missing_packages)
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "harvest: missing packages; run this once, then try again:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends $missing" >&2
+        return 1
+    fi
+    echo "harvest: installing $missing" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends $missing >/dev/null
+}
+
+# harvest_build <preset> [extra cmake arguments...]: configures once, then builds incrementally.
+harvest_build() {
+    local preset=$1
+    shift
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" "$@" >/dev/null
+    fi
+    cmake --build --preset "$preset" -j"$(nproc)"
+}

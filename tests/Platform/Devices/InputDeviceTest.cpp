@@ -1,0 +1,160 @@
+#include "Platform/Core/Core.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Input/ScriptedPointer.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+
+namespace {
+
+constexpr float FrameTime = 1 / 60.f;
+
+struct InputScene {
+    InputScene() {
+        auto source = std::make_unique<ScriptedPointer>();
+        pointer = source.get();
+        input = &engine.AddSystem<InputSystem>(std::move(source));
+    }
+    void Step() { engine.Frame(FrameTime); }
+    Engine engine;
+    ScriptedPointer* pointer = nullptr;
+    InputSystem* input = nullptr;
+};
+
+// Every message written to the log while it lives.
+struct LogCapture {
+    LogCapture() {
+        id = Log::Subscribe(
+            [this](const std::string& message, const std::string&, LogType) { lines.push_back(message); });
+    }
+    ~LogCapture() { Log::Unsubscribe(id); }
+    int id;
+    std::vector<std::string> lines;
+};
+
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("harvest-devices-" + std::to_string(::getpid()) + "-" + name);
+}
+
+} // namespace
+
+TEST(ScriptedPointer, PressAndReleaseShowInTheNextFrameOnly) {
+    InputScene scene;
+    struct Expected {
+        bool pressed, released, held;
+    };
+    std::vector<Expected> seen;
+    auto record = [&] {
+        scene.Step();
+        seen.push_back({Input::GetPointerDown(), Input::GetPointerUp(), Input::GetPointer()});
+    };
+    scene.pointer->Press({10, 20});
+    record(); // the press frame
+    record(); // held
+    scene.pointer->MoveTo({30, 40});
+    record(); // held, moved
+    scene.pointer->Release();
+    record();                 // the release frame
+    record();                 // at rest
+    scene.pointer->Release(); // lifting a finger that is not down does nothing
+    record();
+    scene.pointer->Tap({5, 5});
+    record(); // down and up in one frame
+
+    const Expected expected[] = {{true, false, true},  {false, false, true},  {false, false, true},
+                                 {false, true, false}, {false, false, false}, {false, false, false},
+                                 {true, true, false}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].pressed, expected[i].pressed) << "frame " << i;
+        EXPECT_EQ(seen[i].released, expected[i].released) << "frame " << i;
+        EXPECT_EQ(seen[i].held, expected[i].held) << "frame " << i;
+    }
+    EXPECT_EQ(Input::PointerPosition(), (Vector3{5, 5, 0}));
+}
+
+TEST(ScriptedPointer, NonFinitePositionsAreIgnored) {
+    InputScene scene;
+    scene.pointer->Press({10, 20});
+    scene.pointer->MoveTo({std::nanf(""), 1});
+    scene.pointer->Press({INFINITY, 3});
+    scene.Step();
+    EXPECT_EQ(Input::PointerPosition(), (Vector3{10, 20, 0}));
+    EXPECT_TRUE(Input::GetPointerDown());
+}
+
+TEST(InputRecording, ReplayReproducesTheRecordedFrames) {
+    std::filesystem::path path = TempFile("replay.txt");
+    std::vector<PointerState> recorded;
+    {
+        InputScene scene;
+        scene.input->StartRecording();
+        scene.pointer->Press({100.123456f, 200.654321f});
+        for (int i = 0; i < 30; ++i) {
+            scene.pointer->MoveTo({100.123456f + i * 3.3333333f, 200.654321f - i * 0.1f});
+            if (i == 20) scene.pointer->Release();
+            if (i == 25) scene.pointer->Tap({1.0e-3f, 1919.99f});
+            scene.Step();
+            recorded.push_back(scene.input->State());
+        }
+        scene.pointer->Press({7, 7}); // held at the end of the recording
+        scene.Step();
+        recorded.push_back(scene.input->State());
+        ASSERT_TRUE(scene.input->SaveRecording(path.string()));
+    }
+
+    InputScene replay;
+    ASSERT_TRUE(replay.input->LoadReplay(path.string()));
+    replay.pointer->Press({999, 999}); // the live source is not read while replaying
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        replay.Step();
+        EXPECT_EQ(replay.input->State(), recorded[i]) << "frame " << i;
+    }
+    // After the last frame the finger lifts once where it was, then rests.
+    replay.Step();
+    EXPECT_EQ(replay.input->State(), (PointerState{false, true, false, {7, 7}}));
+    replay.Step();
+    EXPECT_EQ(replay.input->State(), (PointerState{false, false, false, {7, 7}}));
+    std::filesystem::remove(path);
+}
+
+TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
+    struct Case {
+        const char* name;
+        const char* contents;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"wrong header", "harvest-input 2\n0 0 0 1 1\n"},
+        {"too few fields", "harvest-input 1\n0 0 0 1 1\n1 0 1 5\n"},
+        {"not a number", "harvest-input 1\n1 0 1 five 5\n"},
+        {"non-finite position", "harvest-input 1\n1 0 1 nan 5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::path path = TempFile("malformed.txt");
+        std::ofstream(path) << c.contents;
+        InputScene scene;
+        scene.pointer->Press({3, 4});
+        LogCapture log;
+        EXPECT_FALSE(scene.input->LoadReplay(path.string()));
+        EXPECT_EQ(log.lines.size(), 1u);
+        // The live source still drives the pointer.
+        scene.Step();
+        EXPECT_EQ(scene.input->State(), (PointerState{true, false, true, {3, 4}}));
+        std::filesystem::remove(path);
+    }
+
+    InputScene scene;
+    LogCapture log;
+    EXPECT_FALSE(scene.input->LoadReplay(TempFile("missing.txt").string()));
+    EXPECT_EQ(log.lines.size(), 1u);
+}

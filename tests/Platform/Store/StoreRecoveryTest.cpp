@@ -1,0 +1,196 @@
+#include "Platform/Store/KeyValueStore.h"
+#include "StoreFixture.h"
+
+#include <functional>
+
+using namespace Platform;
+using namespace StoreTests;
+
+namespace {
+
+constexpr const char* GoodTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK "
+                                  "(kind IN ('int','float')), value NOT NULL);";
+
+// Writes a valid store holding one value, then overwrites its data page (page 2 of 4096 bytes).
+void WriteDamagedStore(const fs::path& path) {
+    {
+        KeyValueStore store(path);
+        store.SetInt("GoldAmount", 500);
+    }
+    WriteBytes(path, std::string(4096, '\x5A'), 4096);
+}
+
+TEST_F(StoreTest, InvalidFilesAreMovedAsideAndTheStoreStartsFresh) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"text file", [](const fs::path& p) { WriteBytes(p, "GoldAmount=500\nWheatAmount=20\n"); }},
+        {"damaged page", WriteDamagedStore},
+        {"damaged header",
+         [](const fs::path& p) {
+             RunSql(p, GoodTable);
+             WriteBytes(p, "garbage garbage!", 0);
+         }},
+        {"another program's database",
+         [](const fs::path& p) { RunSql(p, "CREATE TABLE scores(id INTEGER);"); }},
+        {"prefs with missing columns",
+         [](const fs::path& p) { RunSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"); }},
+        {"prefs with an integer key",
+         [](const fs::path& p) {
+             RunSql(p, "CREATE TABLE prefs(key INTEGER PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
+         }},
+        {"prefs as a view",
+         [](const fs::path& p) {
+             RunSql(p, "CREATE VIEW prefs AS SELECT 1 AS key, 2 AS kind, 3 AS value;");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        logs.clear();
+        c.make(file);
+        const std::string original = ReadBytes(file);
+        {
+            KeyValueStore store(file);
+            EXPECT_FALSE(store.HasKey("GoldAmount"));
+            store.SetInt("GoldAmount", 7);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(CountLogs(LogType::Warning, "moved it to"), 1u);
+        EXPECT_EQ(CountLogs(LogType::Error), 0u);
+        auto moved = FilesNamed("progress.db.corrupt-");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadBytes(moved[0]), original);
+        EXPECT_EQ(KeyValueStore(file).GetInt("GoldAmount", 0), 7);
+    }
+}
+
+TEST_F(StoreTest, ASecondBadFileDoesNotReplaceTheFirstMovedAside) {
+    for (const char* text : {"first", "second"}) {
+        WriteBytes(file, std::string(text) + " file that is not a database");
+        KeyValueStore store(file);
+    }
+    auto moved = FilesNamed(".corrupt-");
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NE(ReadBytes(moved[0]), ReadBytes(moved[1]));
+}
+
+TEST_F(StoreTest, UsableFilesAreKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"empty file", [](const fs::path& p) { WriteBytes(p, ""); }},
+        {"empty database", [](const fs::path& p) { RunSql(p, "PRAGMA user_version = 1;"); }},
+        {"store with an extra table",
+         [](const fs::path& p) {
+             RunSql(p, GoodTable);
+             RunSql(p, "CREATE TABLE notes(text); INSERT INTO prefs VALUES ('GoldAmount', 'int', 3);");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        logs.clear();
+        c.make(file);
+        {
+            KeyValueStore store(file);
+            store.SetInt("WheatAmount", 4);
+        }
+        KeyValueStore reopened(file);
+        EXPECT_EQ(reopened.GetInt("WheatAmount", 0), 4);
+        EXPECT_TRUE(FilesNamed(".corrupt-").empty());
+        EXPECT_TRUE(logs.empty());
+    }
+}
+
+// Rows another program or a hand edit could leave behind are skipped; the rest of the progress loads.
+TEST_F(StoreTest, UnreadableRowsAreSkippedAndTheRestLoads) {
+    RunSql(file, GoodTable);
+    RunSql(file, "INSERT INTO prefs VALUES ('GoldAmount', 'int', 250), ('PlayerExp', 'float', 40.5), "
+                 "('ShoesLevel', 'float', 2), ('tooBig', 'int', 4294967296), ('text', 'int', 'abc'), "
+                 "('fraction', 'int', 2.5), ('overflow', 'float', 1e300), ('blob', 'float', x'00');");
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("GoldAmount", 0), 250);
+    EXPECT_EQ(store.GetFloat("PlayerExp", 0), 40.5f);
+    EXPECT_EQ(store.GetFloat("ShoesLevel", 0), 2.0f);
+    for (const char* key : {"tooBig", "text", "fraction", "overflow", "blob"})
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(CountLogs(LogType::Warning, "ignored 5 unreadable entries"), 1u);
+    EXPECT_TRUE(FilesNamed(".corrupt-").empty());
+}
+
+// Running as root, permissions do not stop writes; a regular file where the folder should be does.
+TEST_F(StoreTest, UnwritableLocationKeepsPlayingLogsOnceAndRecovers) {
+    const fs::path blocker = dir / "harvest";
+    WriteBytes(blocker, "a file where the folder should be");
+    const fs::path path = blocker / "progress.db";
+    KeyValueStore store(path);
+    store.SetInt("GoldAmount", 10);
+    store.SetFloat("PlayerExp", 3.5f);
+    EXPECT_EQ(store.GetInt("GoldAmount", 0), 10);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(store.Flush());
+    store.SetInt("WheatAmount", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_EQ(CountLogs(LogType::Error, "cannot save"), 1u);
+    EXPECT_EQ(logs.size(), 1u);
+
+    fs::remove(blocker);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_EQ(CountLogs(LogType::Log, "works again"), 1u);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(logs.size(), 2u);
+
+    KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("GoldAmount", 0), 10);
+    EXPECT_EQ(reopened.GetFloat("PlayerExp", 0), 3.5f);
+    EXPECT_EQ(reopened.GetInt("WheatAmount", 0), 2);
+}
+
+// The file is replaced while the game runs: writes must not vanish into the unlinked old file, and once
+// the path is usable again it gets every value, not only those changed since.
+TEST_F(StoreTest, StoreFileReplacedWhileOpenFailsThenRewritesEverything) {
+    KeyValueStore store(file);
+    store.SetInt("GoldAmount", 10);
+    ASSERT_TRUE(store.Flush());
+
+    fs::remove(file);
+    fs::create_directory(file);
+    store.SetInt("WheatAmount", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_EQ(CountLogs(LogType::Error, "cannot save"), 1u);
+
+    fs::remove(file);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(CountLogs(LogType::Log, "works again"), 1u);
+    KeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("GoldAmount", 0), 10);
+    EXPECT_EQ(reopened.GetInt("WheatAmount", 0), 2);
+}
+
+TEST_F(StoreTest, VanishedFolderIsMadeAgainAtTheNextFlush) {
+    const fs::path path = dir / "saves" / "progress.db";
+    KeyValueStore store(path);
+    store.SetInt("GoldAmount", 10);
+    ASSERT_TRUE(store.Flush());
+
+    fs::remove_all(dir / "saves");
+    store.SetInt("WheatAmount", 2);
+    EXPECT_TRUE(store.Flush());
+    KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("GoldAmount", 0), 10);
+    EXPECT_EQ(reopened.GetInt("WheatAmount", 0), 2);
+    EXPECT_TRUE(logs.empty());
+}
+
+} // namespace
