@@ -12,7 +12,9 @@
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/GameSystems.h"
 #include "Scripts/Core/StateDump.h"
+#include "Scripts/Game/AutoplayBot.h"
 
 #include <atomic>
 #include <csignal>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 namespace HarvestApp {
@@ -79,6 +82,7 @@ int Run(const Options& options) {
     Harvest::GameContent content;
     try {
         content.levels = Harvest::LoadLevelFile(ResolveLevelPath(options.level));
+        content.tuning = Harvest::LoadTuningFile((ContentDirectory() / "tuning.json").string());
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;
@@ -93,11 +97,15 @@ int Run(const Options& options) {
     std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
                                                               : std::filesystem::path(options.savePath);
     engine.AddSystem<Platform::StoreSystem>(savePath);
+    Harvest::InstallGameSystems(engine);
 
     auto& input = *engine.GetSystem<Platform::InputSystem>();
     if (!options.replayPath.empty() && !input.LoadReplay(options.replayPath)) return 2;
     if (!options.recordPath.empty()) input.StartRecording();
 
+    std::optional<Harvest::AutoplayBot> bot;
+    auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
+    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels.levels.front().groundSize);
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
 
@@ -106,6 +114,7 @@ int Run(const Options& options) {
     long long frame = 0;
     while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
         stats.BeginFrame();
+        if (bot) bot->Step(*scripted);
         engine.Frame(HeadlessFrameTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
         ++frame;

@@ -10,6 +10,8 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/GameSystems.h"
+#include "Scripts/Core/Content/TuningContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,8 +46,10 @@ void HeadlessFrameOfTheShippedLevel(benchmark::State& state) {
     engine.AddSystem<Platform::AudioSystem>(std::make_unique<Platform::HeadlessAudioDevice>());
     engine.AddSystem<Platform::HapticsSystem>(std::make_unique<Platform::HeadlessHapticDevice>());
     engine.AddSystem<Platform::StoreSystem>();
+    Harvest::InstallGameSystems(engine);
     Harvest::GameContent content;
     content.levels = Harvest::LoadLevelFile(HARVEST_CONTENT_DIR "/levels/meadow.json");
+    content.tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     Harvest::GameScene::Register(engine, content);
     engine.LoadScene(Harvest::GameManager::SceneName);
     Harvest::GameManager::OnStartGame();

@@ -1,6 +1,7 @@
 #include "Support/GameFixture.h"
 
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/GameSystems.h"
 
 GameFixture::GameFixture() : engine(std::make_unique<Platform::Engine>()) {
     Harvest::GameManager::ResetForNewRun();
@@ -15,6 +16,7 @@ GameFixture::GameFixture() : engine(std::make_unique<Platform::Engine>()) {
     _haptics = haptics.get();
     engine->AddSystem<Platform::HapticsSystem>(std::move(haptics));
     engine->AddSystem<Platform::StoreSystem>();
+    Harvest::InstallGameSystems(*engine);
 }
 
 GameFixture::~GameFixture() {
