@@ -10,7 +10,9 @@ namespace Platform {
 
 Camera* Camera::Main() {
     if (!Engine::Exists()) return nullptr;
-    std::vector<Camera*> cameras;
+    // Reused between calls: the renderer and the game ask for the main camera every frame.
+    static std::vector<Camera*> cameras;
+    cameras.clear();
     Engine::Current().FindObjectsOfType(cameras);
     for (Camera* camera : cameras)
         if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;

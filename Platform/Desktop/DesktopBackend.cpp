@@ -1,0 +1,87 @@
+#include "Platform/Desktop/DesktopBackend.h"
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Desktop/DesktopContext.h"
+#include "Platform/Desktop/MixerAudioDevice.h"
+#include "Platform/Desktop/PngWriter.h"
+#include "Platform/Desktop/RumbleHapticDevice.h"
+#include "Platform/Haptics/Haptics.h"
+#include "Platform/Input/Input.h"
+
+namespace Platform {
+
+DesktopBackend::DesktopBackend(std::shared_ptr<DesktopContext> context) : _context(std::move(context)) {}
+
+DesktopBackend::~DesktopBackend() = default;
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options, std::string& error) {
+    auto context = std::make_shared<DesktopContext>();
+    if (!context->Open(options, error)) return nullptr;
+    return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(context)));
+}
+
+void DesktopBackend::Install(Engine& engine) {
+    if (engine.GetSystem<DesktopRenderSystem>()) {
+        Log::Warning("The desktop backend is already installed in this engine");
+        return;
+    }
+    // Aliasing pointers: each part points at its own piece but keeps the whole context alive.
+    engine.AddSystem<InputSystem>(
+        std::make_unique<SdlPointerSource>(std::shared_ptr<PointerTracker>(_context, &_context->pointer)));
+    if (_context->audioOpen) {
+        engine.AddSystem<AudioSystem>(
+            std::make_unique<MixerAudioDevice>(std::shared_ptr<const void>(_context)));
+    } else {
+        engine.AddSystem<AudioSystem>(std::make_unique<HeadlessAudioDevice>());
+        Log::Info("Sound is off: no audio device was opened");
+    }
+    engine.AddSystem<HapticsSystem>(
+        std::make_unique<RumbleHapticDevice>(std::shared_ptr<Gamepads>(_context, &_context->gamepads)));
+    engine.AddSystem<DesktopRenderSystem>(_context, engine);
+}
+
+bool DesktopBackend::PumpEvents(Engine& engine) {
+    return _context->PumpEvents(engine);
+}
+
+bool DesktopBackend::SaveScreenshot(const std::string& path) const {
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    SDL_GL_MakeCurrent(_context->window, _context->glContext);
+    if (!_context->target->ReadPixels(pixels, width, height)) {
+        Log::Error("Cannot save a screenshot to " + path + ": no frame has been drawn yet");
+        return false;
+    }
+    if (!WritePng(path, width, height, pixels)) {
+        Log::Error("Cannot save a screenshot to " + path + ": the file cannot be written");
+        return false;
+    }
+    return true;
+}
+
+int DesktopBackend::DrawCalls() const {
+    return _context->drawCalls;
+}
+bool DesktopBackend::IsFullscreen() const {
+    return _context->fullscreen;
+}
+void DesktopBackend::SetFullscreen(bool fullscreen) {
+    _context->SetFullscreen(fullscreen);
+}
+int DesktopBackend::DrawableWidth() const {
+    return _context->drawableWidth;
+}
+int DesktopBackend::DrawableHeight() const {
+    return _context->drawableHeight;
+}
+
+bool DesktopBackend::TryCompileShader(const char* name, const char* vertexSource, const char* fragmentSource,
+                                      std::string& error) const {
+    SDL_GL_MakeCurrent(_context->window, _context->glContext);
+    GlProgram program;
+    return program.Build(name ? name : "(unnamed)", vertexSource ? vertexSource : "",
+                         fragmentSource ? fragmentSource : "", error);
+}
+
+} // namespace Platform

@@ -1,0 +1,72 @@
+// DesktopBackend: the real backend. An SDL2 window with an OpenGL 3.3 context, the renderer that
+// draws the scene and the user interface each frame, mouse, touch, keyboard and gamepad input as the
+// one pointer, SDL_mixer audio, gamepad rumble and the ImGui overlay. The app creates it, installs it
+// into the engine and pumps its events once per frame; nothing here is visible to the game, which
+// sees only the Platform interfaces. SDL, GL and the other libraries stay behind this header.
+#pragma once
+
+#include "Platform/Core/Engine.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+class DesktopContext;
+
+struct DesktopOptions {
+    /// Window size in screen points; the drawing surface may have more pixels on high-DPI screens.
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    /// Keeps the window off screen (tests and benchmarks still draw into it).
+    bool hidden = false;
+    /// Opens the audio device; off, the sources stay silent.
+    bool audio = true;
+    /// Multisampling of the frame (1 = off).
+    int samples = 4;
+    std::string title = "Harvest";
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+class DesktopBackend {
+public:
+    /// Opens the window, the GL context, the fonts and the audio. Null with a one-line `error` when
+    /// there is no display, no usable GL 3.3 context, a shader that does not build or a missing font.
+    static std::unique_ptr<DesktopBackend> Create(const DesktopOptions& options, std::string& error);
+    ~DesktopBackend();
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    /// Adds the input system (mouse, touch, keys and gamepad as the pointer), the audio system (the
+    /// mixer, or a silent device with one log line when there is no audio device), the haptics system
+    /// (gamepad rumble) and the render system, which draws in the engine's render step. Once per engine.
+    void Install(Engine& engine);
+    /// Handles the window's events: false once the window is closed. Focus lost, minimised or sent to
+    /// the background pauses the application (engine.ApplicationPause(true)) and coming back resumes
+    /// it, once per change; F11 toggles fullscreen; a resize updates Screen with the drawable size.
+    bool PumpEvents(Engine& engine);
+    /// Writes the last rendered frame as a PNG; false (and a log line) on failure.
+    bool SaveScreenshot(const std::string& path) const;
+    /// Draw calls of the last rendered frame.
+    int DrawCalls() const;
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    /// The drawing surface in pixels.
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+
+    /// Builds a shader program in this backend's GL context and frees it again; false with a line
+    /// naming the shader and quoting the compiler's log. For tools and tests of shader sources.
+    bool TryCompileShader(const char* name, const char* vertexSource, const char* fragmentSource,
+                          std::string& error) const;
+
+private:
+    explicit DesktopBackend(std::shared_ptr<DesktopContext> context);
+    std::shared_ptr<DesktopContext> _context;
+};
+
+} // namespace Platform

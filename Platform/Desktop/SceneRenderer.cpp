@@ -1,0 +1,392 @@
+#include "Platform/Desktop/SceneRenderer.h"
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Desktop/Shaders.h"
+#include "Platform/Render/Light.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Platform {
+
+namespace {
+
+constexpr GLsizei ShadowMapSize = 2048;
+// Shadows are drawn for this far along the view; beyond it everything counts as lit.
+constexpr float ShadowDistance = 40.f;
+constexpr std::size_t InstanceFloats = 22;
+
+void SetColor(float out[4], Color c) {
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
+} // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (Mesh& mesh : _meshes) {
+        if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
+        if (mesh.vertices) glDeleteBuffers(1, &mesh.vertices);
+    }
+    GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleBuffer};
+    glDeleteBuffers(3, buffers);
+    if (_particleVao) glDeleteVertexArrays(1, &_particleVao);
+    if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
+    if (_shadowMap) glDeleteTextures(1, &_shadowMap);
+}
+
+bool SceneRenderer::Create(std::string& error) {
+    if (!_lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment, error)) return false;
+    if (!_shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment, error)) return false;
+    if (!_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error)) return false;
+
+    glGenBuffers(1, &_instanceBuffer);
+    std::vector<MeshVertex> vertices;
+    for (int shape = 0; shape < MeshFactory::ShapeCount; ++shape) {
+        vertices.clear();
+        MeshFactory::Build(static_cast<MeshShape>(shape), vertices);
+        Mesh& mesh = _meshes[static_cast<std::size_t>(shape)];
+        mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+        glGenVertexArrays(1, &mesh.vao);
+        glGenBuffers(1, &mesh.vertices);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = sizeof(MeshVertex);
+        for (GLuint a = 0; a < 3; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(
+                a, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a * sizeof(Vector3))));
+        }
+        for (GLuint a = 3; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+
+    // Particles: one unit quad (as a strip), scaled and turned to the camera per instance.
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenVertexArrays(1, &_particleVao);
+    glGenBuffers(1, &_particleCorners);
+    glGenBuffers(1, &_particleBuffer);
+    glBindVertexArray(_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    for (GLuint a = 1; a <= 2; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+        glVertexAttribPointer(
+            a, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>((a - 1) * 4 * sizeof(float))));
+    }
+    glBindVertexArray(0);
+
+    glGenTextures(1, &_shadowMap);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+    glDrawBuffers(0, nullptr);
+    glReadBuffer(GL_NONE);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        error = "the shadow map framebuffer is not supported by this GL driver";
+        return false;
+    }
+
+    for (auto& list : _casters)
+        list.reserve(256);
+    for (auto& list : _others)
+        list.reserve(64);
+    _upload.reserve(1024);
+    _transparent.reserve(64);
+    _particles.reserve(512);
+    _renderers.reserve(1024);
+    _systems.reserve(32);
+    return true;
+}
+
+void SceneRenderer::Gather(const Engine& engine, const Camera& camera) {
+    for (auto& list : _casters)
+        list.clear();
+    for (auto& list : _others)
+        list.clear();
+    _transparent.clear();
+    _renderers.clear();
+    engine.FindObjectsOfType(_renderers);
+
+    const Vector3 eye = camera.transform().Position();
+    const Vector3 forward = camera.transform().Forward();
+    for (MeshRenderer* renderer : _renderers) {
+        if (!renderer->Enabled() || renderer->Materials().empty()) continue;
+        const Material& material = renderer->Materials().front();
+        float dissolve = Math::Clamp01(material.GetFloat("_Dissolve", 0.f));
+        if (!(dissolve < 1.f)) continue; // fully dissolved (or NaN): nothing to draw
+        Color color = material.GetColor();
+        Instance instance;
+        Matrix4 model = renderer->transform().LocalToWorldMatrix();
+        std::memcpy(instance.model, glm::value_ptr(model), sizeof(instance.model));
+        SetColor(instance.color, color);
+        instance.params[0] = dissolve;
+        instance.params[1] = renderer->receiveShadows ? 1.f : 0.f;
+        auto shape = static_cast<std::size_t>(renderer->shape);
+        if (shape >= _meshes.size()) continue;
+        if (material.Blend() == BlendMode::Transparent) {
+            if (color.a <= 0.f) continue;
+            float depth = glm::dot(Vector3(model[3]) - eye, forward);
+            _transparent.push_back({depth, static_cast<int>(shape), instance});
+        } else {
+            instance.color[3] = 1.f;
+            (renderer->castShadows ? _casters : _others)[shape].push_back(instance);
+        }
+    }
+
+    // One upload: per shape, the shadow casters first, so that the shadow pass draws a prefix.
+    _upload.clear();
+    for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
+        Batch& batch = _batches[shape];
+        batch.first = _upload.size();
+        batch.casters = _casters[shape].size();
+        batch.count = batch.casters + _others[shape].size();
+        _upload.insert(_upload.end(), _casters[shape].begin(), _casters[shape].end());
+        _upload.insert(_upload.end(), _others[shape].begin(), _others[shape].end());
+    }
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+    for (const TransparentItem& item : _transparent)
+        _upload.push_back(item.instance);
+}
+
+void SceneRenderer::GatherParticles(const Engine& engine) {
+    _particles.clear();
+    _systems.clear();
+    engine.FindObjectsOfType(_systems);
+    for (const ParticleSystem* system : _systems) {
+        if (!system->Enabled()) continue;
+        const ParticleSettings& s = system->settings;
+        const auto& particles = system->Particles();
+        for (std::size_t i = 0; i < system->LiveCount() && i < particles.size(); ++i) {
+            const Particle& p = particles[i];
+            float t = p.lifetime > 0 ? Math::Clamp01(p.age / p.lifetime) : 1.f;
+            Color c = Color::Lerp(s.startColor, s.endColor, t);
+            float size = s.startSize + (s.endSize - s.startSize) * t;
+            if (c.a <= 0.f || size <= 0.f) continue;
+            ParticleInstance instance{{p.position.x, p.position.y, p.position.z, size}, {c.r, c.g, c.b, c.a}};
+            _particles.push_back(instance);
+        }
+    }
+}
+
+void SceneRenderer::FitShadow(const Camera& camera, Vector3 lightDirection) {
+    // A sphere round the first ShadowDistance units of the view, fixed in size for a given camera so
+    // that, with the centre snapped to whole texels, shadow edges do not crawl as the camera moves.
+    const Transform& t = camera.transform();
+    const float aspect =
+        static_cast<float>(std::max(Screen::Width(), 1)) / static_cast<float>(std::max(Screen::Height(), 1));
+    const float tanHalf = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
+    const float nearD = std::max(camera.nearClip, 0.01f);
+    const float farD = std::clamp(camera.farClip, nearD + 0.1f, ShadowDistance);
+    Vector3 corners[8];
+    int k = 0;
+    for (float d : {nearD, farD})
+        for (float sx : {-1.f, 1.f})
+            for (float sy : {-1.f, 1.f})
+                corners[k++] = t.Position() + t.Forward() * d + t.Right() * (sx * d * tanHalf * aspect) +
+                               t.Up() * (sy * d * tanHalf);
+    Vector3 centre{0};
+    for (const Vector3& c : corners)
+        centre += c / 8.f;
+    float radius = 0;
+    for (const Vector3& c : corners)
+        radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius);
+
+    Vector3 up = std::fabs(lightDirection.y) > 0.99f ? Math::Forward : Math::Up;
+    const float backOff = radius + 30.f; // room for tall casters between the light and the view
+    Matrix4 view = glm::lookAtLH(centre - lightDirection * backOff, centre, up);
+    Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, backOff + radius);
+    Matrix4 viewProjection = projection * view;
+    Vector4 origin = viewProjection * Vector4(0, 0, 0, 1);
+    const float half = static_cast<float>(ShadowMapSize) * 0.5f;
+    Vector2 texel{origin.x * half, origin.y * half};
+    Vector2 offset = (glm::round(texel) - texel) / half;
+    projection[3][0] += offset.x;
+    projection[3][1] += offset.y;
+    _lightViewProjection = projection * view;
+    _shadowTexelWorld = 2.f * radius / static_cast<float>(ShadowMapSize);
+}
+
+void SceneRenderer::Upload(GLuint buffer, const void* data, std::size_t bytes, std::size_t& capacity) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphan the old storage so the driver need not wait for last frame's draws.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void SceneRenderer::PointInstances(std::size_t firstInstance) {
+    // GL 3.3 and GLES 3.0 have no base instance, so each batch points the instance attributes at its range.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t base = firstInstance * sizeof(Instance);
+    const GLsizei stride = sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + 16 * sizeof(float)));
+    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + 20 * sizeof(float)));
+}
+
+int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint framebuffer, int width,
+                        int height) {
+    static_assert(sizeof(Instance) == InstanceFloats * sizeof(float));
+    int drawCalls = 0;
+    Color background = camera ? camera->backgroundColor : Color::Hex(0x8fd3ff);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera) return 0;
+
+    Gather(engine, *camera);
+    GatherParticles(engine);
+    _viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+
+    const Light* light = engine.FindObjectOfType<Light>();
+    if (light && !light->Enabled()) light = nullptr;
+    Vector3 lightDirection = light ? Math::Normalize(light->transform().Forward()) : Vector3{0};
+    if (lightDirection == Vector3{0}) lightDirection = glm::normalize(Vector3{0.35f, -1.f, 0.45f});
+    Color lightColor = light ? light->color : Color{1, 0.97f, 0.9f, 1};
+    float intensity = light ? std::max(light->intensity, 0.f) : 1.f;
+    Color ambient = light ? light->ambient : Color{0.55f, 0.6f, 0.7f, 1};
+
+    Upload(_instanceBuffer, _upload.data(), _upload.size() * sizeof(Instance), _instanceCapacity);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Left-handed view and projection: faces whose edge cross product points at the viewer appear clockwise.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    std::size_t casters = 0;
+    for (const Batch& b : _batches)
+        casters += b.casters;
+    const bool shadows = light && light->castShadows && casters > 0;
+    if (shadows) {
+        FitShadow(*camera, lightDirection);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+        glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.f);
+        _shadow.Use();
+        glUniformMatrix4fv(_shadow.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(_lightViewProjection));
+        for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
+            const Batch& batch = _batches[shape];
+            if (!batch.casters) continue;
+            glBindVertexArray(_meshes[shape].vao);
+            PointInstances(batch.first);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, _meshes[shape].vertexCount,
+                                  static_cast<GLsizei>(batch.casters));
+            ++drawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+    }
+
+    _lit.Use();
+    glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+    glUniformMatrix4fv(_lit.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(_lightViewProjection));
+    glUniform1f(_lit.Uniform("uNormalOffset"), _shadowTexelWorld * 1.5f);
+    glUniform3f(_lit.Uniform("uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
+    glUniform3f(_lit.Uniform("uLightColor"), lightColor.r * intensity, lightColor.g * intensity,
+                lightColor.b * intensity);
+    glUniform3f(_lit.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1f(_lit.Uniform("uShadowTexel"), 1.f / static_cast<float>(ShadowMapSize));
+    glUniform1f(_lit.Uniform("uShadowsOn"), shadows ? 1.f : 0.f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glUniform1i(_lit.Uniform("uShadowMap"), 0);
+    for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
+        const Batch& batch = _batches[shape];
+        if (!batch.count) continue;
+        glBindVertexArray(_meshes[shape].vao);
+        PointInstances(batch.first);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, _meshes[shape].vertexCount, static_cast<GLsizei>(batch.count));
+        ++drawCalls;
+    }
+
+    // Transparent meshes, far to near; neighbours of the same shape share one draw.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const std::size_t transparentBase = _upload.size() - _transparent.size();
+    for (std::size_t i = 0; i < _transparent.size();) {
+        std::size_t end = i + 1;
+        while (end < _transparent.size() && _transparent[end].shape == _transparent[i].shape)
+            ++end;
+        const Mesh& mesh = _meshes[static_cast<std::size_t>(_transparent[i].shape)];
+        glBindVertexArray(mesh.vao);
+        PointInstances(transparentBase + i);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
+        ++drawCalls;
+        i = end;
+    }
+
+    if (!_particles.empty()) {
+        Upload(_particleBuffer, _particles.data(), _particles.size() * sizeof(ParticleInstance),
+               _particleCapacity);
+        glDisable(GL_CULL_FACE);
+        _particle.Use();
+        Vector3 right = camera->transform().Right(), up = camera->transform().Up();
+        glUniformMatrix4fv(_particle.Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(_viewProjection));
+        glUniform3f(_particle.Uniform("uCameraRight"), right.x, right.y, right.z);
+        glUniform3f(_particle.Uniform("uCameraUp"), up.x, up.y, up.z);
+        glBindVertexArray(_particleVao);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_particles.size()));
+        ++drawCalls;
+    }
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    return drawCalls;
+}
+
+} // namespace Platform

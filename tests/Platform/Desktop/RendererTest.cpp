@@ -1,0 +1,131 @@
+// The renderer seen from outside: screenshots of small scenes, the draw count and the shader errors.
+#include "DesktopFixture.h"
+#include "Platform/Core/AllocationCounter.h"
+#include "Platform/Render/ParticleSystem.h"
+
+#include <set>
+
+using namespace Platform;
+using namespace DesktopTest;
+
+namespace {
+
+void Step(Engine& engine, DesktopBackend& backend, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        backend.PumpEvents(engine);
+        engine.Frame(1.f / 60.f);
+    }
+}
+
+} // namespace
+
+TEST(DesktopRenderer, FarmSceneScreenshotHasTheWindowSizeAndShowsTheWorld) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    Engine engine;
+    backend->Install(engine);
+    AddCamera(engine, {0, 9, -9}, {0, 0, 0});
+    AddLight(engine, {0.4f, -1.f, 0.5f});
+    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color::Hex(0x7cc25a));
+    AddCrops(engine, 12);
+    Step(engine, *backend, 2);
+
+    Picture picture;
+    ASSERT_TRUE(Capture(*backend, picture, "farm"));
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4 * 97)
+        colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) one flat colour";
+}
+
+TEST(DesktopRenderer, LitBoxHasBrightAndDarkFacesAndCastsAShadow) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    Engine engine;
+    backend->Install(engine);
+    Camera& camera = AddCamera(engine, {0, 5, -6}, {0, 0.5f, 0});
+    // Light falls down and towards the camera: the top is lit, the face towards the camera is not,
+    // and the box's shadow lies on the ground between the box and the camera.
+    AddLight(engine, {0.3f, -1.f, -0.8f});
+    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color{0.9f, 0.9f, 0.9f});
+    AddMesh(engine, MeshShape::Box, {0, 0.5f, 0}, Vector3{1}, Color{0.9f, 0.9f, 0.9f});
+    Step(engine, *backend, 2);
+    Picture picture;
+    ASSERT_TRUE(Capture(*backend, picture, "lit-box"));
+
+    float top = picture.MeanLuminance(camera.WorldToScreenPoint({0, 1, 0}));
+    float front = picture.MeanLuminance(camera.WorldToScreenPoint({0, 0.5f, -0.5f}));
+    float shadow = picture.MeanLuminance(camera.WorldToScreenPoint({0.3f, 0, -0.9f}));
+    float litGround = picture.MeanLuminance(camera.WorldToScreenPoint({2.5f, 0, -0.9f}));
+    EXPECT_GT(top, front + 40) << "top " << top << " front " << front;
+    EXPECT_LT(shadow, litGround * 0.85f) << "shadow " << shadow << " lit ground " << litGround;
+    EXPECT_GT(front, 40) << "unlit faces keep their colour through the ambient light";
+}
+
+TEST(DesktopRenderer, DrawCallsDoNotGrowWithTheNumberOfCrops) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    int drawCalls[2] = {0, 0};
+    const int counts[2] = {100, 1000};
+    for (int i = 0; i < 2; ++i) {
+        Engine engine;
+        backend->Install(engine);
+        AddCamera(engine, {0, 20, -20}, {0, 0, 0});
+        AddLight(engine, {0.4f, -1.f, 0.5f});
+        AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {60, 1, 60}, Color::Hex(0x7cc25a));
+        AddCrops(engine, counts[i]);
+        Step(engine, *backend, 1);
+        drawCalls[i] = backend->DrawCalls();
+    }
+    EXPECT_GT(drawCalls[0], 0);
+    EXPECT_EQ(drawCalls[0], drawCalls[1]);
+}
+
+TEST(DesktopRenderer, DissolvedAndTransparentMeshesAndParticlesDrawWithoutAllocating) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    Engine engine;
+    backend->Install(engine);
+    AddCamera(engine, {0, 9, -9}, {0, 0, 0});
+    AddLight(engine, {0.4f, -1.f, 0.5f});
+    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color::Hex(0x7cc25a));
+    AddCrops(engine, 200);
+    MeshRenderer& slime = AddMesh(engine, MeshShape::Sphere, {1, 0.5f, 0}, Vector3{1}, Color::Hex(0x5ad17c));
+    slime.GetMaterial().SetFloat("_Dissolve", 0.5f);
+    MeshRenderer& water =
+        AddMesh(engine, MeshShape::Disc, {-1, 0.02f, 0}, {3, 1, 3}, Color{0.3f, 0.6f, 1, 0.5f});
+    water.GetMaterial().SetBlend(BlendMode::Transparent);
+    GameObject& burst = engine.CreateObject("Burst");
+    auto& particles = burst.AddComponent<ParticleSystem>();
+    particles.settings.loop = true;
+    particles.settings.ratePerSecond = 60;
+    particles.Play();
+
+    Step(engine, *backend, 30); // warm-up: buffers reach their size
+    std::uint64_t before = AllocationCounter::Count();
+    Step(engine, *backend, 30);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "heap allocations in 30 steady frames";
+    EXPECT_GT(particles.LiveCount(), 0u);
+}
+
+TEST(DesktopRenderer, ShaderErrorsNameTheShader) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    const char* vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const char* fragment = "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+    const char* broken = "#version 330 core\nout vec4 c;\nvoid main() { c = undefinedThing; }\n";
+    std::string error;
+    EXPECT_TRUE(backend->TryCompileShader("good", vertex, fragment, error)) << error;
+
+    struct Case {
+        const char* vertex;
+        const char* fragment;
+        const char* stage;
+    } cases[] = {{vertex, broken, "fragment"}, {broken, fragment, "vertex"}};
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(backend->TryCompileShader("crop-glow", c.vertex, c.fragment, error));
+        EXPECT_NE(error.find("'crop-glow'"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.stage), std::string::npos) << error;
+        EXPECT_NE(error.find("undefinedThing"), std::string::npos)
+            << "the compiler's log is quoted: " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+}
