@@ -63,7 +63,8 @@ void BuildSound(Engine& engine, GameObject& managers) {
 
 void GameScene::Register(Engine& engine, GameContent content) {
     PauseTracker::Install();
-    engine.RegisterScene(GameManager::SceneName, [content = std::move(content)](Engine& e) { Build(e, content); });
+    engine.RegisterScene(GameManager::SceneName,
+                         [content = std::move(content)](Engine& e) { Build(e, content); });
 }
 
 void GameScene::Build(Engine& engine, const GameContent& content) {
@@ -99,11 +100,15 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     GameObject& levelPool = engine.CreateObject("Level Pool");
     auto& levels = managers.AddComponent<LevelHandler>();
     levels.pool = &levelPool.transform();
-    for (const LevelLayout& layout : content.levels.levels) levels.allLevels.push_back(MakeLevelTemplate(layout));
+    for (const LevelLayout& layout : content.levels.levels)
+        levels.allLevels.push_back(MakeLevelTemplate(layout));
 
     // The player starts on the spawn point of the level the stored counter picks.
     const auto& layouts = content.levels.levels;
-    Vector3 spawn = layouts.empty() ? Vector3{0} : layouts[LevelHandler::IndexFor(SaveLoadManager::GetLevel(), layouts.size())].spawnPoint;
+    Vector3 spawn =
+        layouts.empty()
+            ? Vector3{0}
+            : layouts[LevelHandler::IndexFor(SaveLoadManager::GetLevel(), layouts.size())].spawnPoint;
     GameObject& player = engine.Instantiate(MakePlayerTemplate(content.tuning.player));
     player.transform().SetPosition(spawn);
     player.GetComponent<PlayerController>()->spawnPosition = spawn;

@@ -23,8 +23,8 @@ const Color Sun = Color::Hex(0xffc83d);
 const Color Tomato = Color::Hex(0xe8533f);
 
 // A round face: two eyes and a mouth; `happy` turns the mouth up and leaves out the frown.
-Image& Face(Transform& parent, const char* name, Color color, bool happy) {
-    Image& face = Image(parent, name, At({0.5f, 0.58f}, {0, 0}, {360, 360}), color, "Circle");
+Platform::Image& Face(Transform& parent, const char* name, Color color, bool happy) {
+    Platform::Image& face = Image(parent, name, At({0.5f, 0.58f}, {0, 0}, {360, 360}), color, "Circle");
     face.raycastTarget = false;
     auto part = [&](const char* partName, Vector2 at, Vector2 size, float degrees, const char* sprite) {
         Platform::Image& p = Image(face.transform(), partName, At({0.5f, 0.5f}, at, size), Ink, sprite);
@@ -76,10 +76,10 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     CanvasGroup& inGame = Panel(canvas, "InGame");
     Transform& play = inGame.transform();
     ui.texts.level = &Label(play, "Level", At({0.5f, 1}, {0, -110}, {600, 90}), "LEVEL 1", 72, White);
-    Platform::Button& haptics = Button(play, "Haptics", At({1, 1}, {-110, -110}, {130, 130}), "", Color::Hex(0x2d6cdf),
-                                       [] {
-                                           if (auto* manager = UIManager::I.Get()) manager->ChangeHapticStatus();
-                                       });
+    Platform::Button& haptics =
+        Button(play, "Haptics", At({1, 1}, {-110, -110}, {130, 130}), "", Color::Hex(0x2d6cdf), [] {
+            if (auto* manager = UIManager::I.Get()) manager->ChangeHapticStatus();
+        });
     Platform::Image& hapticIcon =
         Image(haptics.transform(), "Haptics Icon", At({0.5f, 0.5f}, {0, 0}, {70, 70}), White, "Circle");
     hapticIcon.raycastTarget = false;
@@ -109,14 +109,15 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     CanvasGroup& upgrade = Panel(canvas, "Upgrade");
     Image(upgrade.transform(), "Dim", Fill(), Dim, "").raycastTarget = true;
     Title(upgrade.transform(), "LEVEL UP!", -300, 140, Sun);
-    Image(upgrade.transform(), "Offers", At({0.5f, 0.5f}, {0, -80}, {940, 900}), Color::Hex(0xfff6e0, 0.95f), "Rounded")
+    Image(upgrade.transform(), "Offers", At({0.5f, 0.5f}, {0, -80}, {940, 900}), Color::Hex(0xfff6e0, 0.95f),
+          "Rounded")
         .raycastTarget = true;
 
     CanvasGroup& goldUpgrade = Panel(canvas, "GoldUpgrade");
     Image(goldUpgrade.transform(), "Dim", Fill(), Dim, "").raycastTarget = true;
     Title(goldUpgrade.transform(), "UPGRADES", -300, 130, Sun);
-    Image(goldUpgrade.transform(), "Shop", At({0.5f, 0.5f}, {0, -80}, {940, 1100}), Color::Hex(0xfff6e0, 0.95f),
-          "Rounded")
+    Image(goldUpgrade.transform(), "Shop", At({0.5f, 0.5f}, {0, -80}, {940, 1100}),
+          Color::Hex(0xfff6e0, 0.95f), "Rounded")
         .raycastTarget = true;
 
     ui.panels = {&mainMenu, &inGame, &success, &fail, &upgrade, &goldUpgrade};
@@ -137,7 +138,8 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
         highlight.gameObject().SetActive(false);
         ui.images.joystickHighlights.push_back(&highlight);
     }
-    Platform::Image& knob = Image(rim.transform(), "Knob", At({0.5f, 0.5f}, {0, 0}, {130, 130}), White, "Circle");
+    Platform::Image& knob =
+        Image(rim.transform(), "Knob", At({0.5f, 0.5f}, {0, 0}, {130, 130}), White, "Circle");
     knob.raycastTarget = false;
     rim.gameObject().SetActive(false);
     input.joystickBackgroundImage = &rim;

@@ -20,8 +20,8 @@ using namespace Platform;
 
 namespace {
 
-MeshRenderer& Mesh(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale, Color color,
-                   bool castShadows = true) {
+MeshRenderer& Mesh(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale,
+                   Color color, bool castShadows = true) {
     GameObject& object = parent.engine().CreateObject(name, &parent.transform());
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalScale(scale);
@@ -49,7 +49,8 @@ void BuildFences(GameObject& root, const LevelLayout& layout) {
         int posts = std::max(1, static_cast<int>(std::round(length / 2.5f)));
         for (int i = 0; i <= posts; ++i) {
             Vector3 at = from + span * (static_cast<float>(i) / posts);
-            Mesh(fences, "Post", MeshShape::BevelledBox, at + Vector3{0, 0.6f, 0}, {0.35f, 1.2f, 0.35f}, layout.fenceColor);
+            Mesh(fences, "Post", MeshShape::BevelledBox, at + Vector3{0, 0.6f, 0}, {0.35f, 1.2f, 0.35f},
+                 layout.fenceColor);
         }
         Vector3 middle = (from + to) * 0.5f;
         bool alongX = std::abs(span.x) > std::abs(span.z);
@@ -89,12 +90,16 @@ AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, co
     RectTransform::Of(indicator).SetSizeDelta({area.size, area.size});
 
     auto full = UIFactory::Fill();
-    Image& background = UIFactory::Image(indicator.transform(), "Background", full, ColorExtensions::SetAlpha(area.color, 0.f), "Circle");
-    UIFactory::Image(indicator.transform(), "Outline", full, ColorExtensions::SetAlpha(Color(1, 1, 1, 1), 0.55f), "Ring");
-    Image& border = UIFactory::Image(indicator.transform(), "Border", full, ColorExtensions::SetAlpha(area.color, 1.f), "Ring");
+    Image& background = UIFactory::Image(indicator.transform(), "Background", full,
+                                         ColorExtensions::SetAlpha(area.color, 0.f), "Circle");
+    UIFactory::Image(indicator.transform(), "Outline", full,
+                     ColorExtensions::SetAlpha(Color(1, 1, 1, 1), 0.55f), "Ring");
+    Image& border = UIFactory::Image(indicator.transform(), "Border", full,
+                                     ColorExtensions::SetAlpha(area.color, 1.f), "Ring");
     border.fillMethod = FillMethod::Radial360;
     border.SetFillAmount(0.f);
-    for (Image* image : {&background, &border}) image->raycastTarget = false;
+    for (Image* image : {&background, &border})
+        image->raycastTarget = false;
     return {&border, &background};
 }
 
@@ -116,7 +121,8 @@ Template MakeLevelTemplate(const LevelLayout& layout) {
                         BuildFences(root, layout);
 
                         AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);
-                        AreaIndicators upgrade = BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);
+                        AreaIndicators upgrade =
+                            BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);
                         // The player stands outside the level; the level hands it the indicators it drives.
                         if (PlayerController* player = PlayerController::I.Get()) {
                             player->goldIndicatorBorder = sell.border;

@@ -55,9 +55,13 @@ void UIManager::OpenUpgradeMenu() {
     if (auto* panel = panels.upgrade.Get()) FadeInAndOutPanels(*panel);
 }
 
-void UIManager::ReloadScene(bool isSuccess) { GameManager::ReloadScene(isSuccess); }
+void UIManager::ReloadScene(bool isSuccess) {
+    GameManager::ReloadScene(isSuccess);
+}
 
-void UIManager::ChangeHapticStatus() { VibrationHandler::ChangeVibrationStatus(); }
+void UIManager::ChangeHapticStatus() {
+    VibrationHandler::ChangeVibrationStatus();
+}
 
 void UIManager::ShowJoystickHighlights(int area) {
     for (std::size_t i = 0; i < images.joystickHighlights.size(); ++i)
@@ -113,7 +117,8 @@ void UIManager::OpenGoldUpgradeCanvas() {
     Log::Info("UIManager: the gold upgrade panel opens here once its contents exist");
 }
 
-void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel, const std::string& currentLevelText) {
+void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel,
+                                    const std::string& currentLevelText) {
     Log::Info("UIManager: level " + currentLevelText + ", " + std::to_string(currentExp) + " of " +
               std::to_string(expToNextLevel) + " (the experience bar comes with the heads-up display)");
 }

@@ -36,8 +36,8 @@ GameObject& Part(GameObject& parent, const char* name, Vector3 position) {
     return object;
 }
 
-MeshRenderer& Block(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale, Color color,
-                    Vector3 euler = {0, 0, 0}) {
+MeshRenderer& Block(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale,
+                    Color color, Vector3 euler = {0, 0, 0}) {
     GameObject& object = Part(parent, name, position);
     object.transform().SetLocalScale(scale);
     object.transform().SetLocalEulerAngles(euler);
@@ -60,7 +60,8 @@ FarmerRig BuildFarmer(GameObject& root, const PlayerTuning& tuning, PlayerContro
     rig.model = &model.transform();
     GameObject& body = Part(model, "Body", {0, 1.2f, 0});
     rig.body = &body.transform();
-    controller.playerMesh = &Block(body, "Overalls", MeshShape::BevelledBox, {0, 0, 0}, {0.95f, 0.9f, 0.62f}, tuning.bodyColor);
+    controller.playerMesh =
+        &Block(body, "Overalls", MeshShape::BevelledBox, {0, 0, 0}, {0.95f, 0.9f, 0.62f}, tuning.bodyColor);
     Block(body, "Shirt", MeshShape::BevelledBox, {0, 0.38f, 0}, {0.98f, 0.32f, 0.66f}, Shirt);
     Block(body, "Strap", MeshShape::Box, {0.24f, 0.25f, 0.32f}, {0.12f, 0.5f, 0.04f}, tuning.bodyColor);
     Block(body, "Strap", MeshShape::Box, {-0.24f, 0.25f, 0.32f}, {0.12f, 0.5f, 0.04f}, tuning.bodyColor);
@@ -100,14 +101,23 @@ FarmerRig BuildFarmer(GameObject& root, const PlayerTuning& tuning, PlayerContro
     Block(sickle, "Blade", MeshShape::Box, {0.43f, 0.25f, 0}, {0.16f, 0.06f, 0.03f}, Steel, {0, 0, -70});
 
     // Shoes and their dust, hidden until the shoes are bought.
-    ParticleSettings dust{.burstCount = 0, .ratePerSecond = 14, .loop = true, .lifetime = 0.45f, .startSpeed = 1.2f,
-                          .startSize = 0.18f, .startColor = Color::Hex(0xfff2c2), .endColor = Color(1, 1, 1, 0),
-                          .gravity = -1.f, .emitRadius = 0.1f, .maxParticles = 24};
+    ParticleSettings dust{.burstCount = 0,
+                          .ratePerSecond = 14,
+                          .loop = true,
+                          .lifetime = 0.45f,
+                          .startSpeed = 1.2f,
+                          .startSize = 0.18f,
+                          .startColor = Color::Hex(0xfff2c2),
+                          .endColor = Color(1, 1, 1, 0),
+                          .gravity = -1.f,
+                          .emitRadius = 0.1f,
+                          .maxParticles = 24};
     auto shoe = [&](GameObject& leg, const char* name) -> GameObject& {
-        GameObject& model = Block(leg, name, MeshShape::BevelledBox, {0, -0.72f, 0.06f}, {0.36f, 0.16f, 0.5f},
-                                  Color::Hex(0xff8a1e)).gameObject();
-        model.SetActive(false);
-        return model;
+        GameObject& shoeModel = Block(leg, name, MeshShape::BevelledBox, {0, -0.72f, 0.06f},
+                                      {0.36f, 0.16f, 0.5f}, Color::Hex(0xff8a1e))
+                                    .gameObject();
+        shoeModel.SetActive(false);
+        return shoeModel;
     };
     controller.shoeLeftObject = &shoe(leftLeg, "Left Shoe");
     controller.shoeRightObject = &shoe(rightLeg, "Right Shoe");
@@ -147,8 +157,12 @@ void BuildAnimator(Animator& animator, const FarmerRig& rig, PlayerController& c
 
     using C = AnimatorCondition;
     animator.AddAnyStateTransition("Attack", {C::Bool(PlayerController::AttackKey, true)});
-    animator.AddTransition("Attack", "Run", {C::Bool(PlayerController::AttackKey, false), C::Bool(PlayerController::RunningKey, true)});
-    animator.AddTransition("Attack", "Idle", {C::Bool(PlayerController::AttackKey, false), C::Bool(PlayerController::IdleKey, true)});
+    animator.AddTransition(
+        "Attack", "Run",
+        {C::Bool(PlayerController::AttackKey, false), C::Bool(PlayerController::RunningKey, true)});
+    animator.AddTransition(
+        "Attack", "Idle",
+        {C::Bool(PlayerController::AttackKey, false), C::Bool(PlayerController::IdleKey, true)});
     animator.AddTransition("Idle", "Run", {C::Trigger("Run"), C::Bool(PlayerController::RunningKey, true)});
     animator.AddTransition("Run", "Idle", {C::Trigger("Idle"), C::Bool(PlayerController::IdleKey, true)});
     animator.AddTransition("Idle", "Twist", {C::Trigger("Twist")});
@@ -176,70 +190,91 @@ void BuildHealthBarHolder(Engine& engine) {
 } // namespace
 
 Template MakePlayerTemplate(const PlayerTuning& tuning) {
-    return Template{"Player", [tuning](GameObject& root) {
-                        Engine& engine = root.engine();
-                        root.SetTag("Player");
-                        root.SetLayer(Layers::NameToLayer("Player"));
+    return Template{
+        "Player", [tuning](GameObject& root) {
+            Engine& engine = root.engine();
+            root.SetTag("Player");
+            root.SetLayer(Layers::NameToLayer("Player"));
 
-                        auto& body = root.AddComponent<Rigidbody>();
-                        body.SetUseGravity(false);
-                        body.SetMass(1.f);
-                        auto& capsule = root.AddComponent<CapsuleCollider>();
-                        capsule.SetRadius(0.55f);
-                        capsule.SetHeight(2.2f);
-                        capsule.SetCenter({0, 1.1f, 0});
+            auto& body = root.AddComponent<Rigidbody>();
+            body.SetUseGravity(false);
+            body.SetMass(1.f);
+            auto& capsule = root.AddComponent<CapsuleCollider>();
+            capsule.SetRadius(0.55f);
+            capsule.SetHeight(2.2f);
+            capsule.SetCenter({0, 1.1f, 0});
 
-                        auto& stats = root.AddComponent<PlayerStats>();
-                        stats.movementSpeed = tuning.movementSpeed;
-                        stats.maxHealth = tuning.maxHealth;
-                        stats.currentHealth = tuning.maxHealth;
-                        auto& movement = root.AddComponent<PlayerMovementHandler>();
-                        movement.playerRigidBody = &body;
-                        movement.rotationSpeed = tuning.rotationSpeed;
+            auto& stats = root.AddComponent<PlayerStats>();
+            stats.movementSpeed = tuning.movementSpeed;
+            stats.maxHealth = tuning.maxHealth;
+            stats.currentHealth = tuning.maxHealth;
+            auto& movement = root.AddComponent<PlayerMovementHandler>();
+            movement.playerRigidBody = &body;
+            movement.rotationSpeed = tuning.rotationSpeed;
 
-                        auto& controller = root.AddComponent<PlayerController>();
-                        controller.playerRigidbody = &body;
-                        controller.movementHandler = &movement;
-                        controller.hitColor = tuning.hitColor;
-                        controller.originalColor = tuning.bodyColor;
-                        controller.hitEffectDuration = tuning.hitEffectDuration;
-                        controller.indicateTransparency = tuning.indicateTransparency;
-                        controller.needTimeForMakeAction = tuning.needTimeForMakeAction;
+            auto& controller = root.AddComponent<PlayerController>();
+            controller.playerRigidbody = &body;
+            controller.movementHandler = &movement;
+            controller.hitColor = tuning.hitColor;
+            controller.originalColor = tuning.bodyColor;
+            controller.hitEffectDuration = tuning.hitEffectDuration;
+            controller.indicateTransparency = tuning.indicateTransparency;
+            controller.needTimeForMakeAction = tuning.needTimeForMakeAction;
 
-                        FarmerRig rig = BuildFarmer(root, tuning, controller);
-                        auto& animator = root.AddComponent<Animator>();
-                        BuildAnimator(animator, rig, controller);
-                        controller.playerAnimator = &animator;
+            FarmerRig rig = BuildFarmer(root, tuning, controller);
+            auto& animator = root.AddComponent<Animator>();
+            BuildAnimator(animator, rig, controller);
+            controller.playerAnimator = &animator;
 
-                        // The sickle's hit volume in front of the farmer, on only during a swing.
-                        GameObject& hitVolume = Part(root, "Sickle Hit Volume", {0, 1.0f, 1.3f});
-                        auto& volume = hitVolume.AddComponent<BoxCollider>();
-                        volume.SetIsTrigger(true);
-                        volume.SetSize({2.6f, 1.6f, 1.8f});
-                        volume.SetEnabled(false);
-                        controller.sickleCollider = &volume;
+            // The sickle's hit volume in front of the farmer, on only during a swing.
+            GameObject& hitVolume = Part(root, "Sickle Hit Volume", {0, 1.0f, 1.3f});
+            auto& volume = hitVolume.AddComponent<BoxCollider>();
+            volume.SetIsTrigger(true);
+            volume.SetSize({2.6f, 1.6f, 1.8f});
+            volume.SetEnabled(false);
+            controller.sickleCollider = &volume;
 
-                        ParticleSettings trail{.burstCount = 0, .ratePerSecond = 60, .loop = true, .lifetime = 0.25f,
-                                               .startSpeed = 0.6f, .startSize = 0.22f, .endSize = 0.02f,
-                                               .startColor = Color(1, 1, 1, 0.9f), .endColor = Color(0.8f, 0.95f, 1, 0),
-                                               .gravity = 0, .emitRadius = 0.6f, .maxParticles = 48};
-                        GameObject& trailObject = Particles(root, "Sickle Trail", {0, 1.0f, 1.1f}, trail).gameObject();
-                        trailObject.GetComponent<ParticleSystem>()->Play();
-                        trailObject.SetActive(false);
-                        controller.sickleParticle = &trailObject;
+            ParticleSettings trail{.burstCount = 0,
+                                   .ratePerSecond = 60,
+                                   .loop = true,
+                                   .lifetime = 0.25f,
+                                   .startSpeed = 0.6f,
+                                   .startSize = 0.22f,
+                                   .endSize = 0.02f,
+                                   .startColor = Color(1, 1, 1, 0.9f),
+                                   .endColor = Color(0.8f, 0.95f, 1, 0),
+                                   .gravity = 0,
+                                   .emitRadius = 0.6f,
+                                   .maxParticles = 48};
+            GameObject& trailObject = Particles(root, "Sickle Trail", {0, 1.0f, 1.1f}, trail).gameObject();
+            trailObject.GetComponent<ParticleSystem>()->Play();
+            trailObject.SetActive(false);
+            controller.sickleParticle = &trailObject;
 
-                        ParticleSettings coins{.burstCount = 28, .duration = 0.8f, .lifetime = 0.9f, .startSpeed = 6,
-                                               .startSize = 0.3f, .startColor = Color::Hex(0xffd34d),
-                                               .endColor = Color::Hex(0xffb100, 0), .gravity = 9, .maxParticles = 32};
-                        controller.sellParticle = &Particles(root, "Sell Particle", {0, 1.5f, 0}, coins);
-                        ParticleSettings sparkle{.burstCount = 40, .duration = 1.f, .lifetime = 1.1f, .startSpeed = 4,
-                                                 .startSize = 0.28f, .startColor = Color::Hex(0x9ff3ff),
-                                                 .endColor = Color::Hex(0xffffff, 0), .gravity = -2, .emitRadius = 0.8f,
-                                                 .maxParticles = 48};
-                        controller.levelUpParticle = &Particles(root, "Level Up Particle", {0, 1.2f, 0}, sparkle);
+            ParticleSettings coins{.burstCount = 28,
+                                   .duration = 0.8f,
+                                   .lifetime = 0.9f,
+                                   .startSpeed = 6,
+                                   .startSize = 0.3f,
+                                   .startColor = Color::Hex(0xffd34d),
+                                   .endColor = Color::Hex(0xffb100, 0),
+                                   .gravity = 9,
+                                   .maxParticles = 32};
+            controller.sellParticle = &Particles(root, "Sell Particle", {0, 1.5f, 0}, coins);
+            ParticleSettings sparkle{.burstCount = 40,
+                                     .duration = 1.f,
+                                     .lifetime = 1.1f,
+                                     .startSpeed = 4,
+                                     .startSize = 0.28f,
+                                     .startColor = Color::Hex(0x9ff3ff),
+                                     .endColor = Color::Hex(0xffffff, 0),
+                                     .gravity = -2,
+                                     .emitRadius = 0.8f,
+                                     .maxParticles = 48};
+            controller.levelUpParticle = &Particles(root, "Level Up Particle", {0, 1.2f, 0}, sparkle);
 
-                        BuildHealthBarHolder(engine);
-                    }};
+            BuildHealthBarHolder(engine);
+        }};
 }
 
 } // namespace Harvest

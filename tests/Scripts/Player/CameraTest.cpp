@@ -1,4 +1,5 @@
 #include "Platform/Render/Camera.h"
+
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/HealthbarController.h"

@@ -1,5 +1,4 @@
 #include "PlayerFixture.h"
-
 #include "Scripts/Core/GameEvents.h"
 
 using namespace Harvest;
@@ -20,7 +19,8 @@ protected:
     int LitHighlight() const {
         int lit = -1;
         for (std::size_t i = 0; i < ui->images.joystickHighlights.size(); ++i)
-            if (ui->images.joystickHighlights[i]->gameObject().ActiveSelf()) lit = lit == -1 ? static_cast<int>(i) : -2;
+            if (ui->images.joystickHighlights[i]->gameObject().ActiveSelf())
+                lit = lit == -1 ? static_cast<int>(i) : -2;
         return lit;
     }
     float Speed() const { return glm::length(player->playerRigidbody->Velocity()); }
@@ -50,7 +50,7 @@ TEST_F(Joystick, DragsPlaceTheKnobAndLightTheirQuadrant) {
         int area;
     };
     const Case cases[] = {
-        {{30, 40}, {15, 20, 0}, 0},    // beyond the rim: on the rim, along the drag
+        {{30, 40}, {15, 20, 0}, 0},     // beyond the rim: on the rim, along the drag
         {{-10, -10}, {-10, -10, 0}, 2}, // inside the rim: the drag itself
         {{0, -5}, {0, -5, 0}, 3},       // x = 0 counts as right
         {{-3, 4}, {-3, 4, 0}, 1},
@@ -75,7 +75,8 @@ TEST_F(Joystick, NoDragStepRunsInTheFrameOfThePress) {
     Step();
     EXPECT_EQ(input->GetInputPositionDifference(), Vector3(0));
     Step();
-    EXPECT_EQ(input->GetInputPositionDifference(), Vector3(0)); // the press point was taken where the finger was
+    EXPECT_EQ(input->GetInputPositionDifference(),
+              Vector3(0)); // the press point was taken where the finger was
 }
 
 TEST_F(Joystick, LiftingStopsThePlayerAndClearsTheJoystick) {

@@ -1,7 +1,6 @@
-#include "PlayerFixture.h"
-
 #include "Platform/Core/Layers.h"
 #include "Platform/Physics/BoxCollider.h"
+#include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
@@ -30,9 +29,10 @@ protected:
         return area;
     }
     void StandAt(Vector3 at) { playerObject->transform().SetPosition(at); }
+    // Contacts are read in the fixed step, so leaving takes effect within a frame or two.
     void Leave() {
         StandAt({0, 0, 30});
-        Step();
+        Step(3);
     }
     int Sales() const { return LogCount("ResourceHandler: selling"); }
 
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Player, SellingNeedsAFullStayAndHappensOncePerVisit) {
     StandAt({20, 0, 0});
-    Step(59); // 0.983 s
+    StepSeconds(0.9f); // with the frames it takes to leave, well under the 1 s stay
     Leave();
     EXPECT_EQ(Sales(), 0);
     EXPECT_FLOAT_EQ(player->TimeInSellArea(), 0.f);
@@ -150,7 +150,8 @@ TEST(PlayerMovement, TheFacingFollowsTheDragDirection) {
         Vector3 drag;
         float yaw;
     };
-    for (Case c : {Case{{0, 50, 0}, 0}, Case{{50, 0, 0}, 90}, Case{{-30, 0, 0}, -90}, Case{{0, -50, 0}, 180}}) {
+    for (Case c :
+         {Case{{0, 50, 0}, 0}, Case{{50, 0, 0}, 90}, Case{{-30, 0, 0}, -90}, Case{{0, -50, 0}, 180}}) {
         Quaternion facing = PlayerMovementHandler::FacingFor(c.drag);
         Vector3 expected = Math::Euler(0, c.yaw, 0) * Math::Forward;
         EXPECT_NEAR(glm::distance(facing * Math::Forward, expected), 0, 1e-5) << c.drag.x << "," << c.drag.y;

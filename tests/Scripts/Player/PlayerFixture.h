@@ -35,8 +35,8 @@ protected:
         player = playerObject->GetComponent<Harvest::PlayerController>();
         stats = playerObject->GetComponent<Harvest::PlayerStats>();
         camera->target = &playerObject->transform();
-        logId = Platform::Log::Subscribe(
-            [this](const std::string& message, const std::string&, Platform::LogType) { log.push_back(message); });
+        logId = Platform::Log::Subscribe([this](const std::string& message, const std::string&,
+                                                Platform::LogType) { log.push_back(message); });
         Step();
     }
     ~PlayerFixture() override { Platform::Log::Unsubscribe(logId); }
@@ -49,7 +49,8 @@ protected:
     }
     int LogCount(const std::string& part) const {
         int count = 0;
-        for (const auto& line : log) count += line.find(part) != std::string::npos;
+        for (const auto& line : log)
+            count += line.find(part) != std::string::npos;
         return count;
     }
 

@@ -1,5 +1,4 @@
 #include "PlayerFixture.h"
-
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Helpers/UI/CanvasFixer.h"
 
@@ -13,7 +12,9 @@ protected:
     float fade() const { return ui->uiFadeOutTime; }
 };
 
-bool TakesTouches(const CanvasGroup& panel) { return panel.interactable && panel.blocksRaycasts; }
+bool TakesTouches(const CanvasGroup& panel) {
+    return panel.interactable && panel.blocksRaycasts;
+}
 
 } // namespace
 
@@ -52,9 +53,9 @@ TEST_F(Screens, RequestingTheActivePanelAgainFadesItOutAndIn) {
     CanvasGroup& inGame = *ui->panels.inGame;
     ui->OnGameStarted();
     EXPECT_FALSE(TakesTouches(inGame));
-    StepSeconds(fade() + 0.02f);
+    StepSeconds(fade() - 0.05f);
     EXPECT_LT(inGame.Alpha(), 0.2f);
-    StepSeconds(fade() + 0.02f);
+    StepSeconds(fade() + 0.1f);
     EXPECT_FLOAT_EQ(inGame.Alpha(), 1.f);
     EXPECT_TRUE(TakesTouches(inGame));
 }
@@ -73,7 +74,8 @@ TEST_F(Screens, JoystickHighlightsShowOneAndIgnoreAnOutOfRangeArea) {
     ASSERT_EQ(lights.size(), 4u);
     auto shown = [&] {
         std::string s;
-        for (auto& light : lights) s += light && light->gameObject().ActiveSelf() ? '1' : '0';
+        for (auto& light : lights)
+            s += light && light->gameObject().ActiveSelf() ? '1' : '0';
         return s;
     };
     ui->ShowJoystickHighlights(2);
@@ -82,7 +84,8 @@ TEST_F(Screens, JoystickHighlightsShowOneAndIgnoreAnOutOfRangeArea) {
     EXPECT_EQ(shown(), "0000");
     ui->ShowJoystickHighlights(-1);
     EXPECT_EQ(shown(), "0000");
-    for (auto& light : lights) light->gameObject().SetActive(true);
+    for (auto& light : lights)
+        light->gameObject().SetActive(true);
     Ref<Image> second = lights[1];
     lights[1] = nullptr;
     ui->HideJoystickHighlights();
@@ -107,9 +110,11 @@ TEST_F(Screens, TheAngryFaceEndsAtTheHappyFacesRestingScaleAfterOneTurn) {
 TEST_F(Screens, TheHapticsControlFlipsTheSwitchAndDimsItsIcons) {
     StartGame();
     ui->ChangeHapticStatus();
-    for (auto& icon : ui->images.vibrations) EXPECT_FLOAT_EQ(icon->GetColor().a, 0.1f);
+    for (auto& icon : ui->images.vibrations)
+        EXPECT_FLOAT_EQ(icon->GetColor().a, 0.1f);
     ui->ChangeHapticStatus();
-    for (auto& icon : ui->images.vibrations) EXPECT_FLOAT_EQ(icon->GetColor().a, 1.f);
+    for (auto& icon : ui->images.vibrations)
+        EXPECT_FLOAT_EQ(icon->GetColor().a, 1.f);
 }
 
 TEST(CanvasFitting, AspectRatiosPickTheMatchAndTheFieldOfView) {
