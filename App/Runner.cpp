@@ -5,6 +5,8 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Desktop/DesktopBackend.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/ScriptedPointer.h"
@@ -17,6 +19,7 @@
 #include "Scripts/Game/AutoplayBot.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -64,11 +67,10 @@ bool WriteDump(const Platform::Engine& engine, const std::string& path) {
     return true;
 }
 
-void InstallHeadless(Platform::Engine& engine, const Options& options) {
+void InstallHeadless(Platform::Engine& engine) {
     engine.AddSystem<Platform::InputSystem>(std::make_unique<Platform::ScriptedPointer>());
     engine.AddSystem<Platform::AudioSystem>(std::make_unique<Platform::HeadlessAudioDevice>());
     engine.AddSystem<Platform::HapticsSystem>(std::make_unique<Platform::HeadlessHapticDevice>());
-    (void)options;
 }
 
 } // namespace
@@ -89,11 +91,23 @@ int Run(const Options& options) {
     }
 
     Platform::Engine engine;
-    if (!options.headless) {
-        std::fprintf(stderr, "harvest: the window backend is not part of this build yet; use --headless\n");
-        return 1;
+    std::unique_ptr<Platform::DesktopBackend> desktop;
+    if (options.headless) {
+        Platform::Screen::SetSize(options.windowWidth, options.windowHeight);
+        InstallHeadless(engine);
+    } else {
+        Platform::DesktopOptions window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        window.fullscreen = options.fullscreen;
+        std::string error;
+        desktop = Platform::DesktopBackend::Create(window, error);
+        if (!desktop) {
+            std::fprintf(stderr, "harvest: %s\n", error.c_str());
+            return 1;
+        }
+        desktop->Install(engine);
     }
-    InstallHeadless(engine, options);
     std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
                                                               : std::filesystem::path(options.savePath);
     engine.AddSystem<Platform::StoreSystem>(savePath);
@@ -112,19 +126,33 @@ int Run(const Options& options) {
     constexpr float HeadlessFrameTime = 1.f / 60.f;
     FrameStats stats;
     long long frame = 0;
+    auto last = std::chrono::steady_clock::now();
     while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
+        if (desktop && !desktop->PumpEvents(engine)) break;
+        auto now = std::chrono::steady_clock::now();
+        float wall = std::chrono::duration<float>(now - last).count();
+        last = now;
         stats.BeginFrame();
         if (bot) bot->Step(*scripted);
-        engine.Frame(HeadlessFrameTime);
+        engine.Frame(desktop ? wall : HeadlessFrameTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
         ++frame;
     }
 
     int exitCode = 0;
+    if (!options.screenshotPath.empty()) {
+        if (!desktop) {
+            std::fprintf(stderr, "harvest: --screenshot needs the window; a headless run renders nothing\n");
+            exitCode = 1;
+        } else if (!desktop->SaveScreenshot(options.screenshotPath)) {
+            std::fprintf(stderr, "harvest: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
+            exitCode = 1;
+        }
+    }
     if (!options.dumpStatePath.empty() && !WriteDump(engine, options.dumpStatePath)) exitCode = 1;
     engine.Quit();
     if (!options.recordPath.empty() && !input.SaveRecording(options.recordPath)) exitCode = 1;
-    if (options.stats) std::printf("%s\n", stats.Line(0).c_str());
+    if (options.stats) std::printf("%s\n", stats.Line(desktop ? desktop->DrawCalls() : 0).c_str());
     return exitCode;
 }
 
