@@ -6,10 +6,10 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Desktop/DesktopBackend.h"
-#include "Platform/Render/Screen.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/ScriptedPointer.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/GameManager.h"
@@ -106,7 +106,10 @@ int Run(const Options& options) {
             std::fprintf(stderr, "harvest: %s\n", error.c_str());
             return 1;
         }
-        desktop->Install(engine);
+        // The bot plays through a scripted pointer, in a window as well as headless.
+        std::unique_ptr<Platform::IPointerSource> pointer;
+        if (options.autoplay) pointer = std::make_unique<Platform::ScriptedPointer>();
+        desktop->Install(engine, std::move(pointer));
     }
     std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
                                                               : std::filesystem::path(options.savePath);
@@ -145,7 +148,8 @@ int Run(const Options& options) {
             std::fprintf(stderr, "harvest: --screenshot needs the window; a headless run renders nothing\n");
             exitCode = 1;
         } else if (!desktop->SaveScreenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "harvest: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
+            std::fprintf(stderr, "harvest: cannot write the screenshot to %s\n",
+                         options.screenshotPath.c_str());
             exitCode = 1;
         }
     }

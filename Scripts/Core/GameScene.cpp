@@ -16,11 +16,14 @@
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
+#include "Scripts/DebugTool.h"
 #include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+
+#include <cstdlib>
 
 namespace Harvest {
 
@@ -96,6 +99,9 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     BuildSound(engine, managers);
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
     BuildGameScreens(engine, ui, input, content.tuning.ui);
+    // The on-screen log is for reading logs on a device; it shows only when asked for.
+    if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
+        engine.CreateObject("Debug Tool").AddComponent<DebugTool>();
 
     GameObject& levelPool = engine.CreateObject("Level Pool");
     auto& levels = managers.AddComponent<LevelHandler>();
