@@ -14,6 +14,7 @@
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
@@ -233,6 +234,7 @@ Template MakePlayerTemplate(const PlayerTuning& tuning) {
             volume.SetSize({2.6f, 1.6f, 1.8f});
             volume.SetEnabled(false);
             controller.sickleCollider = &volume;
+            root.AddComponent<SickleHandler>();
 
             ParticleSettings trail{.burstCount = 0,
                                    .ratePerSecond = 60,
