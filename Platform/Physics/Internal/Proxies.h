@@ -1,6 +1,7 @@
-// Proxies: the Bullet-side records behind Rigidbody and Collider components. A body is a btRigidBody whose
-// shape is a compound of its solid colliders; a static collider and a trigger that belongs to a body are
-// objects of their own. Every Bullet object's user pointer leads back to its proxy.
+// Proxies: the Bullet-side records behind Rigidbody and Collider components. A body is a btRigidBody
+// shaped by its solid colliders: one collider's own shape when it has one (placed by an offset from the
+// body's pivot), a compound of them when it has several. A static collider and a trigger that belongs to
+// a body are objects of their own. Every Bullet object's user pointer leads back to its proxy.
 // Only Platform/Physics includes this.
 #pragma once
 
@@ -33,7 +34,7 @@ enum class ColliderMode : std::uint8_t {
     None,        // not set up (no owner resolved yet, or torn down)
     Static,      // an object of its own that never moves by physics
     BodyTrigger, // an object of its own that follows its body
-    BodyPart,    // a child of its body's compound shape
+    BodyPart,    // one of its body's solid parts, inside the body's own Bullet object
 };
 
 struct BodyProxy;
@@ -50,8 +51,8 @@ struct ColliderProxy : ProxyTag {
     ColliderMode mode = ColliderMode::None;
     bool modeIsTrigger = false;
     BodyProxy* body = nullptr;
-    bool inWorld = false;    // the own object is in the Bullet world
-    bool inCompound = false; // the shape is a child of the body's compound
+    bool inWorld = false; // the own object is in the Bullet world
+    bool inBody = false;  // one of the body's current parts
     const Transform* lastParent = nullptr;
 
     std::unique_ptr<btConvexInternalShape> shape;
@@ -76,6 +77,10 @@ struct BodyProxy : ProxyTag {
     btRigidBody body;
     /// Every collider that belongs to this body, solid or trigger.
     std::vector<ColliderProxy*> colliders;
+    /// The live solid colliders that shape the body, in the order of the compound's children.
+    std::vector<ColliderProxy*> parts;
+    /// Where Bullet's object sits in the body's frame: the single part's placement, else identity.
+    btTransform offset = btTransform::getIdentity();
     std::size_t index = 0;
     bool live = false;
 

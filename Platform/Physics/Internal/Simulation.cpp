@@ -65,7 +65,7 @@ bool Participates(const btCollisionObject* object) {
     if (!tag) return false;
     if (tag->kind == ProxyKind::Body) {
         const auto* body = static_cast<const BodyProxy*>(tag);
-        return body->live && body->compound.getNumChildShapes() > 0;
+        return body->live && !body->parts.empty();
     }
     const auto* collider = static_cast<const ColliderProxy*>(tag);
     return collider->live && (!collider->body || collider->body->live);
@@ -81,21 +81,21 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// The collider a contact point belongs to: the object's own proxy, or the compound child it names.
+// The collider a contact point belongs to: the object's own proxy, the body's single part, or the part
+// that the compound child index names.
 ColliderProxy* ColliderAt(const btCollisionObject* object, int childIndex) {
     ProxyTag* tag = TagOf(object);
     if (!tag) return nullptr;
     if (tag->kind == ProxyKind::Collider) return static_cast<ColliderProxy*>(tag);
     const auto* body = static_cast<const BodyProxy*>(tag);
-    if (childIndex < 0 || childIndex >= body->compound.getNumChildShapes()) return nullptr;
-    ProxyTag* child = TagOf(body->compound.getChildShape(childIndex)->getUserPointer());
-    return child && child->kind == ProxyKind::Collider ? static_cast<ColliderProxy*>(child) : nullptr;
+    if (body->parts.size() == 1) return body->parts.front();
+    if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= body->parts.size()) return nullptr;
+    return body->parts[static_cast<std::size_t>(childIndex)];
 }
 
-int ChildIndex(const btCompoundShape& compound, const btCollisionShape* shape) {
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
-        if (compound.getChildShape(i) == shape) return i;
-    return -1;
+// The body's own frame (its transform's pose) in Bullet terms.
+btTransform BodyFrame(const BodyProxy& body) {
+    return body.body.getWorldTransform() * body.offset.inverse();
 }
 
 // True when the object or one above it is being destroyed: it is gone for physics already.
@@ -314,11 +314,10 @@ void Simulation::Reattach(ColliderProxy& proxy, const Rigidbody* excluded) {
 }
 
 void Simulation::Teardown(ColliderProxy& proxy) {
-    if (proxy.inCompound) {
-        proxy.body->compound.removeChildShape(proxy.shape.get());
-        proxy.inCompound = false;
-        ForgetPairs(proxy.body->body);
-        _world->updateSingleAabb(&proxy.body->body);
+    if (proxy.inBody) {
+        std::erase(proxy.body->parts, &proxy);
+        proxy.inBody = false;
+        Reshape(*proxy.body);
     }
     if (proxy.inWorld) {
         _world->removeCollisionObject(&proxy.object);
@@ -359,14 +358,33 @@ void Simulation::Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body)
 
 void Simulation::UpdateMembership(ColliderProxy& proxy) {
     bool wanted = proxy.mode == ColliderMode::BodyPart && proxy.live;
-    if (wanted == proxy.inCompound) return;
+    if (wanted == proxy.inBody) return;
     BodyProxy& body = *proxy.body;
     if (wanted)
-        body.compound.addChildShape(proxy.local, proxy.shape.get());
+        body.parts.push_back(&proxy);
     else
-        body.compound.removeChildShape(proxy.shape.get());
-    proxy.inCompound = wanted;
-    // The compound's child numbering changed: drop the body's contacts, they are found again next step.
+        std::erase(body.parts, &proxy);
+    proxy.inBody = wanted;
+    Reshape(body);
+}
+
+void Simulation::Reshape(BodyProxy& body) {
+    btTransform frame = BodyFrame(body);
+    while (body.compound.getNumChildShapes() > 0)
+        body.compound.removeChildShapeByIndex(0);
+    // A single part is the body's shape itself: Bullet's compound machinery allocates at every step for
+    // each touching pair, so it is kept for bodies with several parts.
+    if (body.parts.size() == 1) {
+        body.offset = body.parts.front()->local;
+        body.body.setCollisionShape(body.parts.front()->shape.get());
+    } else {
+        for (ColliderProxy* part : body.parts)
+            body.compound.addChildShape(part->local, part->shape.get());
+        body.offset = btTransform::getIdentity();
+        body.body.setCollisionShape(&body.compound);
+    }
+    body.body.setCenterOfMassTransform(frame * body.offset);
+    // The shape changed: drop the body's contacts, they are found again at the next step.
     ForgetPairs(body.body);
     if (body.body.getBroadphaseHandle()) _world->updateSingleAabb(&body.body);
 }
@@ -458,9 +476,15 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
         PlaceTrigger(proxy, true);
         break;
     case ColliderMode::BodyPart:
-        if (proxy.inCompound) {
-            body->compound.updateChildTransform(ChildIndex(body->compound, proxy.shape.get()), proxy.local,
-                                                true);
+        if (proxy.inBody) {
+            if (body->parts.size() == 1) {
+                btTransform frame = BodyFrame(*body);
+                body->offset = proxy.local;
+                body->body.setCenterOfMassTransform(frame * body->offset);
+            } else {
+                auto index = std::find(body->parts.begin(), body->parts.end(), &proxy) - body->parts.begin();
+                body->compound.updateChildTransform(static_cast<int>(index), proxy.local, true);
+            }
             if (body->body.getBroadphaseHandle()) _world->updateSingleAabb(&body->body);
         }
         break;
@@ -470,7 +494,7 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
 }
 
 void Simulation::PlaceTrigger(ColliderProxy& proxy, bool refreshBounds) {
-    proxy.object.setWorldTransform(proxy.body->body.getWorldTransform() * proxy.local);
+    proxy.object.setWorldTransform(BodyFrame(*proxy.body) * proxy.local);
     if (refreshBounds && proxy.inWorld) _world->updateSingleAabb(&proxy.object);
 }
 
@@ -598,12 +622,12 @@ void Simulation::SyncBody(BodyProxy& body, bool force) {
         return;
     }
     body.lastPose = pose;
-    body.body.setCenterOfMassTransform(ToBullet(pose.rotation, pose.position));
+    body.body.setCenterOfMassTransform(ToBullet(pose.rotation, pose.position) * body.offset);
     if (body.body.getBroadphaseHandle()) _world->updateSingleAabb(&body.body);
 }
 
 void Simulation::WriteBack(BodyProxy& body) {
-    Vector3 position = FromBullet(body.body.getWorldTransform().getOrigin());
+    Vector3 position = FromBullet(BodyFrame(body).getOrigin());
     Vector3 velocity = FromBullet(body.body.getLinearVelocity());
     if (!Math::IsFinite(position) || !Math::IsFinite(velocity)) {
         Log::Warning("Physics: " + body.owner->gameObject().Name() +
@@ -658,11 +682,14 @@ void Simulation::Gather() {
     _tracker.BeginStep();
     int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
         int points = manifold->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
+        // Bullet keeps a pair's old points for the solver, so a trigger crossed through would keep its
+        // entry point, ever deeper. No solver reads trigger pairs: they start afresh at every step.
+        bool sensing = !objectA->hasContactResponse() || !objectB->hasContactResponse();
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             ColliderProxy* a = ColliderAt(objectA, point.m_index0);
@@ -677,6 +704,7 @@ void Simulation::Gather() {
                               FromBullet(point.m_normalWorldOnB), point.getDistance(), VelocityOf(*a),
                               VelocityOf(*b));
         }
+        if (sensing) manifold->clearManifold();
     }
     _tracker.EndStep();
 }
@@ -764,7 +792,7 @@ bool Simulation::Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) 
 }
 
 btTransform Simulation::WorldTransformOf(const ColliderProxy& proxy) const {
-    if (proxy.mode == ColliderMode::BodyPart) return proxy.body->body.getWorldTransform() * proxy.local;
+    if (proxy.mode == ColliderMode::BodyPart) return BodyFrame(*proxy.body) * proxy.local;
     return proxy.object.getWorldTransform();
 }
 
@@ -777,10 +805,10 @@ void Simulation::ForEachCandidate(const btCollisionObject& object, std::uint32_t
         if (Queryable(proxy, layerMask)) visit(proxy);
         return;
     }
-    // A body's own object stands for its solid colliders; its triggers have objects of their own.
+    // A body's own object stands for its solid parts; its triggers have objects of their own.
     auto& body = static_cast<BodyProxy&>(*tag);
-    for (ColliderProxy* proxy : body.colliders)
-        if (proxy->inCompound && Queryable(*proxy, layerMask)) visit(*proxy);
+    for (ColliderProxy* proxy : body.parts)
+        if (Queryable(*proxy, layerMask)) visit(*proxy);
 }
 
 int Simulation::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,

@@ -73,6 +73,8 @@ private:
     void Teardown(ColliderProxy& proxy);
     void Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body);
     void UpdateMembership(ColliderProxy& proxy);
+    /// Gives the body the shape of its current parts, keeping its frame where it is.
+    void Reshape(BodyProxy& body);
     void MakeShape(ColliderProxy& proxy);
     void ApplyDims(ColliderProxy& proxy);
     void Sync(ColliderProxy& proxy, bool force);
