@@ -14,6 +14,7 @@ DesktopContext::~DesktopContext() {
     // GL objects go while their context is still current, then the context, the window and SDL.
     if (glContext) SDL_GL_MakeCurrent(window, glContext);
     overlay.reset();
+    ui.reset();
     scene.reset();
     target.reset();
     gamepads.CloseAll();
@@ -85,6 +86,8 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     target = std::make_unique<FrameTarget>();
     scene = std::make_unique<SceneRenderer>();
     if (!scene->Create(error)) return false;
+    ui = std::make_unique<UIRenderer>();
+    if (!ui->Create(font, error)) return false;
     overlay = std::make_unique<ImGuiOverlay>();
     if (!overlay->Create(window, glContext, options.fontPath, error)) return false;
     RefreshSize();
@@ -196,7 +199,9 @@ void DesktopContext::RenderFrame(const Engine& engine) {
         return;
     }
     _targetFailed = false;
-    int draws = scene->Draw(engine, Camera::Main(), target->DrawFramebuffer(), drawableWidth, drawableHeight);
+    const Camera* camera = Camera::Main();
+    int draws = scene->Draw(engine, camera, target->DrawFramebuffer(), drawableWidth, drawableHeight);
+    draws += ui->Draw(engine, camera ? &scene->ViewProjection() : nullptr, drawableWidth, drawableHeight);
     draws += overlay->Draw();
     target->Present(drawableWidth, drawableHeight);
     SDL_GL_SwapWindow(window);

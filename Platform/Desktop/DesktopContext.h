@@ -11,6 +11,7 @@
 #include "Platform/Desktop/ImGuiOverlay.h"
 #include "Platform/Desktop/PointerTracker.h"
 #include "Platform/Desktop/SceneRenderer.h"
+#include "Platform/Desktop/UIRenderer.h"
 
 #include <SDL2/SDL.h>
 #include <memory>
@@ -45,6 +46,7 @@ public:
     FontAtlas font;
     std::unique_ptr<FrameTarget> target;
     std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UIRenderer> ui;
     std::unique_ptr<ImGuiOverlay> overlay;
 
 private:

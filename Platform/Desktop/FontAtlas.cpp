@@ -24,7 +24,8 @@ std::vector<std::uint32_t> Codepoints() {
         points.push_back(c);
     for (std::uint32_t c = 160; c < 256; ++c)
         points.push_back(c);
-    for (std::uint32_t c : {0x2022u, 0x2026u, 0x20ACu, 0x2190u, 0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2665u})
+    for (std::uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu,
+                            0x2190u, 0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2665u})
         points.push_back(c);
     return points;
 }

@@ -166,3 +166,158 @@ const char* const ParticleFragment = "#version 330 core\n"
 #undef HARVEST_DISSOLVE_NOISE
 
 } // namespace Platform::Shaders
+
+namespace Platform::Shaders {
+
+const char* const UIVertex = "#version 330 core\n"
+                             "precision highp float;\n"
+                             "layout(location = 0) in vec3 aPosition;\n"
+                             "layout(location = 1) in vec2 aUV;\n"
+                             "layout(location = 2) in vec4 aColor;\n"
+                             "layout(location = 3) in vec4 aInfo;\n"
+                             "layout(location = 4) in vec2 aSize;\n"
+                             "uniform mat4 uTransform;\n"
+                             "out vec2 vUV;\n"
+                             "out vec4 vColor;\n"
+                             "flat out vec4 vInfo;\n"
+                             "flat out vec2 vSize;\n"
+                             "void main() {\n"
+                             "    vUV = aUV;\n"
+                             "    vColor = aColor;\n"
+                             "    vInfo = aInfo;\n"
+                             "    vSize = aSize;\n"
+                             "    gl_Position = uTransform * vec4(aPosition, 1.0);\n"
+                             "}\n";
+
+// Sprites are signed distance functions of p, the point relative to the rectangle's centre in the
+// rectangle's own units; m is half the shorter side. Negative is inside. Kinds match SpriteKind.
+const char* const
+    UIFragment = "#version 330 core\n"
+                 "precision highp float;\n"
+                 "precision highp sampler2D;\n"
+                 "in vec2 vUV;\n"
+                 "in vec4 vColor;\n"
+                 "flat in vec4 vInfo;\n"
+                 "flat in vec2 vSize;\n"
+                 "uniform sampler2D uAtlas;\n"
+                 "out vec4 fragColor;\n"
+                 "float Box(vec2 p, vec2 b, float r) {\n"
+                 "    vec2 q = abs(p) - b + r;\n"
+                 "    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;\n"
+                 "}\n"
+                 "float Segment(vec2 p, vec2 a, vec2 b) {\n"
+                 "    vec2 pa = p - a, ba = b - a;\n"
+                 "    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);\n"
+                 "    return length(pa - ba * h);\n"
+                 "}\n"
+                 "float Dot2(vec2 v) { return dot(v, v); }\n"
+                 "float Heart(vec2 p) {\n"
+                 "    p.x = abs(p.x);\n"
+                 "    if (p.y + p.x > 1.0) return sqrt(Dot2(p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;\n"
+                 "    return sqrt(min(Dot2(p - vec2(0.0, 1.0)), Dot2(p - 0.5 * max(p.x + p.y, 0.0)))) * "
+                 "sign(p.x - p.y);\n"
+                 "}\n"
+                 "float Star(vec2 p, float r, float rf) {\n"
+                 "    const vec2 k1 = vec2(0.809016994, -0.587785252);\n"
+                 "    const vec2 k2 = vec2(-0.809016994, -0.587785252);\n"
+                 "    p.x = abs(p.x);\n"
+                 "    p -= 2.0 * max(dot(k1, p), 0.0) * k1;\n"
+                 "    p -= 2.0 * max(dot(k2, p), 0.0) * k2;\n"
+                 "    p.x = abs(p.x);\n"
+                 "    p.y -= r;\n"
+                 "    vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);\n"
+                 "    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);\n"
+                 "    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);\n"
+                 "}\n"
+                 // An arc of a circle (radius r round c) kept where `keep` is negative.
+                 "float Arc(vec2 p, vec2 c, float r, float w, float keep) {\n"
+                 "    return max(abs(length(p - c) - r) - w, keep);\n"
+                 "}\n"
+                 "float Sprite(int kind, vec2 p, vec2 extent, out float shade) {\n"
+                 "    float m = min(extent.x, extent.y);\n"
+                 "    vec2 q = p / m;\n"
+                 "    shade = 1.0;\n"
+                 "    if (kind == 2) return Box(p, extent, 0.25 * m);\n"                       // Rounded
+                 "    if (kind == 3) return Box(p, extent, m);\n"                              // Pill
+                 "    if (kind == 4) return length(p) - m;\n"                                  // Circle
+                 "    if (kind == 5) return abs(length(p) - 0.9 * m) - 0.1 * m;\n"             // Ring
+                 "    if (kind == 6) return Heart((q + vec2(0.0, 0.95)) / 1.75) * 1.75 * m;\n" // Heart
+                 "    if (kind == 7) {\n"                                                      // Coin
+                 "        float r = length(q);\n"
+                 "        shade = r > 0.8 ? 0.82 : (abs(r - 0.62) < 0.06 ? 0.8 : 1.0);\n"
+                 "        shade += 0.12 * clamp(dot(q, vec2(-0.6, 0.8)), -1.0, 1.0);\n"
+                 "        return length(p) - m;\n"
+                 "    }\n"
+                 "    if (kind == 8) return Star(q, 0.98, 0.45) * m;\n" // Star
+                 "    if (kind == 9) return (min(Segment(q, vec2(-0.6, 0.0), vec2(-0.18, -0.42)),\n"
+                 "                               Segment(q, vec2(-0.18, -0.42), vec2(0.62, 0.45))) - 0.15) * "
+                 "m;\n" // Check
+                 "    if (kind == 10) return (min(Segment(q, vec2(-0.55), vec2(0.55)),\n"
+                 "                                Segment(q, vec2(-0.55, 0.55), vec2(0.55, -0.55))) - 0.15) "
+                 "* m;\n" // Cross
+                 "    if (kind == 11) return (min(Segment(q, vec2(0.0, -0.75), vec2(0.0, 0.55)),\n"
+                 "                                min(Segment(q, vec2(-0.5, 0.1), vec2(0.0, 0.62)),\n"
+                 "                                    Segment(q, vec2(0.5, 0.1), vec2(0.0, 0.62)))) - 0.15) "
+                 "* m;\n"                                // Arrow
+                 "    if (kind == 12 || kind == 13) {\n" // Smiley, Frown
+                 "        float face = length(q) - 1.0;\n"
+                 "        float eyes = length(vec2(abs(q.x) - 0.35, q.y - 0.25)) - 0.13;\n"
+                 "        float mouth = kind == 12 ? Arc(q, vec2(0.0, 0.05), 0.5, 0.08, q.y + 0.2)\n"
+                 "                                 : Arc(q, vec2(0.0, -0.75), 0.45, 0.08, -(q.y + 0.45));\n"
+                 "        if (kind == 13) eyes = min(eyes, Segment(vec2(abs(q.x), q.y), vec2(0.18, 0.45), "
+                 "vec2(0.55, 0.6)) - 0.07);\n"
+                 "        return max(face, -min(eyes, mouth)) * m;\n"
+                 "    }\n"
+                 "    if (kind == 14) return max(abs(length(q) - 0.78) - 0.22, max(0.04 - q.x, 0.04 - q.y)) "
+                 "* m;\n"                  // Quadrant
+                 "    if (kind == 15) {\n" // Vibration
+                 "        float phone = max(Box(q, vec2(0.3, 0.55), 0.09), -Box(q - vec2(0.0, 0.03), "
+                 "vec2(0.2, 0.4), 0.02));\n"
+                 "        float side = 0.3 - abs(q.y);\n"
+                 "        float waves = min(Arc(q, vec2(0.0), 0.62, 0.05, max(0.42 - abs(q.x), -side)),\n"
+                 "                          Arc(q, vec2(0.0), 0.85, 0.05, max(0.6 - abs(q.x), -side)));\n"
+                 "        return min(phone, waves) * m;\n"
+                 "    }\n"
+                 "    if (kind == 16) {\n" // Lock
+                 "        float body = Box(q - vec2(0.0, -0.3), vec2(0.62, 0.5), 0.12);\n"
+                 "        float shackle = min(Arc(q, vec2(0.0, 0.25), 0.36, 0.1, 0.25 - q.y),\n"
+                 "                            Segment(vec2(abs(q.x), q.y), vec2(0.36, 0.25), vec2(0.36, "
+                 "0.0)) - 0.1);\n"
+                 "        float hole = min(length(q - vec2(0.0, -0.22)) - 0.12, Box(q - vec2(0.0, -0.42), "
+                 "vec2(0.05, 0.15), 0.02));\n"
+                 "        return min(max(body, -hole), shackle) * m;\n"
+                 "    }\n"
+                 "    return Box(p, extent, 0.0);\n"
+                 "}\n"
+                 "void main() {\n"
+                 "    int kind = int(vInfo.x + 0.5);\n"
+                 "    int fill = int(vInfo.y + 0.5);\n"
+                 "    float alpha = 1.0;\n"
+                 "    float shade = 1.0;\n"
+                 "    if (kind == 1) {\n"
+                 "        float d = texture(uAtlas, vUV).r;\n"
+                 "        float w = max(fwidth(d) * 0.75, 0.004);\n"
+                 "        alpha = smoothstep(0.502 - w, 0.502 + w, d);\n"
+                 "    } else {\n"
+                 "        vec2 p = (vUV - 0.5) * vSize;\n"
+                 "        if (kind == 17) {\n" // Glow
+                 "            float g = 1.0 - clamp(length(p) / min(vSize.x, vSize.y) * 2.0, 0.0, 1.0);\n"
+                 "            alpha = g * g;\n"
+                 "        } else if (kind >= 2) {\n"
+                 "            float d = Sprite(kind, p, vSize * 0.5, shade);\n"
+                 "            alpha = clamp(0.5 - d / max(fwidth(d), 1e-5), 0.0, 1.0);\n"
+                 "        }\n"
+                 "        if (fill == 1 && vUV.x > vInfo.z) alpha = 0.0;\n"
+                 "        if (fill >= 2) {\n"
+                 // Angle from the top, clockwise, as a fraction of a turn.
+                 "            float turn = atan(p.x, p.y) / 6.2831853;\n"
+                 "            if (turn < 0.0) turn += 1.0;\n"
+                 "            if (fill == 3) turn = 1.0 - turn;\n"
+                 "            if (turn > vInfo.z) alpha = 0.0;\n"
+                 "        }\n"
+                 "    }\n"
+                 "    if (alpha <= 0.0) discard;\n"
+                 "    fragColor = vec4(vColor.rgb * shade, vColor.a * alpha);\n"
+                 "}\n";
+
+} // namespace Platform::Shaders

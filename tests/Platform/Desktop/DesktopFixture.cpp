@@ -62,6 +62,13 @@ float Picture::Luminance(int x, int yFromBottom) const {
     return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
 }
 
+Vector3 Picture::Rgb(int x, int yFromBottom) const {
+    x = std::clamp(x, 0, width - 1);
+    int row = std::clamp(height - 1 - yFromBottom, 0, height - 1);
+    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(row) * width + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
 float Picture::MeanLuminance(Vector3 screenPoint, int radius) const {
     float sum = 0;
     int n = 0;

@@ -41,6 +41,8 @@ struct Picture {
     std::vector<std::uint8_t> rgba; // top row first
     /// Brightness 0..255 at a pixel given with the origin bottom-left (as Screen and cameras use).
     float Luminance(int x, int yFromBottom) const;
+    /// Red, green and blue 0..255 at a pixel given with the origin bottom-left.
+    Platform::Vector3 Rgb(int x, int yFromBottom) const;
     /// Mean brightness of the (2r+1)^2 square round a screen point.
     float MeanLuminance(Platform::Vector3 screenPoint, int radius = 2) const;
 };
