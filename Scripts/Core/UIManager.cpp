@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -114,7 +115,15 @@ void UIManager::EnableEmoji(RectTransform& emojiTransform) {
 }
 
 void UIManager::OpenGoldUpgradeCanvas() {
-    Log::Info("UIManager: the gold upgrade panel opens here once its contents exist");
+    GameEvents::OnGamePaused.Raise();
+    isGoldUpgradeMenuOpen = true;
+    if (auto* panel = panels.goldUpgrade.Get()) FadeInAndOutPanels(*panel);
+}
+
+void UIManager::CloseGoldUpgradeCanvas() {
+    GameEvents::OnGameResume.Raise();
+    OnGameStarted();
+    if (auto* camera = CameraController::I.Get()) camera->ShouldApplyPausedFollow = false;
 }
 
 void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel,

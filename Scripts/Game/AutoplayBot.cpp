@@ -1,6 +1,7 @@
 #include "Scripts/Game/AutoplayBot.h"
 
 #include "Platform/Render/Screen.h"
+#include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 
@@ -13,7 +14,8 @@ namespace {
 constexpr float DragRadius = 90.f;
 } // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed, Vector2 groundSize) : _random(seed ^ 0xb07u), _groundSize(groundSize) {}
+AutoplayBot::AutoplayBot(std::uint32_t seed, Vector2 groundSize)
+    : _random(seed ^ 0xb07u), _groundSize(groundSize) {}
 
 float AutoplayBot::Uniform(float min, float max) {
     return min + (max - min) * (static_cast<float>(_random()) / static_cast<float>(std::mt19937::max()));
@@ -41,6 +43,25 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
         return;
     }
 
+    // A panel that wants an answer: close it like a player who looked and went on.
+    if (UIManager* ui = UIManager::I.Get()) {
+        CanvasGroup* gold = ui->panels.goldUpgrade.Get();
+        Button* close = ui->buttons.closeGoldUpgrade.Get();
+        if (gold && close && ui->ActivePanel() == gold) {
+            if (_down) {
+                pointer.Release();
+                _down = false;
+                return;
+            }
+            if (gold->interactable && ++_panelFrames > 30) {
+                Vector3 corners[4];
+                RectTransform::Of(close->gameObject()).GetWorldCorners(corners);
+                pointer.Tap(Vector2{(corners[0] + corners[2]) * 0.5f});
+                _panelFrames = 0;
+            }
+            return;
+        }
+    }
     PlayerController* player = PlayerController::I.Get();
     if (!player) return;
     if (_restFrames > 0) {

@@ -33,6 +33,7 @@ private:
     bool _down = false;
     int _holdFrames = 0;
     int _restFrames = 0;
+    int _panelFrames = 0;
     Platform::Vector2 _touchPoint{0};
     Platform::Vector3 _target{0};
 };

@@ -2,9 +2,12 @@
 
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Core/PauseTracker.h"
 
 GameFixture::GameFixture() : engine(std::make_unique<Platform::Engine>()) {
     Harvest::GameManager::ResetForNewRun();
+    Harvest::PauseTracker::Install();
+    Harvest::PauseTracker::ResetForNewRun();
     Platform::Random::Seed(1);
     auto pointer = std::make_unique<Platform::ScriptedPointer>();
     _pointer = pointer.get();

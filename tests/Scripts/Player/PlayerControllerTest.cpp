@@ -2,6 +2,7 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
@@ -85,17 +86,30 @@ TEST_F(Player, TheUpgradeAreaOpensTheGoldPanelOncePerVisitAndNotWhileItIsOpen) {
     StandAt({-20, 0, 0});
     Step(120);
     EXPECT_FLOAT_EQ(player->TimeInUpgradeArea(), 0.f);
-    EXPECT_EQ(LogCount("gold upgrade panel"), 0);
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
     Leave();
     EXPECT_FALSE(ui->isGoldUpgradeMenuOpen);
 
     StandAt({-20, 0, 0});
     Step(61);
-    EXPECT_EQ(LogCount("gold upgrade panel"), 1);
+    EXPECT_EQ(ui->ActivePanelName(), "GoldUpgrade");
+    EXPECT_TRUE(ui->isGoldUpgradeMenuOpen);
+    EXPECT_TRUE(PauseTracker::IsPaused());
+    EXPECT_FALSE(input->IsInputOn());
     EXPECT_TRUE(camera->ShouldApplyPausedFollow);
     EXPECT_EQ(player->CurrentAnimationState(), AnimationStates::Twist);
+
+    ui->CloseGoldUpgradeCanvas();
+    EXPECT_FALSE(PauseTracker::IsPaused());
+    EXPECT_TRUE(input->IsInputOn());
+    EXPECT_FALSE(camera->ShouldApplyPausedFollow);
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
     Step(120); // staying on does not reopen it
-    EXPECT_EQ(LogCount("gold upgrade panel"), 1);
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
+    Leave();
+    StandAt({-20, 0, 0});
+    Step(61);
+    EXPECT_EQ(ui->ActivePanelName(), "GoldUpgrade");
 }
 
 TEST_F(Player, MovingTwiceSetsTheRunTriggerOnce) {
