@@ -45,8 +45,17 @@ Platform::Image& Face(Transform& parent, const char* name, Color color, bool hap
     return face;
 }
 
+// A label over a soft dark copy of itself, so it reads over the bright meadow.
+Text& ShadowedLabel(Transform& parent, const char* name, const RectPlacement& placement, const std::string& text,
+                    float size, Color color) {
+    RectPlacement shadow = placement;
+    shadow.anchoredPosition += Vector2{0, -size * 0.07f};
+    Label(parent, name, shadow, text, size, Color::Hex(0x1d3b1d, 0.45f));
+    return Label(parent, name, placement, text, size, color);
+}
+
 void Title(Transform& parent, const char* text, float y, float size, Color color) {
-    Label(parent, text, At({0.5f, 1}, {0, y}, {1000, size * 1.3f}), text, size, color);
+    ShadowedLabel(parent, text, At({0.5f, 1}, {0, y}, {1000, size * 1.3f}), text, size, color);
 }
 
 } // namespace
@@ -63,7 +72,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     CanvasGroup& mainMenu = Panel(canvas, "MainMenu");
     Transform& menu = mainMenu.transform();
     Title(menu, "HARVEST", -330, 190, White);
-    Label(menu, "Subtitle", At({0.5f, 1}, {0, -480}, {1000, 80}), "cut  -  sell  -  grow", 64, Sun);
+    ShadowedLabel(menu, "Subtitle", At({0.5f, 1}, {0, -480}, {1000, 80}), "cut  -  sell  -  grow", 64, Sun);
     auto& start = Image(menu, "Start Control", Fill(), Color(1, 1, 1, 0), "");
     start.gameObject().AddComponent<Platform::Button>().AddClickHandler([] { GameManager::OnStartGame(); });
     Platform::Image& tap = Image(menu, "Tap To Start", At({0.5f, 0}, {0, 380}, {620, 150}), Leaf, "Rounded");
@@ -75,7 +84,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     // In game: the level label and the haptics control; the counters and bars hang here too.
     CanvasGroup& inGame = Panel(canvas, "InGame");
     Transform& play = inGame.transform();
-    ui.texts.level = &Label(play, "Level", At({0.5f, 1}, {0, -110}, {600, 90}), "LEVEL 1", 72, White);
+    ui.texts.level = &ShadowedLabel(play, "Level", At({0.5f, 1}, {0, -110}, {600, 90}), "LEVEL 1", 72, White);
     Platform::Button& haptics =
         Button(play, "Haptics", At({1, 1}, {-110, -110}, {130, 130}), "", Color::Hex(0x2d6cdf), [] {
             if (auto* manager = UIManager::I.Get()) manager->ChangeHapticStatus();
