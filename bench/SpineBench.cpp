@@ -7,11 +7,11 @@
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
-#include "Scripts/Core/Content/TuningContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,8 @@ struct Receiver {
 void EventRaiseWithEightSubscribers(benchmark::State& state) {
     Platform::Event<int> event;
     Receiver receivers[8];
-    for (auto& r : receivers) event.Subscribe(&r, &Receiver::OnGold);
+    for (auto& r : receivers)
+        event.Subscribe(&r, &Receiver::OnGold);
     event.Raise(1);
     std::uint64_t before = Platform::AllocationCounter::Count();
     std::uint64_t raises = 0;
@@ -53,7 +54,8 @@ void HeadlessFrameOfTheShippedLevel(benchmark::State& state) {
     Harvest::GameScene::Register(engine, content);
     engine.LoadScene(Harvest::GameManager::SceneName);
     Harvest::GameManager::OnStartGame();
-    for (int i = 0; i < 120; ++i) engine.Frame(1.f / 60.f); // warm-up
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(1.f / 60.f); // warm-up
     std::uint64_t before = Platform::AllocationCounter::Count();
     std::uint64_t frames = 0;
     for (auto _ : state) {

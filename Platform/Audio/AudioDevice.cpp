@@ -7,7 +7,9 @@
 namespace Platform {
 
 namespace {
-double Now() { return Engine::Exists() ? Engine::Current().GameTimePrecise() : 0.0; }
+double Now() {
+    return Engine::Exists() ? Engine::Current().GameTimePrecise() : 0.0;
+}
 } // namespace
 
 void HeadlessAudioDevice::PlayOneShot(int channel, const AudioClip& clip, float) {

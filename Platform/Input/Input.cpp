@@ -41,7 +41,8 @@ bool InputSystem::SaveRecording(const std::string& path) const {
     out << std::setprecision(std::numeric_limits<float>::max_digits10);
     out << "harvest-input 1\n";
     for (const PointerState& s : _recorded)
-        out << s.pressed << ' ' << s.released << ' ' << s.held << ' ' << s.position.x << ' ' << s.position.y << '\n';
+        out << s.pressed << ' ' << s.released << ' ' << s.held << ' ' << s.position.x << ' ' << s.position.y
+            << '\n';
     if (!out) {
         Log::Error("Cannot write the input recording to " + path);
         return false;
@@ -90,10 +91,20 @@ const PointerState& CurrentState() {
 }
 } // namespace
 
-bool Input::GetPointerDown() { return CurrentState().pressed; }
-bool Input::GetPointerUp() { return CurrentState().released; }
-bool Input::GetPointer() { return CurrentState().held; }
-Vector3 Input::PointerPosition() { return {CurrentState().position, 0}; }
-const PointerState& Input::State() { return CurrentState(); }
+bool Input::GetPointerDown() {
+    return CurrentState().pressed;
+}
+bool Input::GetPointerUp() {
+    return CurrentState().released;
+}
+bool Input::GetPointer() {
+    return CurrentState().held;
+}
+Vector3 Input::PointerPosition() {
+    return {CurrentState().position, 0};
+}
+const PointerState& Input::State() {
+    return CurrentState();
+}
 
 } // namespace Platform

@@ -46,8 +46,8 @@ Platform::Image& Face(Transform& parent, const char* name, Color color, bool hap
 }
 
 // A label over a soft dark copy of itself, so it reads over the bright meadow.
-Text& ShadowedLabel(Transform& parent, const char* name, const RectPlacement& placement, const std::string& text,
-                    float size, Color color) {
+Text& ShadowedLabel(Transform& parent, const char* name, const RectPlacement& placement,
+                    const std::string& text, float size, Color color) {
     RectPlacement shadow = placement;
     shadow.anchoredPosition += Vector2{0, -size * 0.07f};
     Label(parent, name, shadow, text, size, Color::Hex(0x1d3b1d, 0.45f));

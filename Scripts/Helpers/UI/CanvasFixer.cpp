@@ -12,11 +12,14 @@ float CanvasFixer::MatchFor(float aspect) {
     return 1.f;
 }
 
-float CanvasFixer::FieldOfViewBonusFor(float aspect) { return aspect < 0.56f ? 8.f : 0.f; }
+float CanvasFixer::FieldOfViewBonusFor(float aspect) {
+    return aspect < 0.56f ? 8.f : 0.f;
+}
 
 void CanvasFixer::Start() {
     cs = GetComponent<Platform::CanvasScaler>();
-    float aspect = static_cast<float>(Platform::Screen::Width()) / static_cast<float>(Platform::Screen::Height());
+    float aspect =
+        static_cast<float>(Platform::Screen::Width()) / static_cast<float>(Platform::Screen::Height());
     if (auto* camera = Platform::Camera::Main()) camera->fieldOfView += FieldOfViewBonusFor(aspect);
     if (auto* scaler = cs.Get()) scaler->matchWidthOrHeight = MatchFor(aspect);
 }
