@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 harvest_install_dependencies
-harvest_build release >&2
+harvest_build release harvest_bench >&2
 bench=./build/release/bench/harvest_bench
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"

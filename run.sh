@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 harvest_install_dependencies
-harvest_build release >&2
+harvest_build release harvest >&2
 exec ./build/release/App/harvest "$@"

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 harvest_install_dependencies
-harvest_build debug -DHARVEST_WERROR=ON
+harvest_build debug all -DHARVEST_WERROR=ON
 ctest --preset debug -j"$(nproc)"

@@ -49,8 +49,8 @@ std::string FrameStats::Line(long long drawCalls) const {
                   "stats: frames=%llu sim_fps=%.1f frame_ms_p50=%.3f frame_ms_p99=%.3f physics_ms_p50=%.3f "
                   "allocs_per_frame=%.2f draw_calls=%lld",
                   static_cast<unsigned long long>(_frames), _totalSeconds > 0 ? _frames / _totalSeconds : 0.0,
-                  Percentile(_frameMs, 0.5), Percentile(_frameMs, 0.99), Percentile(_physicsMs, 0.5), allocsPerFrame,
-                  drawCalls);
+                  Percentile(_frameMs, 0.5), Percentile(_frameMs, 0.99), Percentile(_physicsMs, 0.5),
+                  allocsPerFrame, drawCalls);
     return line;
 }
 

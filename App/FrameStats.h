@@ -15,7 +15,8 @@ public:
 
     void BeginFrame();
     void EndFrame(double physicsSeconds);
-    /// "stats: frames=… sim_fps=… frame_ms_p50=… frame_ms_p99=… physics_ms_p50=… allocs_per_frame=… draw_calls=…"
+    /// "stats: frames=… sim_fps=… frame_ms_p50=… frame_ms_p99=… physics_ms_p50=… allocs_per_frame=…
+    /// draw_calls=…"
     std::string Line(long long drawCalls) const;
 
 private:

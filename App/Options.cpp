@@ -1,7 +1,6 @@
 #include "App/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <regex>
 
@@ -16,16 +15,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--headless", options.headless, "no window, GPU or audio; fixed frame time of 1/60 s");
     app.add_option("--frames", frames, "quit normally (quit callbacks, flush) after N frames")
         ->check(CLI::Range(0LL, 1000000000LL));
-    app.add_flag("--autoplay", options.autoplay, "the built-in bot plays: it drags the pointer like a finger");
+    app.add_flag("--autoplay", options.autoplay,
+                 "the built-in bot plays: it drags the pointer like a finger");
     app.add_option("--seed", options.seed, "random seed");
-    app.add_option("--save", options.savePath, "progress store file (default: $XDG_DATA_HOME/harvest/progress.db)");
-    app.add_option("--level", options.level, "level content: a name in Content/levels or a path to a .json file");
+    app.add_option("--save", options.savePath,
+                   "progress store file (default: $XDG_DATA_HOME/harvest/progress.db)");
+    app.add_option("--level", options.level,
+                   "level content: a name in Content/levels or a path to a .json file");
     app.add_option("--window", window, "window size, WxH (default 540x960)");
     app.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
-    app.add_option("--screenshot", options.screenshotPath, "write the last rendered frame as PNG before quitting");
+    app.add_option("--screenshot", options.screenshotPath,
+                   "write the last rendered frame as PNG before quitting");
     app.add_option("--record", options.recordPath, "write the pointer input, frame by frame");
     app.add_option("--replay", options.replayPath, "play back recorded pointer input");
-    app.add_option("--dump-state", options.dumpStatePath, "write the game state as JSON at exit (- for stdout)");
+    app.add_option("--dump-state", options.dumpStatePath,
+                   "write the game state as JSON at exit (- for stdout)");
     app.add_flag("--stats", options.stats, "print one last line of frame statistics");
     try {
         app.parse(argc, argv);

@@ -5,21 +5,27 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Desktop/DesktopBackend.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/ScriptedPointer.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/GameSystems.h"
 #include "Scripts/Core/StateDump.h"
+#include "Scripts/Game/AutoplayBot.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 namespace HarvestApp {
@@ -61,11 +67,10 @@ bool WriteDump(const Platform::Engine& engine, const std::string& path) {
     return true;
 }
 
-void InstallHeadless(Platform::Engine& engine, const Options& options) {
+void InstallHeadless(Platform::Engine& engine) {
     engine.AddSystem<Platform::InputSystem>(std::make_unique<Platform::ScriptedPointer>());
     engine.AddSystem<Platform::AudioSystem>(std::make_unique<Platform::HeadlessAudioDevice>());
     engine.AddSystem<Platform::HapticsSystem>(std::make_unique<Platform::HeadlessHapticDevice>());
-    (void)options;
 }
 
 } // namespace
@@ -79,43 +84,79 @@ int Run(const Options& options) {
     Harvest::GameContent content;
     try {
         content.levels = Harvest::LoadLevelFile(ResolveLevelPath(options.level));
+        content.tuning = Harvest::LoadTuningFile((ContentDirectory() / "tuning.json").string());
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;
     }
 
     Platform::Engine engine;
-    if (!options.headless) {
-        std::fprintf(stderr, "harvest: the window backend is not part of this build yet; use --headless\n");
-        return 1;
+    std::unique_ptr<Platform::DesktopBackend> desktop;
+    if (options.headless) {
+        Platform::Screen::SetSize(options.windowWidth, options.windowHeight);
+        InstallHeadless(engine);
+    } else {
+        Platform::DesktopOptions window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        window.fullscreen = options.fullscreen;
+        std::string error;
+        desktop = Platform::DesktopBackend::Create(window, error);
+        if (!desktop) {
+            std::fprintf(stderr, "harvest: %s\n", error.c_str());
+            return 1;
+        }
+        // The bot plays through a scripted pointer, in a window as well as headless.
+        std::unique_ptr<Platform::IPointerSource> pointer;
+        if (options.autoplay) pointer = std::make_unique<Platform::ScriptedPointer>();
+        desktop->Install(engine, std::move(pointer));
     }
-    InstallHeadless(engine, options);
     std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
                                                               : std::filesystem::path(options.savePath);
     engine.AddSystem<Platform::StoreSystem>(savePath);
+    Harvest::InstallGameSystems(engine);
 
     auto& input = *engine.GetSystem<Platform::InputSystem>();
     if (!options.replayPath.empty() && !input.LoadReplay(options.replayPath)) return 2;
     if (!options.recordPath.empty()) input.StartRecording();
 
+    std::optional<Harvest::AutoplayBot> bot;
+    auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
+    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels.levels.front().groundSize);
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
 
     constexpr float HeadlessFrameTime = 1.f / 60.f;
     FrameStats stats;
     long long frame = 0;
+    auto last = std::chrono::steady_clock::now();
     while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
+        if (desktop && !desktop->PumpEvents(engine)) break;
+        auto now = std::chrono::steady_clock::now();
+        float wall = std::chrono::duration<float>(now - last).count();
+        last = now;
         stats.BeginFrame();
-        engine.Frame(HeadlessFrameTime);
+        if (bot) bot->Step(*scripted);
+        engine.Frame(desktop ? wall : HeadlessFrameTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
         ++frame;
     }
 
     int exitCode = 0;
+    if (!options.screenshotPath.empty()) {
+        if (!desktop) {
+            std::fprintf(stderr, "harvest: --screenshot needs the window; a headless run renders nothing\n");
+            exitCode = 1;
+        } else if (!desktop->SaveScreenshot(options.screenshotPath)) {
+            std::fprintf(stderr, "harvest: cannot write the screenshot to %s\n",
+                         options.screenshotPath.c_str());
+            exitCode = 1;
+        }
+    }
     if (!options.dumpStatePath.empty() && !WriteDump(engine, options.dumpStatePath)) exitCode = 1;
     engine.Quit();
     if (!options.recordPath.empty() && !input.SaveRecording(options.recordPath)) exitCode = 1;
-    if (options.stats) std::printf("%s\n", stats.Line(0).c_str());
+    if (options.stats) std::printf("%s\n", stats.Line(desktop ? desktop->DrawCalls() : 0).c_str());
     return exitCode;
 }
 

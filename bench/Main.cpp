@@ -3,7 +3,6 @@
 #include "Platform/Core/Log.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -21,12 +20,14 @@ public:
             std::string name = run.benchmark_name();
             _figures.emplace_back(name + "/real_time_" + benchmark::GetTimeUnitString(run.time_unit),
                                   run.GetAdjustedRealTime());
-            for (const auto& [counter, value] : run.counters) _figures.emplace_back(name + "/" + counter, value.value);
+            for (const auto& [counter, value] : run.counters)
+                _figures.emplace_back(name + "/" + counter, value.value);
         }
     }
     void PrintSummary() const {
         std::printf("\n");
-        for (const auto& [name, value] : _figures) std::printf("%s: %.6g\n", name.c_str(), value);
+        for (const auto& [name, value] : _figures)
+            std::printf("%s: %.6g\n", name.c_str(), value);
     }
 
 private:

@@ -7,9 +7,11 @@
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/GameSystems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +25,8 @@ struct Receiver {
 void EventRaiseWithEightSubscribers(benchmark::State& state) {
     Platform::Event<int> event;
     Receiver receivers[8];
-    for (auto& r : receivers) event.Subscribe(&r, &Receiver::OnGold);
+    for (auto& r : receivers)
+        event.Subscribe(&r, &Receiver::OnGold);
     event.Raise(1);
     std::uint64_t before = Platform::AllocationCounter::Count();
     std::uint64_t raises = 0;
@@ -44,12 +47,15 @@ void HeadlessFrameOfTheShippedLevel(benchmark::State& state) {
     engine.AddSystem<Platform::AudioSystem>(std::make_unique<Platform::HeadlessAudioDevice>());
     engine.AddSystem<Platform::HapticsSystem>(std::make_unique<Platform::HeadlessHapticDevice>());
     engine.AddSystem<Platform::StoreSystem>();
+    Harvest::InstallGameSystems(engine);
     Harvest::GameContent content;
     content.levels = Harvest::LoadLevelFile(HARVEST_CONTENT_DIR "/levels/meadow.json");
+    content.tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     Harvest::GameScene::Register(engine, content);
     engine.LoadScene(Harvest::GameManager::SceneName);
     Harvest::GameManager::OnStartGame();
-    for (int i = 0; i < 120; ++i) engine.Frame(1.f / 60.f); // warm-up
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(1.f / 60.f); // warm-up
     std::uint64_t before = Platform::AllocationCounter::Count();
     std::uint64_t frames = 0;
     for (auto _ : state) {

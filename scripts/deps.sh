@@ -33,12 +33,14 @@ harvest_install_dependencies() {
     apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends $missing >/dev/null
 }
 
-# harvest_build <preset> [extra cmake arguments...]: configures once, then builds incrementally.
+# harvest_build <preset> [target] [extra cmake arguments...]: configures once, then builds incrementally
+# (one target, or everything when the target is "all").
 harvest_build() {
-    local preset=$1
+    local preset=$1 target=${2:-all}
     shift
+    [ $# -gt 0 ] && shift
     if [ ! -f "build/$preset/build.ninja" ]; then
         cmake --preset "$preset" "$@" >/dev/null
     fi
-    cmake --build --preset "$preset" -j"$(nproc)"
+    cmake --build --preset "$preset" -j"$(nproc)" --target "$target"
 }

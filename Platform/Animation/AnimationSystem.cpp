@@ -25,9 +25,4 @@ void AnimationSystem::Remove(Animator& animator) {
     std::replace(_animators.begin(), _animators.end(), &animator, static_cast<Animator*>(nullptr));
 }
 
-std::size_t AnimationSystem::AnimatorCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_animators.begin(), _animators.end(), [](Animator* a) { return a; }));
-}
-
 } // namespace Platform

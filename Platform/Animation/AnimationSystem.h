@@ -20,8 +20,6 @@ public:
     /// Called by Animator when it is enabled and disabled.
     void Add(Animator& animator);
     void Remove(Animator& animator);
-    /// Animators currently advanced.
-    std::size_t AnimatorCount() const;
 
 private:
     std::vector<Animator*> _animators; // a removed one leaves nullptr until the next step ends

@@ -2,14 +2,21 @@
 
 #include "Platform/Core/Engine.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
-double Now() { return Engine::Exists() ? Engine::Current().GameTimePrecise() : 0.0; }
+double Now() {
+    return Engine::Exists() ? Engine::Current().GameTimePrecise() : 0.0;
+}
 } // namespace
 
 void HeadlessAudioDevice::PlayOneShot(int channel, const AudioClip& clip, float) {
     double now = Now();
+    // A long run keeps only the playbacks that may still sound once the journal is full.
+    if (_journal.size() >= MaxJournal)
+        std::erase_if(_journal, [now](const Playback& p) { return p.endTime <= now; });
     if (_journal.size() == _journal.capacity()) _journal.reserve(_journal.size() * 2 + 64);
     _journal.push_back({channel, clip.name, now, now + clip.Length()});
 }

@@ -36,7 +36,9 @@ public:
     bool IsPlaying(int channel) const override;
     void SetMasterVolume(float volume) override { _masterVolume = volume; }
 
+    /// Every playback so far; past MaxJournal entries, those that have ended are dropped.
     const std::vector<Playback>& Journal() const { return _journal; }
+    static constexpr std::size_t MaxJournal = 1024;
     float MasterVolume() const { return _masterVolume; }
 
 private:

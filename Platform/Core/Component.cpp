@@ -4,7 +4,9 @@
 
 namespace Platform {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -15,7 +17,9 @@ void Component::SetEnabled(bool enabled) {
         _gameObject->engine().Disable(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->ActiveInHierarchy();
+}
 
 void Component::StartRoutine(float seconds, Action action) {
     _gameObject->engine().StartRoutine(*this, seconds, std::move(action));

@@ -23,14 +23,20 @@ Engine::~Engine() {
     // Tear the scene down with its callbacks, so components unsubscribe from anything that outlives us.
     std::vector<GameObject*> roots;
     GetRootObjects(roots);
-    for (GameObject* root : roots) root->Destroy();
+    for (GameObject* root : roots)
+        root->Destroy();
     EndOfFrame();
-    for (auto it = _systems.rbegin(); it != _systems.rend(); ++it) it->reset();
+    for (auto it = _systems.rbegin(); it != _systems.rend(); ++it)
+        it->reset();
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::Exists() { return g_current != nullptr; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     _objects.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
@@ -99,7 +105,9 @@ GameObject* Engine::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    _scenes[std::move(name)] = std::move(builder);
+}
 
 bool Engine::LoadScene(const std::string& name) {
     if (!_scenes.contains(name)) {
@@ -124,7 +132,8 @@ void Engine::UnloadScene() {
     for (GameObject* root : roots)
         if (!root->KeptAcrossLoads()) root->Destroy();
     EndOfFrame();
-    for (auto& system : _systems) system->SceneUnloaded();
+    for (auto& system : _systems)
+        system->SceneUnloaded();
 }
 
 template <typename F> void Engine::ForEachLive(F&& callback) {
@@ -152,7 +161,8 @@ void Engine::Frame(float deltaTime) {
     _time += deltaTime;
     ++_frameCount;
 
-    for (auto& system : _systems) system->BeginFrame(deltaTime);
+    for (auto& system : _systems)
+        system->BeginFrame(deltaTime);
     RunStarts();
 
     _fixedAccumulator += deltaTime;
@@ -162,8 +172,10 @@ void Engine::Frame(float deltaTime) {
         _inFixedStep = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
         auto stepStart = std::chrono::steady_clock::now();
-        for (auto& system : _systems) system->FixedStep(FixedDeltaTime);
-        _lastFixedStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+        for (auto& system : _systems)
+            system->FixedStep(FixedDeltaTime);
+        _lastFixedStepSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
         _inFixedStep = false;
     }
 
@@ -173,13 +185,15 @@ void Engine::Frame(float deltaTime) {
         if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) c->Update();
     }
     RunRoutines();
-    for (auto& system : _systems) system->FrameStep(deltaTime);
+    for (auto& system : _systems)
+        system->FrameStep(deltaTime);
     count = _callbackOrder.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _callbackOrder[i];
         if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
     }
-    for (auto& system : _systems) system->Render();
+    for (auto& system : _systems)
+        system->Render();
 
     EndOfFrame();
     _inFrame = false;
@@ -215,34 +229,41 @@ void Engine::RunRoutines() {
 
 void Engine::ApplicationPause(bool paused) {
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
-    for (auto& system : _systems) system->AfterLifecycle();
+    for (auto& system : _systems)
+        system->AfterLifecycle();
 }
 
 void Engine::Quit() {
     if (_quit) return;
     _quit = true;
     ForEachLive([](Component& c) { c.OnApplicationQuit(); });
-    for (auto& system : _systems) system->AfterLifecycle();
+    for (auto& system : _systems)
+        system->AfterLifecycle();
     std::vector<GameObject*> roots;
     GetRootObjects(roots);
-    for (GameObject* root : roots) root->Destroy();
+    for (GameObject* root : roots)
+        root->Destroy();
     EndOfFrame();
-    for (auto& system : _systems) system->AfterLifecycle();
+    for (auto& system : _systems)
+        system->AfterLifecycle();
 }
 
 void Engine::DestroyTree(GameObject& object) {
     if (!object.IsAlive()) return;
     object._destroyPending = true;
     // Children first leave the active hierarchy with their parent.
-    for (std::size_t i = 0; i < object._components.size(); ++i) Disable(*object._components[i]);
+    for (std::size_t i = 0; i < object._components.size(); ++i)
+        Disable(*object._components[i]);
     for (std::size_t i = 0; i < object.transform().Children().size(); ++i)
         DestroyTree(object.transform().Children()[i]->gameObject());
-    for (auto& system : _systems) system->ObjectDestroyed(object);
+    for (auto& system : _systems)
+        system->ObjectDestroyed(object);
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& c = *object._components[i];
         if (c._awoken && c._receivesCallbacks) c.OnDestroy();
     }
-    for (auto& c : object._components) c->Retire();
+    for (auto& c : object._components)
+        c->Retire();
     object.Retire();
 }
 
@@ -251,7 +272,8 @@ void Engine::EndOfFrame() {
     while (!_pendingDestroy.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(_pendingDestroy);
-        for (GameObject* object : batch) DestroyTree(*object);
+        for (GameObject* object : batch)
+            DestroyTree(*object);
     }
     // Drop every reference to the dead before their memory goes.
     std::erase_if(_callbackOrder, [](Component* c) { return !c->IsAlive(); });

@@ -29,9 +29,12 @@ public:
         }
         Mutable().push_back(s);
     }
-    void Subscribe(void (*function)(Args...)) { Mutable().push_back({nullptr, Key(function), &InvokeFree, {}, false}); }
+    void Subscribe(void (*function)(Args...)) {
+        Mutable().push_back({nullptr, Key(function), &InvokeFree, {}, false});
+    }
 
-    template <typename R, typename Derived> void Unsubscribe(Derived* derived, void (R::*operation)(Args...)) {
+    template <typename R, typename Derived>
+    void Unsubscribe(Derived* derived, void (R::*operation)(Args...)) {
         R* receiver = derived;
         Remove(receiver, Key(operation));
     }

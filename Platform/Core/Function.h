@@ -67,7 +67,9 @@ public:
 
     explicit operator bool() const { return _ops != nullptr; }
 
-    R operator()(Args... args) const { return _ops->invoke(const_cast<unsigned char*>(_storage), std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        return _ops->invoke(const_cast<unsigned char*>(_storage), std::forward<Args>(args)...);
+    }
 
     void Reset() {
         if (_ops) _ops->destroy(_storage);
@@ -82,7 +84,9 @@ private:
         void (*destroy)(void*);
     };
     template <typename F> struct InlineOps {
-        static R Invoke(void* p, Args&&... args) { return (*static_cast<F*>(p))(std::forward<Args>(args)...); }
+        static R Invoke(void* p, Args&&... args) {
+            return (*static_cast<F*>(p))(std::forward<Args>(args)...);
+        }
         static void Copy(void* dst, const void* src) { new (dst) F(*static_cast<const F*>(src)); }
         static void Move(void* dst, void* src) {
             new (dst) F(std::move(*static_cast<F*>(src)));
@@ -94,7 +98,9 @@ private:
     template <typename F> struct HeapOps {
         static F*& Ptr(void* p) { return *static_cast<F**>(p); }
         static R Invoke(void* p, Args&&... args) { return (*Ptr(p))(std::forward<Args>(args)...); }
-        static void Copy(void* dst, const void* src) { *static_cast<F**>(dst) = new F(**static_cast<F* const*>(src)); }
+        static void Copy(void* dst, const void* src) {
+            *static_cast<F**>(dst) = new F(**static_cast<F* const*>(src));
+        }
         static void Move(void* dst, void* src) {
             *static_cast<F**>(dst) = Ptr(src);
             Ptr(src) = nullptr;

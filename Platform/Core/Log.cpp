@@ -28,7 +28,8 @@ void Log::Write(std::string_view message, LogType type) {
     if (state.echo && type >= state.echoLevel) std::fprintf(stderr, "harvest: %s\n", text.c_str());
     static const std::string noStack;
     // Handlers may unsubscribe while we walk, so walk a copy of the ids.
-    for (std::size_t i = 0; i < state.subscribers.size(); ++i) state.subscribers[i].handler(text, noStack, type);
+    for (std::size_t i = 0; i < state.subscribers.size(); ++i)
+        state.subscribers[i].handler(text, noStack, type);
 }
 
 int Log::Subscribe(Handler handler) {
@@ -47,7 +48,11 @@ void Log::Unsubscribe(int id) {
     }
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetEchoLevel(LogType minimum) { State().echoLevel = minimum; }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+void Log::SetEchoLevel(LogType minimum) {
+    State().echoLevel = minimum;
+}
 
 } // namespace Platform

@@ -4,10 +4,9 @@
 #pragma once
 
 #define GLM_FORCE_XYZW_ONLY
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <cmath>
 #include <string>
 
 namespace Platform {
@@ -23,7 +22,8 @@ using Matrix4 = glm::mat4;
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
     bool operator==(const Color&) const = default;
     static Color Lerp(Color from, Color to, float t);
     /// A colour from 0xRRGGBB.
@@ -44,7 +44,9 @@ inline constexpr Vector3 Forward{0, 0, 1};
 inline constexpr Vector3 Right{1, 0, 0};
 inline constexpr Vector3 Up{0, 1, 0};
 
-inline Quaternion Identity() { return {1, 0, 0, 0}; }
+inline Quaternion Identity() {
+    return {1, 0, 0, 0};
+}
 
 /// The vector divided by its length, or zero when it is at most 0.00001 long.
 Vector3 Normalize(Vector3 v);
@@ -52,7 +54,9 @@ Vector2 Normalize(Vector2 v);
 
 /// Rotation from Euler angles in degrees: about z first, then x, then y.
 Quaternion Euler(Vector3 degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3{x, y, z});
+}
 /// Euler angles in degrees (each in 0..360) of a rotation, the inverse of Euler.
 Vector3 ToEuler(Quaternion q);
 
@@ -63,14 +67,24 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t);
 /// Normalised linear interpolation with t clamped to 0..1, the short way round.
 Quaternion Lerp(Quaternion from, Quaternion to, float t);
 /// Dot product of two rotations.
-inline float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+inline float Dot(Quaternion a, Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 /// Angle in degrees between two rotations.
 float Angle(Quaternion a, Quaternion b);
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline bool IsFinite(float v) { return std::isfinite(v); }
-inline bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool IsFinite(Quaternion q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+inline bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool IsFinite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 /// Text form of a vector, "(x.xx, y.yy, z.zz)".
 std::string ToString(Vector3 v);

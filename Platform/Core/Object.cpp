@@ -30,7 +30,9 @@ Object::Object() {
     _handle.generation = generations[_handle.slot];
 }
 
-Object::~Object() { Retire(); }
+Object::~Object() {
+    Retire();
+}
 
 void Object::Retire() {
     if (_destroyed) return;
@@ -42,7 +44,8 @@ void Object::Retire() {
 
 bool Object::IsLive(Handle handle) {
     const auto& generations = Generations();
-    return handle.slot != 0 && handle.slot < generations.size() && generations[handle.slot] == handle.generation;
+    return handle.slot != 0 && handle.slot < generations.size() &&
+           generations[handle.slot] == handle.generation;
 }
 
 } // namespace Platform

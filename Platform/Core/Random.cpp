@@ -11,9 +11,13 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-std::uint32_t Random::Next() { return static_cast<std::uint32_t>(Generator()()); }
+std::uint32_t Random::Next() {
+    return static_cast<std::uint32_t>(Generator()());
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -21,14 +25,19 @@ int Random::Range(int min, int max) {
     std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
     std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
     std::uint32_t r;
-    do r = Next();
+    do
+        r = Next();
     while (r >= limit);
     return static_cast<int>(static_cast<std::int64_t>(min) + r % span);
 }
 
-float Random::Value() { return static_cast<float>(Next() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(Next() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vector2 Random::InsideUnitCircle() {
     float radius = std::sqrt(Value());

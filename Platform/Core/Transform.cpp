@@ -8,13 +8,16 @@
 namespace Platform {
 
 namespace {
-float SafeInverse(float v) { return v == 0.f ? 0.f : 1.f / v; }
+float SafeInverse(float v) {
+    return v == 0.f ? 0.f : 1.f / v;
+}
 } // namespace
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) {
-        Log::Warning("Transform::SetParent refused: " + gameObject().Name() + " cannot go under its own child");
+        Log::Warning("Transform::SetParent refused: " + gameObject().Name() +
+                     " cannot go under its own child");
         return;
     }
     Vector3 position = Position();
@@ -70,35 +73,48 @@ void Transform::SetLocalScale(Vector3 scale) {
     _localScale = scale;
 }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vector3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return Position() + Rotation() * (LossyScale() * local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Position() + Rotation() * (LossyScale() * local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 scale = LossyScale();
     Vector3 unrotated = glm::inverse(Rotation()) * (world - Position());
-    return {unrotated.x * SafeInverse(scale.x), unrotated.y * SafeInverse(scale.y), unrotated.z * SafeInverse(scale.z)};
+    return {unrotated.x * SafeInverse(scale.x), unrotated.y * SafeInverse(scale.y),
+            unrotated.z * SafeInverse(scale.z)};
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
+Matrix4 Transform::LocalMatrix() const {
     Matrix4 local = glm::mat4_cast(_localRotation);
     local[0] *= _localScale.x;
     local[1] *= _localScale.y;
     local[2] *= _localScale.z;
     local[3] = Vector4(_localPosition, 1);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    return local;
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 } // namespace Platform

@@ -18,7 +18,9 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& Children() const { return _children; }
     std::size_t ChildCount() const { return _children.size(); }
-    Transform* GetChild(std::size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+    Transform* GetChild(std::size_t index) const {
+        return index < _children.size() ? _children[index] : nullptr;
+    }
     /// The first child with this name, searching direct children only.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
@@ -50,6 +52,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Matrix4 LocalToWorldMatrix() const;
+    /// Local position, rotation and scale as one matrix (to the parent's space).
+    Matrix4 LocalMatrix() const;
 
 private:
     friend class GameObject;

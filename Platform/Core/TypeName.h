@@ -7,6 +7,8 @@
 namespace Platform {
 
 std::string Demangle(const char* mangled);
-template <typename T> std::string TypeName() { return Demangle(typeid(T).name()); }
+template <typename T> std::string TypeName() {
+    return Demangle(typeid(T).name());
+}
 
 } // namespace Platform

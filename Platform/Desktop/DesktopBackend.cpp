@@ -30,14 +30,16 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(context)));
 }
 
-void DesktopBackend::Install(Engine& engine) {
+void DesktopBackend::Install(Engine& engine, std::unique_ptr<IPointerSource> pointer) {
     if (engine.GetSystem<DesktopRenderSystem>()) {
         Log::Warning("The desktop backend is already installed in this engine");
         return;
     }
     // Aliasing pointers: each part points at its own piece but keeps the whole context alive.
-    engine.AddSystem<InputSystem>(
-        std::make_unique<SdlPointerSource>(std::shared_ptr<PointerTracker>(_context, &_context->pointer)));
+    if (!pointer)
+        pointer =
+            std::make_unique<SdlPointerSource>(std::shared_ptr<PointerTracker>(_context, &_context->pointer));
+    engine.AddSystem<InputSystem>(std::move(pointer));
     if (_context->audioOpen) {
         engine.AddSystem<AudioSystem>(
             std::make_unique<MixerAudioDevice>(std::shared_ptr<const void>(_context)));

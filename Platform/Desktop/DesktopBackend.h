@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Input/Pointer.h"
 
 #include <memory>
 #include <string>
@@ -43,7 +44,8 @@ public:
     /// Adds the input system (mouse, touch, keys and gamepad as the pointer), the audio system (the
     /// mixer, or a silent device with one log line when there is no audio device), the haptics system
     /// (gamepad rumble) and the render system, which draws in the engine's render step. Once per engine.
-    void Install(Engine& engine);
+    /// With a `pointer`, that source feeds the pointer instead of the window (the autoplay bot).
+    void Install(Engine& engine, std::unique_ptr<IPointerSource> pointer = nullptr);
     /// Handles the window's events: false once the window is closed. Focus lost, minimised or sent to
     /// the background pauses the application (engine.ApplicationPause(true)) and coming back resumes
     /// it, once per change; F11 toggles fullscreen; a resize updates Screen with the drawable size.

@@ -3,7 +3,9 @@
 namespace Platform {
 
 namespace {
-HapticsSystem* System() { return Engine::Exists() ? Engine::Current().GetSystem<HapticsSystem>() : nullptr; }
+HapticsSystem* System() {
+    return Engine::Exists() ? Engine::Current().GetSystem<HapticsSystem>() : nullptr;
+}
 } // namespace
 
 void Haptics::SetEnabled(bool enabled) {

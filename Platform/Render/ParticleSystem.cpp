@@ -16,7 +16,9 @@ std::uint32_t NextParticleRandom() {
     state ^= state << 5;
     return state;
 }
-float ParticleRandom(float min, float max) { return min + (max - min) * (NextParticleRandom() / 4294967295.f); }
+float ParticleRandom(float min, float max) {
+    return min + (max - min) * (NextParticleRandom() / 4294967295.f);
+}
 Vector3 RandomDirection() {
     for (;;) {
         Vector3 v{ParticleRandom(-1, 1), ParticleRandom(-1, 1), ParticleRandom(-1, 1)};
@@ -40,7 +42,9 @@ void ParticleSystem::Play() {
     Emit(settings.burstCount);
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+    _playing = false;
+}
 
 void ParticleSystem::Emit(int count) {
     Vector3 origin = transform().Position();

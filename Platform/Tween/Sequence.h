@@ -6,7 +6,8 @@
 // killed. Appending to (or inserting into) a sequence that has ended, been killed, or was never made
 // starts a fresh one with just the new content, with default settings, and rebinds this handle to it.
 // So a sequence made empty at scene start can be appended to on every visit of an area, killed when the
-// player leaves, and appended to again. Depends on TweenHandle.
+// player leaves, and appended to again. A part whose target is destroyed drops out silently; the rest
+// of the sequence plays on and completes. Depends on TweenHandle.
 #pragma once
 
 #include "Platform/Tween/TweenHandle.h"

@@ -7,7 +7,9 @@
 // that frame's tween step and moves from the next frame on, so it reaches its target exactly `duration`
 // seconds of game time after it was started. One started between frames moves in the next frame.
 // A tween whose target object is destroyed ends with it, silently. Tweens keep running on inactive
-// objects and through the game's own pause. Depends on Core (Engine, Object, Function) and Ease.
+// objects and through the game's own pause. Sequences made but never given anything are freed when a
+// scene is unloaded; appending to one afterwards simply starts a fresh sequence. Depends on Core (Engine,
+// Object, Function) and Ease.
 #pragma once
 
 #include "Platform/Core/Engine.h"
@@ -39,8 +41,6 @@ public:
 
     /// Tweens and sequences playing on their own (tweens inside a sequence count as part of it).
     std::size_t PlayingCount() const;
-    /// Slots in the pool, used or free: how far the pool has grown.
-    std::size_t PoolSize() const { return _slots.size(); }
 
 private:
     friend class Tween;

@@ -1,6 +1,12 @@
 #include "Platform/UI/RectTransform.h"
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/Slider.h"
+
+#include <cmath>
+#include <typeinfo>
 
 namespace Platform {
 
@@ -11,40 +17,77 @@ bool IsFinite(Vector2 v) {
 } // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+    if (auto* rect = Find(object)) return *rect;
     return object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Find(const GameObject& object) {
+    // An exact type test: the class is final, and a failed dynamic_cast walks every base class.
+    for (const auto& c : object.Components())
+        if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
+const RectTransform::Parts& RectTransform::UIParts() const {
+    // Components are never taken off an object, so a lookup stays good until one is added.
+    const auto& components = gameObject().Components();
+    if (components.size() != _partsComponentCount) {
+        _parts = {gameObject().GetComponent<CanvasGroup>(), gameObject().GetComponent<Graphic>(),
+                  gameObject().GetComponent<Slider>()};
+        _partsComponentCount = components.size();
+    }
+    return _parts;
 }
 
 const RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = transform().Parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? Find(parent->gameObject()) : nullptr;
 }
 
 Vector2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
-    Vector2 parentSize = parent ? parent->Size() : Vector2{0};
-    return (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
+    return SizeWithin(parent ? parent->Size() : Vector2{0});
+}
+
+UIRect RectTransform::RectWithin(Vector2 parentSize) const {
+    Vector2 size = SizeWithin(parentSize);
+    Vector2 min = -_pivot * size;
+    return {min, min + size};
 }
 
 UIRect RectTransform::LocalRect() const {
-    Vector2 size = Size();
-    Vector2 min = -_pivot * size;
-    return {min, min + size};
+    const RectTransform* parent = ParentRect();
+    return RectWithin(parent ? parent->Size() : Vector2{0});
+}
+
+Vector2 RectTransform::ReferenceWithin(const UIRect* parentRect) const {
+    if (!parentRect) return Vector2{0};
+    Vector2 parentSize = parentRect->Size();
+    Vector2 low = parentRect->min + _anchorMin * parentSize;
+    Vector2 high = parentRect->min + _anchorMax * parentSize;
+    return low + (high - low) * _pivot;
 }
 
 Vector2 RectTransform::CurrentReference() const {
     const RectTransform* parent = ParentRect();
     if (!parent) return Vector2{0};
     UIRect parentRect = parent->LocalRect();
-    Vector2 parentSize = parentRect.Size();
-    Vector2 low = parentRect.min + _anchorMin * parentSize;
-    Vector2 high = parentRect.min + _anchorMax * parentSize;
-    return low + (high - low) * _pivot;
+    return ReferenceWithin(&parentRect);
 }
 
 void RectTransform::Refresh() {
+    const RectTransform* parent = ParentRect();
+    if (!parent) {
+        RefreshWithin(nullptr);
+        return;
+    }
+    UIRect parentRect = parent->LocalRect();
+    RefreshWithin(&parentRect);
+}
+
+void RectTransform::RefreshWithin(const UIRect* parentRect) {
     const Transform* parent = transform().Parent();
-    Vector2 reference = CurrentReference();
+    Vector2 reference = ReferenceWithin(parentRect);
     // The first placement, or a new parent, takes the local position as it stands.
     if (!_hasReference || parent != _referenceParent) {
         _reference = reference;
@@ -118,10 +161,22 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 point) const {
-    // A rectangle scaled flat to nothing covers nothing (and has no inverse to test against).
-    Vector3 scale = transform().LossyScale();
-    if (scale.x == 0 || scale.y == 0) return false;
-    return LocalRect().Contains(Vector2(transform().InverseTransformPoint(point)));
+    Vector3 corners[4];
+    GetWorldCorners(corners);
+    return CornersContain(corners, Vector2(point));
+}
+
+bool RectTransform::CornersContain(const Vector3 (&corners)[4], Vector2 point) {
+    // Solve point = c0 + u * (c3 - c0) + v * (c1 - c0); inside when both u and v are in 0..1.
+    Vector2 origin(corners[0]);
+    Vector2 across = Vector2(corners[3]) - origin;
+    Vector2 up = Vector2(corners[1]) - origin;
+    Vector2 offset = point - origin;
+    float det = across.x * up.y - across.y * up.x;
+    if (!(std::abs(det) > 1e-12f)) return false;
+    float u = (offset.x * up.y - offset.y * up.x) / det;
+    float v = (across.x * offset.y - across.y * offset.x) / det;
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 
 } // namespace Platform

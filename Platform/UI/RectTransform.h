@@ -13,18 +13,20 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 
+#include <cstddef>
+
 namespace Platform {
 
 class GameObject;
+class CanvasGroup;
+class Graphic;
+class Slider;
 
 /// An axis-aligned rectangle in an element's own local space (reference units).
 struct UIRect {
     Vector2 min{0};
     Vector2 max{0};
     Vector2 Size() const { return max - min; }
-    bool Contains(Vector2 point) const {
-        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-    }
 };
 
 /// Everything that places an element, for one-call set-up; the defaults are a centred 100 x 100 box.
@@ -36,10 +38,21 @@ struct RectPlacement {
     Vector2 sizeDelta{100};
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     /// The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
+    /// The object's RectTransform or nullptr; cheaper than GetComponent, for passes over whole trees.
+    static RectTransform* Find(const GameObject& object);
+
+    /// The UI components beside this one that the UI passes use: the first canvas group, graphic and
+    /// slider of the object. Looked up again only when the object gains a component.
+    struct Parts {
+        const CanvasGroup* group = nullptr;
+        const Graphic* graphic = nullptr;
+        Slider* slider = nullptr;
+    };
+    const Parts& UIParts() const;
 
     /// Lower-left anchor as a fraction of the parent's rectangle.
     Vector2 AnchorMin() const { return _anchorMin; }
@@ -63,20 +76,32 @@ public:
     Vector2 Size() const;
     /// This element's rectangle in its own local space: the pivot sits at the origin.
     UIRect LocalRect() const;
+    /// Size and rectangle for a given parent size, for passes that walk the tree from the top.
+    Vector2 SizeWithin(Vector2 parentSize) const {
+        return (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
+    }
+    UIRect RectWithin(Vector2 parentSize) const;
     /// The rectangle's corners in world space (screen pixels for a screen-space canvas):
     /// bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 (&corners)[4]) const;
-    /// True when the world point, dropped onto the element's plane, lies inside its rectangle.
+    /// True when the world point, seen along z, lies inside the rectangle's corners.
     bool ContainsWorldPoint(Vector3 point) const;
+    /// True when the point lies inside the parallelogram of four corners (in GetWorldCorners order) seen
+    /// along z; false for one squashed flat, which covers nothing.
+    static bool CornersContain(const Vector3 (&corners)[4], Vector2 point);
 
     /// Moves the local position so that the anchored position holds after the parent's size, the
-    /// anchors or the pivot changed. Allocates nothing; the UI system runs it for every element each frame.
+    /// anchors or the pivot changed. The UI system runs it for every element each frame.
     void Refresh();
+    /// The same with the parent's rectangle already known (nullptr at the top of a UI tree). Allocates
+    /// nothing.
+    void RefreshWithin(const UIRect* parentRect);
 
 private:
     /// The parent's RectTransform, or nullptr at the top of a UI tree.
     const RectTransform* ParentRect() const;
-    /// The anchors' reference point in the parent's local space, for the current sizes.
+    /// The anchors' reference point in the parent's local space (the origin without a parent rectangle).
+    Vector2 ReferenceWithin(const UIRect* parentRect) const;
     Vector2 CurrentReference() const;
 
     Vector2 _anchorMin{0.5f};
@@ -87,6 +112,8 @@ private:
     Vector2 _reference{0};
     const Transform* _referenceParent = nullptr;
     bool _hasReference = false;
+    mutable Parts _parts;
+    mutable std::size_t _partsComponentCount = 0;
 };
 
 } // namespace Platform

@@ -5,17 +5,17 @@
 
 namespace Platform::UI {
 
+void Combine(GroupState& state, const CanvasGroup& group) {
+    if (!group.IsAlive() || !group.Enabled()) return;
+    state.alpha *= group.Alpha();
+    state.interactable = state.interactable && group.interactable;
+    state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+}
+
 GroupState GetGroupState(const Component& component) {
     GroupState state;
-    for (const Transform* t = &component.transform(); t; t = t->Parent()) {
-        for (const auto& c : t->gameObject().Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->IsAlive() || !group->Enabled()) continue;
-            state.alpha *= group->Alpha();
-            state.interactable = state.interactable && group->interactable;
-            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        }
-    }
+    for (const Transform* t = &component.transform(); t; t = t->Parent())
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>()) Combine(state, *group);
     return state;
 }
 

@@ -23,6 +23,8 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 
+/// Adds one canvas group to a combined state; a disabled group adds nothing.
+void Combine(GroupState& state, const CanvasGroup& group);
 /// The canvas groups on the component's object and every ancestor, combined.
 GroupState GetGroupState(const Component& component);
 /// How opaque the component's element is seen: the canvas groups' alphas multiplied, and for a

@@ -5,7 +5,6 @@
 #include "Platform/UI/UI.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Platform {
 
@@ -20,23 +19,54 @@ bool DrawsBefore(const Canvas& a, const Canvas& b) {
     return a.Sequence() < b.Sequence();
 }
 
-void LayOut(Transform& node) {
-    GameObject& object = node.gameObject();
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Refresh();
-    if (auto* slider = object.GetComponent<Slider>()) slider->UpdateFill();
+// One element as the top-down walk sees it: where it is in the world, its rectangle, and the canvas
+// groups above it, so that nothing is looked up the parent chain again.
+struct Visit {
+    const Graphic& graphic;
+    const Canvas& canvas;
+    const Matrix4& toWorld;
+    const UIRect& rect;
+    const UI::GroupState& groups;
+};
+
+void LayOut(Transform& node, const UIRect* parentRect) {
+    RectTransform* rect = RectTransform::Find(node.gameObject());
+    UIRect own;
+    if (rect) {
+        if (Slider* slider = rect->UIParts().slider) slider->UpdateFill();
+        rect->RefreshWithin(parentRect);
+        own = rect->RectWithin(parentRect ? parentRect->Size() : Vector2{0});
+    }
     for (Transform* child : node.Children())
-        LayOut(*child);
+        LayOut(*child, rect ? &own : nullptr);
 }
 
-template <typename F> void VisitGraphics(const Transform& node, const Canvas& canvas, F& visit) {
+template <typename F>
+void Walk(const Transform& node, const Canvas& canvas, const Matrix4& parentToWorld, Vector2 parentSize,
+          UI::GroupState groups, F& visit) {
     const GameObject& object = node.gameObject();
     if (!object.ActiveSelf() || object.IsDestroyPending()) return;
-    for (const auto& c : object.Components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(c.get());
-            graphic && graphic->IsAlive() && graphic->Enabled())
-            visit(*graphic, canvas);
+    Matrix4 toWorld = parentToWorld * node.LocalMatrix();
+    UIRect rect;
+    if (const RectTransform* rectTransform = RectTransform::Find(object)) {
+        rect = rectTransform->RectWithin(parentSize);
+        const RectTransform::Parts& parts = rectTransform->UIParts();
+        if (parts.group) UI::Combine(groups, *parts.group);
+        if (parts.graphic && parts.graphic->Enabled())
+            visit(Visit{*parts.graphic, canvas, toWorld, rect, groups});
+    } else if (auto* group = object.GetComponent<CanvasGroup>()) {
+        // A plain object inside a UI tree: it has no rectangle, but its group still counts below it.
+        UI::Combine(groups, *group);
+    }
     for (const Transform* child : node.Children())
-        VisitGraphics(*child, canvas, visit);
+        Walk(*child, canvas, toWorld, rect.Size(), groups, visit);
+}
+
+void WorldCorners(const Visit& v, Vector3 (&corners)[4]) {
+    const Vector2 local[4] = {
+        v.rect.min, {v.rect.min.x, v.rect.max.y}, v.rect.max, {v.rect.max.x, v.rect.min.y}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = Vector3(v.toWorld * Vector4(local[i], 0, 1));
 }
 
 } // namespace
@@ -81,25 +111,36 @@ void UISystem::UpdateLayout() {
     for (Canvas* canvas : _canvases) {
         if (!canvas->IsRootCanvas()) continue;
         canvas->FitToScreen();
-        LayOut(canvas->transform());
+        LayOut(canvas->transform(), nullptr);
     }
 }
 
 template <typename F> void UISystem::ForEachGraphic(F&& visit) const {
-    for (const Canvas* canvas : _canvases)
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
-            VisitGraphics(canvas->transform(), *canvas, visit);
+    for (const Canvas* canvas : _canvases) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        const Transform* parent = canvas->transform().Parent();
+        Matrix4 parentToWorld = parent ? parent->LocalToWorldMatrix() : Matrix4(1.f);
+        // The groups above the canvas count too.
+        UI::GroupState groups = parent ? UI::GetGroupState(*parent) : UI::GroupState{};
+        Walk(canvas->transform(), *canvas, parentToWorld, Vector2{0}, groups, visit);
+    }
 }
 
 const Graphic* UISystem::RaycastAt(Vector2 screenPoint) const {
     const Graphic* topmost = nullptr;
-    Vector3 point{screenPoint, 0};
-    ForEachGraphic([&](const Graphic& graphic, const Canvas& canvas) {
-        if (!graphic.raycastTarget || canvas.renderMode != RenderMode::ScreenSpace) return;
-        auto* rect = graphic.GetComponent<RectTransform>();
-        if (rect && rect->ContainsWorldPoint(point) && UI::BlocksRaycasts(graphic)) topmost = &graphic;
+    ForEachGraphic([&](const Visit& v) {
+        if (!v.graphic.raycastTarget || !v.groups.blocksRaycasts ||
+            v.canvas.renderMode != RenderMode::ScreenSpace)
+            return;
+        Vector3 corners[4];
+        WorldCorners(v, corners);
+        if (RectTransform::CornersContain(corners, screenPoint)) topmost = &v.graphic;
     });
     return topmost;
+}
+
+bool UISystem::IsPointerOverUI() const {
+    return RaycastAt(Input::State().position) != nullptr;
 }
 
 Button* UISystem::ButtonFor(const Graphic* graphic) {
@@ -114,8 +155,8 @@ Button* UISystem::ButtonFor(const Graphic* graphic) {
 
 void UISystem::HandlePointer() {
     const PointerState& pointer = Input::State();
+    if (!pointer.pressed && !pointer.released) return;
     const Graphic* hit = RaycastAt(pointer.position);
-    _pointerOverUI = hit != nullptr;
     // Pressed, released and still held: the finger lifted and touched down again between two frames.
     bool releasedFirst = pointer.pressed && pointer.released && pointer.held;
     if (releasedFirst) Release(hit);
@@ -132,16 +173,13 @@ void UISystem::Release(const Graphic* hit) {
 
 void UISystem::BuildDrawList(std::vector<UIDrawItem>& out) const {
     out.clear();
-    ForEachGraphic([&](const Graphic& graphic, const Canvas& canvas) {
-        float alpha = UI::EffectiveAlpha(graphic);
+    ForEachGraphic([&](const Visit& v) {
+        float alpha = v.groups.alpha * v.graphic.GetColor().a;
         if (!(alpha > 0)) return;
-        auto* rect = graphic.GetComponent<RectTransform>();
-        if (!rect) return;
-        UIDrawItem item{
-            &graphic, &canvas, {}, graphic.GetColor(), std::abs(graphic.transform().LossyScale().y)};
+        UIDrawItem item{&v.graphic, &v.canvas, {}, v.graphic.GetColor(), glm::length(Vector3(v.toWorld[1]))};
         item.color.a = alpha;
-        rect->GetWorldCorners(item.corners);
-        if (canvas.renderMode == RenderMode::ScreenSpace)
+        WorldCorners(v, item.corners);
+        if (v.canvas.renderMode == RenderMode::ScreenSpace)
             for (Vector3& corner : item.corners)
                 corner.z = 0;
         out.push_back(item);

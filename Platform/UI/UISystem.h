@@ -34,8 +34,8 @@ public:
     const Graphic* RaycastAt(Vector2 screenPoint) const;
     /// The nearest active and enabled Button on the graphic's object or an ancestor, or nullptr.
     static Button* ButtonFor(const Graphic* graphic);
-    /// Whether the pointer was over a graphic that catches it at this frame's begin.
-    bool IsPointerOverUI() const { return _pointerOverUI; }
+    /// Whether the pointer, at this frame's position, is over a graphic that catches it.
+    bool IsPointerOverUI() const;
 
     /// Fills `out` (cleared first) with the visible graphics in draw order; skips inactive objects,
     /// disabled graphics and items whose final alpha is 0. With enough capacity reserved it allocates
@@ -56,7 +56,6 @@ private:
 
     std::vector<Canvas*> _canvases;
     Ref<Button> _pressed;
-    bool _pointerOverUI = false;
 };
 
 } // namespace Platform

@@ -10,7 +10,9 @@ namespace Harvest {
 
 using namespace Platform;
 
-void CameraController::Start() { _mainCamera = Camera::Main(); }
+void CameraController::Start() {
+    _mainCamera = Camera::Main();
+}
 
 void CameraController::LateUpdate() {
     Camera* camera = _mainCamera.Get();

@@ -1,19 +1,68 @@
 #include "Scripts/Core/GameScene.h"
 
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/Synth.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Light.h"
+#include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/GameScreens.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/PauseTracker.h"
+#include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Core/VibrationHandler.h"
+#include "Scripts/DebugTool.h"
+#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
+#include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Player/PlayerTemplate.h"
+#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+
+#include <cstdlib>
 
 namespace Harvest {
 
 using namespace Platform;
+
+namespace {
+
+// Owns the synthesised clips that the sound manager plays, for as long as the scene lives.
+class ClipLibrary : public Component {
+public:
+    std::vector<AudioClip> clips;
+    const AudioClip* Find(const char* name) const {
+        for (const AudioClip& clip : clips)
+            if (clip.name == name) return &clip;
+        return nullptr;
+    }
+};
+
+void BuildSound(Engine& engine, GameObject& managers) {
+    auto& library = managers.AddComponent<ClipLibrary>();
+    library.clips = Synth::MakeGameClips();
+    auto& sound = managers.AddComponent<SoundManager>();
+    auto source = [&](const char* name) {
+        return &engine.CreateObject(name, &managers.transform()).AddComponent<AudioSource>();
+    };
+    sound.hitAudioSource = source("Hit Audio");
+    sound.swingAudioSource = source("Swing Audio");
+    sound.feedbackAudioSource = source("Feedback Audio");
+    sound.walkAudioSource = source("Walk Audio");
+    sound.dropAudioSource = source("Drop Audio");
+    sound.hitSound = library.Find("hit");
+    sound.swingSound = library.Find("swing");
+    sound.levelUpSound = library.Find("level-up");
+    sound.upgradeSound = library.Find("upgrade");
+    sound.collectSound = library.Find("collect");
+    sound.dropSound = library.Find("drop");
+}
+
+} // namespace
 
 void GameScene::Register(Engine& engine, GameContent content) {
     PauseTracker::Install();
@@ -22,28 +71,55 @@ void GameScene::Register(Engine& engine, GameContent content) {
 }
 
 void GameScene::Build(Engine& engine, const GameContent& content) {
+    const CameraTuning& view = content.tuning.camera;
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 24, -36});
-    camera.transform().SetEulerAngles({38, 0, 0});
-    camera.AddComponent<Camera>().fieldOfView = 50.f;
+    camera.transform().SetEulerAngles(view.followRotation);
+    camera.AddComponent<Camera>().fieldOfView = view.fieldOfView;
+    auto& follow = camera.AddComponent<CameraController>();
+    follow.followOffset = view.followOffset;
+    follow.followRotation = view.followRotation;
+    follow.cameraFollowSpeed = view.followSpeed;
+    follow.pausedFollowOffset = view.pausedFollowOffset;
+    follow.pausedFollowRotation = view.pausedFollowRotation;
+    follow.pausedCameraFollowSpeed = view.pausedFollowSpeed;
 
     GameObject& light = engine.CreateObject("Sun");
-    light.transform().SetEulerAngles({50, -30, 0});
+    light.transform().SetEulerAngles({52, -35, 0});
     light.AddComponent<Light>();
 
     GameObject& managers = engine.CreateObject("Managers");
     managers.AddComponent<GameManager>();
-    managers.AddComponent<UIManager>();
-    managers.AddComponent<InputHandler>();
+    auto& ui = managers.AddComponent<UIManager>();
+    auto& input = managers.AddComponent<InputHandler>();
     managers.AddComponent<PoolManager>();
     managers.AddComponent<CooldownHandler>();
+    managers.AddComponent<ResourceHandler>();
+    managers.AddComponent<ToolLevelHandler>();
+    BuildSound(engine, managers);
+    engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
+    BuildGameScreens(engine, ui, input, content.tuning.ui);
+    // The on-screen log is for reading logs on a device; it shows only when asked for.
+    if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
+        engine.CreateObject("Debug Tool").AddComponent<DebugTool>();
 
     GameObject& levelPool = engine.CreateObject("Level Pool");
     auto& levels = managers.AddComponent<LevelHandler>();
     levels.pool = &levelPool.transform();
     for (const LevelLayout& layout : content.levels.levels)
         levels.allLevels.push_back(MakeLevelTemplate(layout));
+
+    // The player starts on the spawn point of the level the stored counter picks.
+    const auto& layouts = content.levels.levels;
+    Vector3 spawn =
+        layouts.empty()
+            ? Vector3{0}
+            : layouts[LevelHandler::IndexFor(SaveLoadManager::GetLevel(), layouts.size())].spawnPoint;
+    GameObject& player = engine.Instantiate(MakePlayerTemplate(content.tuning.player));
+    player.transform().SetPosition(spawn);
+    player.GetComponent<PlayerController>()->spawnPosition = spawn;
+    follow.target = &player.transform();
+    camera.transform().SetPosition(spawn + view.followOffset);
 }
 
 } // namespace Harvest

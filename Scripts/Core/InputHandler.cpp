@@ -33,8 +33,10 @@ void InputHandler::Initialize() {
     _isDragging = false;
     switch (inputType) {
     case TouchTypes::Joystick: {
-        float background = joystickBackgroundImage ? RectTransform::Of(joystickBackgroundImage->gameObject()).Size().x : 0;
-        float handle = joystickHandleImage ? RectTransform::Of(joystickHandleImage->gameObject()).Size().x : 0;
+        float background =
+            joystickBackgroundImage ? RectTransform::Of(joystickBackgroundImage->gameObject()).Size().x : 0;
+        float handle =
+            joystickHandleImage ? RectTransform::Of(joystickHandleImage->gameObject()).Size().x : 0;
         _joystickOuterSize = 0.5f * background - 0.5f * handle;
         _onDown = &InputHandler::JoystickDown;
         _onDrag = &InputHandler::JoystickDrag;
@@ -53,7 +55,9 @@ void InputHandler::Initialize() {
     if (auto* ui = UIManager::I.Get()) ui->Initialize();
 }
 
-void InputHandler::OnGameStarted() { _onUpdate.Add(&InputHandler::HandleTouch); }
+void InputHandler::OnGameStarted() {
+    _onUpdate.Add(&InputHandler::HandleTouch);
+}
 
 void InputHandler::OnGameEnded() {
     DisableInput();

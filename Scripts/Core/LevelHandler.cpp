@@ -14,15 +14,15 @@ void LevelHandler::Start() {
 
 void LevelHandler::CreateLevel() {
     if (!testLevel && allLevels.empty()) return;
-    std::size_t index = 0;
-    if (!allLevels.empty()) {
-        // A counter made negative by a damaged store still picks a level in range.
-        long long count = static_cast<long long>(allLevels.size());
-        long long counter = SaveLoadManager::GetLevel();
-        index = static_cast<std::size_t>(((counter % count) + count) % count);
-    }
+    std::size_t index = allLevels.empty() ? 0 : IndexFor(SaveLoadManager::GetLevel(), allLevels.size());
     const Platform::Template& level = testLevel ? *testLevel : allLevels[index];
     _level = &gameObject().engine().Instantiate(level, pool.Get());
+}
+
+std::size_t LevelHandler::IndexFor(int counter, std::size_t count) {
+    // A counter made negative by a damaged store still picks a level in range.
+    long long n = static_cast<long long>(count);
+    return static_cast<std::size_t>(((counter % n) + n) % n);
 }
 
 } // namespace Harvest

@@ -22,6 +22,8 @@ public:
 
     void Start() override;
     void CreateLevel();
+    /// The index of the level to play for a stored level counter among `count` levels (count > 0).
+    static std::size_t IndexFor(int counter, std::size_t count);
     /// The level object made by CreateLevel, or missing.
     Platform::GameObject* CurrentLevel() const { return _level.Get(); }
 

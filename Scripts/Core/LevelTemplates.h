@@ -1,4 +1,5 @@
-// LevelTemplates: turns a level layout into the level template that the level handler creates.
+// LevelTemplates: turns a level layout into the level template that the level handler creates: the
+// ground, the fences at its edge, and the sell and upgrade areas with their ground indicators.
 #pragma once
 
 #include "Platform/Core/Template.h"

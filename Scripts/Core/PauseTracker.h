@@ -9,6 +9,8 @@ public:
     /// Starts listening; safe to call more than once.
     static void Install();
     static bool IsPaused() { return _paused; }
+    /// For a fresh run in the same process (tests): not paused.
+    static void ResetForNewRun() { _paused = false; }
 
 private:
     static void OnPaused() { _paused = true; }

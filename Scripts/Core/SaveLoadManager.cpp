@@ -3,6 +3,8 @@
 #include "Platform/Store/Prefs.h"
 #include "Scripts/Core/UIManager.h"
 
+#include <algorithm>
+
 namespace Harvest {
 
 using Platform::Prefs;
@@ -128,6 +130,15 @@ void SaveLoadManager::SetShoesLevel(int shoesLevel) {
 }
 int SaveLoadManager::GetShoesLevel() {
     return Prefs::GetInt("ShoesLevel", 0);
+}
+
+void SaveLoadManager::SetMasterVolume(float volume) {
+    Prefs::SetFloat("masterVolume", std::clamp(volume, 0.f, 1.f));
+}
+
+float SaveLoadManager::GetMasterVolume() {
+    float volume = Prefs::GetFloat("masterVolume", 1.f);
+    return std::clamp(volume, 0.f, 1.f);
 }
 
 } // namespace Harvest

@@ -55,6 +55,10 @@ public:
     static int GetWaterBottleLevel();
     static void SetShoesLevel(int shoesLevel);
     static int GetShoesLevel();
+
+    /// Loudness of every sound, 0..1 (default 1).
+    static void SetMasterVolume(float volume);
+    static float GetMasterVolume();
 };
 
 } // namespace Harvest

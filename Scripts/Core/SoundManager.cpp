@@ -1,6 +1,15 @@
 #include "Scripts/Core/SoundManager.h"
 
+#include "Platform/Core/GameObject.h"
+#include "Scripts/Core/SaveLoadManager.h"
+
 namespace Harvest {
+
+void SoundManager::Awake() {
+    Singleton::Awake();
+    if (auto* audio = gameObject().engine().GetSystem<Platform::AudioSystem>())
+        audio->Device().SetMasterVolume(SaveLoadManager::GetMasterVolume());
+}
 
 void SoundManager::PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip) {
     if (source) source->PlayOneShot(clip);

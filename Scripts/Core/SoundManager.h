@@ -24,6 +24,9 @@ public:
     const Platform::AudioClip* collectSound = nullptr;
     const Platform::AudioClip* dropSound = nullptr;
 
+    /// Applies the stored master volume to the audio device.
+    void Awake() override;
+
     /// An enemy is hit by the sickle; skipped while the hit source is busy.
     void PlayHitSound();
     /// The tool upgrade screen opens at a level-up.

@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -55,9 +56,13 @@ void UIManager::OpenUpgradeMenu() {
     if (auto* panel = panels.upgrade.Get()) FadeInAndOutPanels(*panel);
 }
 
-void UIManager::ReloadScene(bool isSuccess) { GameManager::ReloadScene(isSuccess); }
+void UIManager::ReloadScene(bool isSuccess) {
+    GameManager::ReloadScene(isSuccess);
+}
 
-void UIManager::ChangeHapticStatus() { VibrationHandler::ChangeVibrationStatus(); }
+void UIManager::ChangeHapticStatus() {
+    VibrationHandler::ChangeVibrationStatus();
+}
 
 void UIManager::ShowJoystickHighlights(int area) {
     for (std::size_t i = 0; i < images.joystickHighlights.size(); ++i)
@@ -110,10 +115,19 @@ void UIManager::EnableEmoji(RectTransform& emojiTransform) {
 }
 
 void UIManager::OpenGoldUpgradeCanvas() {
-    Log::Info("UIManager: the gold upgrade panel opens here once its contents exist");
+    GameEvents::OnGamePaused.Raise();
+    isGoldUpgradeMenuOpen = true;
+    if (auto* panel = panels.goldUpgrade.Get()) FadeInAndOutPanels(*panel);
 }
 
-void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel, const std::string& currentLevelText) {
+void UIManager::CloseGoldUpgradeCanvas() {
+    GameEvents::OnGameResume.Raise();
+    OnGameStarted();
+    if (auto* camera = CameraController::I.Get()) camera->ShouldApplyPausedFollow = false;
+}
+
+void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel,
+                                    const std::string& currentLevelText) {
     Log::Info("UIManager: level " + currentLevelText + ", " + std::to_string(currentExp) + " of " +
               std::to_string(expToNextLevel) + " (the experience bar comes with the heads-up display)");
 }

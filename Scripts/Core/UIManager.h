@@ -28,6 +28,8 @@ public:
     };
     struct Buttons {
         Platform::Ref<Platform::Button> nextLevel;
+        /// Closes the gold upgrade panel.
+        Platform::Ref<Platform::Button> closeGoldUpgrade;
     };
     struct Texts {
         Platform::Ref<Platform::Text> level;
@@ -68,8 +70,10 @@ public:
     void FadeInAndOutPanels(Platform::CanvasGroup& menuToEnable);
     /// Pops a face up from nothing to double size while it turns once, then settles.
     void EnableEmoji(Platform::RectTransform& emojiTransform);
-    /// Opens the gold upgrade panel (pausing the game).
+    /// Pauses the game and opens the gold upgrade panel.
     void OpenGoldUpgradeCanvas();
+    /// Resumes the game, returns to the in-game panel and ends the camera's paused framing.
+    void CloseGoldUpgradeCanvas();
     /// Sets the haptics icons' opacity from the stored switch.
     void UpdateHapticStatus();
     /// Sets the experience bar and the level number at once.

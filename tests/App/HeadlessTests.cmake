@@ -28,3 +28,8 @@ add_test(NAME app.corrupt_store_starts_fresh
     COMMAND ${CMAKE_COMMAND} -DCOMMAND=$<TARGET_FILE:harvest>\;--headless\;--frames\;5\;--save\;${app_scratch}/corrupt.db\;--dump-state\;-
             -DEXPECT_CODE=0 -DEXPECT_OUTPUT=\"levelCounter\":\ 0.*moved\ it\ to
             -DSETUP=${CMAKE_CURRENT_LIST_DIR}/MakeCorruptStore.cmake -DSTORE=${app_scratch}/corrupt.db -P ${expect_run})
+
+# The bot starts the game and runs the farmer away from the spawn point of the shipped level.
+add_test(NAME app.autoplay_leaves_the_spawn_point
+    COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DDUMP=${app_scratch}/autoplay.json
+            -DSAVE=${app_scratch}/autoplay.db -DSPAWN_X=0 -DSPAWN_Z=-25 -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayCheck.cmake)

@@ -1,9 +1,13 @@
 #include "Support/GameFixture.h"
 
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/GameSystems.h"
+#include "Scripts/Core/PauseTracker.h"
 
 GameFixture::GameFixture() : engine(std::make_unique<Platform::Engine>()) {
     Harvest::GameManager::ResetForNewRun();
+    Harvest::PauseTracker::Install();
+    Harvest::PauseTracker::ResetForNewRun();
     Platform::Random::Seed(1);
     auto pointer = std::make_unique<Platform::ScriptedPointer>();
     _pointer = pointer.get();
@@ -15,6 +19,7 @@ GameFixture::GameFixture() : engine(std::make_unique<Platform::Engine>()) {
     _haptics = haptics.get();
     engine->AddSystem<Platform::HapticsSystem>(std::move(haptics));
     engine->AddSystem<Platform::StoreSystem>();
+    Harvest::InstallGameSystems(*engine);
 }
 
 GameFixture::~GameFixture() {

@@ -10,8 +10,8 @@ namespace Harvest {
 class ContentError : public std::runtime_error {
 public:
     ContentError(const std::string& file, const std::string& field, const std::string& problem)
-        : std::runtime_error(file + ": " + (field.empty() ? "" : field + ": ") + problem), file(file), field(field),
-          problem(problem) {}
+        : std::runtime_error(file + ": " + (field.empty() ? "" : field + ": ") + problem), file(file),
+          field(field), problem(problem) {}
 
     std::string file;
     std::string field;

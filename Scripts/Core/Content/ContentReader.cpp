@@ -23,7 +23,9 @@ void ContentNode::Fail(const std::string& field, const std::string& problem) con
     throw ContentError(_file, FieldPath(field), problem);
 }
 
-bool ContentNode::Has(const std::string& field) const { return _value->is_object() && _value->contains(field); }
+bool ContentNode::Has(const std::string& field) const {
+    return _value->is_object() && _value->contains(field);
+}
 
 const nlohmann::json& ContentNode::Require(const std::string& field) const {
     if (!_value->is_object()) throw ContentError(_file, _path, "must be an object");
@@ -38,7 +40,8 @@ ContentNode ContentNode::Child(const std::string& field) const {
     return ContentNode(child, _file, FieldPath(field));
 }
 
-void ContentNode::ForEach(const std::string& field, const std::function<void(const ContentNode&)>& visit) const {
+void ContentNode::ForEach(const std::string& field,
+                          const std::function<void(const ContentNode&)>& visit) const {
     if (!Has(field)) return;
     const auto& array = Require(field);
     if (!array.is_array()) Fail(field, "must be an array");
@@ -60,7 +63,8 @@ float ContentNode::Number(const std::string& field, float min, float max, float 
 
 int ContentNode::Integer(const std::string& field, int min, int max) const {
     const auto& value = Require(field);
-    if (!value.is_number_integer()) Fail(field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    if (!value.is_number_integer())
+        Fail(field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     long long number = value.get<long long>();
     if (number < min || number > max)
         Fail(field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
@@ -119,7 +123,8 @@ Platform::Color ContentNode::Color(const std::string& field) const {
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     };
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') Fail(field, "must be a colour like \"#rrggbb\"");
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        Fail(field, "must be a colour like \"#rrggbb\"");
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
         int high = hex(text[i + 1]), low = hex(text[i + 2]);

@@ -6,9 +6,8 @@
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/ContentError.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Harvest {

@@ -25,14 +25,17 @@ LevelLayout ReadLayout(const ContentNode& node) {
     layout.name = node.String("name");
     ContentNode ground = node.Child("ground");
     layout.groundSize = ground.Vector2("size");
-    if (layout.groundSize.x < 4 || layout.groundSize.y < 4 || layout.groundSize.x > 1000 || layout.groundSize.y > 1000)
+    if (layout.groundSize.x < 4 || layout.groundSize.y < 4 || layout.groundSize.x > 1000 ||
+        layout.groundSize.y > 1000)
         ground.Fail("size", "must be two numbers from 4 to 1000");
     layout.groundColor = ground.Color("color", layout.groundColor);
     layout.fenceColor = ground.Color("fenceColor", layout.fenceColor);
     layout.spawnPoint = node.Vector3("spawnPoint");
     if (!OnGround(layout, layout.spawnPoint)) node.Fail("spawnPoint", "must lie on the ground");
-    layout.sellPoint = ReadArea(node.Child("sellPoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0xffd34d)});
-    layout.upgradePoint = ReadArea(node.Child("upgradePoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0x7fd8ff)});
+    layout.sellPoint =
+        ReadArea(node.Child("sellPoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0xffd34d)});
+    layout.upgradePoint =
+        ReadArea(node.Child("upgradePoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0x7fd8ff)});
     return layout;
 }
 

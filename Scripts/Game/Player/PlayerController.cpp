@@ -23,9 +23,12 @@ using namespace Platform;
 namespace {
 const char* TriggerName(AnimationStates state) {
     switch (state) {
-    case AnimationStates::Idle: return "Idle";
-    case AnimationStates::Run: return "Run";
-    case AnimationStates::Twist: return "Twist";
+    case AnimationStates::Idle:
+        return "Idle";
+    case AnimationStates::Run:
+        return "Run";
+    case AnimationStates::Twist:
+        return "Twist";
     }
     return "Idle";
 }
@@ -55,7 +58,9 @@ void PlayerController::OnDisable() {
     if (_playerLevelSystem) _playerLevelSystem->OnLevelUp.Unsubscribe(this, &PlayerController::OnLevelUp);
 }
 
-void PlayerController::OnDestroy() { _playerLevelSystem.reset(); }
+void PlayerController::OnDestroy() {
+    _playerLevelSystem.reset();
+}
 
 void PlayerController::Update() {
     if (_onUpdate.HoldsAnything()) _onUpdate.Invoke(*this);
@@ -127,7 +132,8 @@ void PlayerController::OnLevelUp() {
 }
 
 void PlayerController::EnableShoes() {
-    for (auto* shoe : {shoeLeftObject.Get(), shoeRightObject.Get(), leftShoeParticle.Get(), rightShoeParticle.Get()})
+    for (auto* shoe :
+         {shoeLeftObject.Get(), shoeRightObject.Get(), leftShoeParticle.Get(), rightShoeParticle.Get()})
         if (shoe) shoe->SetActive(true);
 }
 
@@ -156,14 +162,17 @@ void PlayerController::OnApplicationPause(bool paused) {
                                         _playerLevelSystem->ExpToNextLevel());
 }
 
-void PlayerController::OnApplicationQuit() { OnApplicationPause(true); }
+void PlayerController::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
 
 // --- the sell and upgrade areas ---
 
 void PlayerController::OnTriggerEnter(Collider& other) {
     if (other.gameObject().CompareTag("SellPoint")) EnterSellArea();
     UIManager* ui = UIManager::I.Get();
-    if (other.gameObject().CompareTag("UpgradePoint") && !(ui && ui->isGoldUpgradeMenuOpen)) EnterUpgradeArea();
+    if (other.gameObject().CompareTag("UpgradePoint") && !(ui && ui->isGoldUpgradeMenuOpen))
+        EnterUpgradeArea();
 }
 
 void PlayerController::OnTriggerExit(Collider& other) {
@@ -176,7 +185,8 @@ void PlayerController::EnterSellArea() {
     if (auto* sickle = SickleHandler::Instance()) sickle->StopCooldown();
     if (_sellDefaultSequence.IsPlaying()) _sellDefaultSequence.Kill();
     if (goldIndicatorBackground && goldIndicatorBorder) {
-        _sellIndicateSequence.Append(Tween::GraphicAlpha(*goldIndicatorBackground, indicateTransparency, needTimeForMakeAction));
+        _sellIndicateSequence.Append(
+            Tween::GraphicAlpha(*goldIndicatorBackground, indicateTransparency, needTimeForMakeAction));
         _sellIndicateSequence.Insert(0, Tween::ImageFill(*goldIndicatorBorder, 1.f, needTimeForMakeAction));
     }
 }
@@ -188,7 +198,8 @@ void PlayerController::EnterUpgradeArea() {
     if (upgradeIndicatorBackground && upgradeIndicatorBorder) {
         _upgradeIndicateSequence.Append(
             Tween::GraphicAlpha(*upgradeIndicatorBackground, indicateTransparency, needTimeForMakeAction));
-        _upgradeIndicateSequence.Insert(0, Tween::ImageFill(*upgradeIndicatorBorder, 1.f, needTimeForMakeAction));
+        _upgradeIndicateSequence.Insert(
+            0, Tween::ImageFill(*upgradeIndicatorBorder, 1.f, needTimeForMakeAction));
     }
 }
 
@@ -198,7 +209,8 @@ void PlayerController::LeaveSellArea() {
     if (auto* sickle = SickleHandler::Instance()) sickle->StartCooldown();
     if (_sellIndicateSequence.IsPlaying()) _sellIndicateSequence.Kill();
     if (goldIndicatorBackground && goldIndicatorBorder) {
-        _sellDefaultSequence.Append(Tween::GraphicAlpha(*goldIndicatorBackground, 0.f, needTimeForMakeAction));
+        _sellDefaultSequence.Append(
+            Tween::GraphicAlpha(*goldIndicatorBackground, 0.f, needTimeForMakeAction));
         _sellDefaultSequence.Insert(0, Tween::ImageFill(*goldIndicatorBorder, 0.f, needTimeForMakeAction));
     }
 }
@@ -210,7 +222,8 @@ void PlayerController::LeaveUpgradeArea() {
     if (auto* sickle = SickleHandler::Instance()) sickle->StartCooldown();
     if (_upgradeIndicateSequence.IsPlaying()) _upgradeIndicateSequence.Kill();
     if (upgradeIndicatorBackground && upgradeIndicatorBorder) {
-        _upgradeDefaultSequence.Append(Tween::GraphicAlpha(*upgradeIndicatorBackground, 0.f, needTimeForMakeAction));
+        _upgradeDefaultSequence.Append(
+            Tween::GraphicAlpha(*upgradeIndicatorBackground, 0.f, needTimeForMakeAction));
         _upgradeDefaultSequence.Append(Tween::ImageFill(*upgradeIndicatorBorder, 0.f, needTimeForMakeAction));
     }
 }

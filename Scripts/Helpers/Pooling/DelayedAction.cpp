@@ -2,6 +2,8 @@
 
 namespace Harvest {
 
-void DelayedAction::Execute(Platform::Component& parent) const { parent.StartRoutine(delay, action); }
+void DelayedAction::Execute(Platform::Component& parent) const {
+    parent.StartRoutine(delay, action);
+}
 
 } // namespace Harvest

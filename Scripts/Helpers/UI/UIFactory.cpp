@@ -39,16 +39,16 @@ CanvasGroup& Panel(Transform& parent, const std::string& name) {
     return group;
 }
 
-Platform::Image& Image(Transform& parent, const std::string& name, const RectPlacement& placement, Color color,
-                       const std::string& sprite) {
+Platform::Image& Image(Transform& parent, const std::string& name, const RectPlacement& placement,
+                       Color color, const std::string& sprite) {
     auto& image = Element(parent, name, placement).AddComponent<Platform::Image>();
     image.SetColor(color);
     image.sprite = sprite;
     return image;
 }
 
-Text& Label(Transform& parent, const std::string& name, const RectPlacement& placement, const std::string& text,
-            float fontSize, Color color, bool bold) {
+Text& Label(Transform& parent, const std::string& name, const RectPlacement& placement,
+            const std::string& text, float fontSize, Color color, bool bold) {
     auto& label = Element(parent, name, placement).AddComponent<Text>();
     label.text = text;
     label.fontSize = fontSize;
@@ -63,7 +63,8 @@ Platform::Button& Button(Transform& parent, const std::string& name, const RectP
     Platform::Image& face = Image(parent, name, placement, color, "Rounded");
     auto& button = face.gameObject().AddComponent<Platform::Button>();
     button.AddClickHandler(std::move(onClick));
-    Label(face.transform(), name + " Label", Fill(), text, placement.sizeDelta.y * 0.45f, Color::Hex(0xffffff));
+    Label(face.transform(), name + " Label", Fill(), text, placement.sizeDelta.y * 0.45f,
+          Color::Hex(0xffffff));
     return button;
 }
 

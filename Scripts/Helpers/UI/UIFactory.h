@@ -23,12 +23,15 @@ Platform::GameObject& Element(Platform::Transform& parent, const std::string& na
                               const Platform::RectPlacement& placement);
 /// A full-screen panel: a canvas group that starts hidden and takes no touches.
 Platform::CanvasGroup& Panel(Platform::Transform& parent, const std::string& name);
-Platform::Image& Image(Platform::Transform& parent, const std::string& name, const Platform::RectPlacement& placement,
-                       Platform::Color color, const std::string& sprite = "Rounded");
-Platform::Text& Label(Platform::Transform& parent, const std::string& name, const Platform::RectPlacement& placement,
-                      const std::string& text, float fontSize, Platform::Color color, bool bold = true);
+Platform::Image& Image(Platform::Transform& parent, const std::string& name,
+                       const Platform::RectPlacement& placement, Platform::Color color,
+                       const std::string& sprite = "Rounded");
+Platform::Text& Label(Platform::Transform& parent, const std::string& name,
+                      const Platform::RectPlacement& placement, const std::string& text, float fontSize,
+                      Platform::Color color, bool bold = true);
 /// A rounded button with a label; the handler runs on click.
-Platform::Button& Button(Platform::Transform& parent, const std::string& name, const Platform::RectPlacement& placement,
-                         const std::string& text, Platform::Color color, Platform::Action onClick);
+Platform::Button& Button(Platform::Transform& parent, const std::string& name,
+                         const Platform::RectPlacement& placement, const std::string& text,
+                         Platform::Color color, Platform::Action onClick);
 
 } // namespace Harvest::UIFactory

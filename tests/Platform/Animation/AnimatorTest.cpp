@@ -223,3 +223,15 @@ TEST_F(AnimatorTest, BadSetupIsRefusedWithOneLogLineEach) {
     Run(0.25f);
     EXPECT_TRUE(animator->IsInState("Idle"));
 }
+
+// A pooled character switched off keeps its place in the clip and goes on from there when switched on.
+TEST_F(AnimatorTest, InactiveAnimatorHoldsItsPlace) {
+    animator->AddState("Run", Clip(1, true));
+    Run(0.25f);
+    animator->gameObject().SetActive(false);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.25f);
+    animator->gameObject().SetActive(true);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.5f);
+}

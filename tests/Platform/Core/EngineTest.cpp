@@ -1,7 +1,6 @@
 #include "Platform/Core/Core.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -43,7 +42,8 @@ TEST(Engine, CallbacksFollowTheFrameOrder) {
     Template t{"T", [&](GameObject& root) { AddRecorder(root, journal, "a"); }};
     engine.Instantiate(t);
     engine.Frame(0.02f);
-    std::vector<std::string> expected{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"};
+    std::vector<std::string> expected{"a:Awake",       "a:OnEnable", "a:Start",
+                                      "a:FixedUpdate", "a:Update",   "a:LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -87,14 +87,17 @@ TEST(Engine, DeactivationEndsRoutinesWithoutRunning) {
     auto& owner = object.AddComponent<Component>();
     int ran = 0;
     owner.StartRoutine(0.25f, [&] { ++ran; });
-    for (int i = 0; i < 5; ++i) engine.Frame(0.02f); // 0.1 s
+    for (int i = 0; i < 5; ++i)
+        engine.Frame(0.02f); // 0.1 s
     object.SetActive(false);
     object.SetActive(true);
-    for (int i = 0; i < 20; ++i) engine.Frame(0.02f);
+    for (int i = 0; i < 20; ++i)
+        engine.Frame(0.02f);
     EXPECT_EQ(ran, 0);
 
     owner.StartRoutine(0.25f, [&] { ++ran; });
-    for (int i = 0; i < 12; ++i) engine.Frame(0.02f);
+    for (int i = 0; i < 12; ++i)
+        engine.Frame(0.02f);
     EXPECT_EQ(ran, 0);
     engine.Frame(0.02f);
     EXPECT_EQ(ran, 1);
@@ -187,7 +190,8 @@ TEST(MathRules, EulerAppliesZThenXThenY) {
     };
     for (const auto& c : cases) {
         Vector3 r = Math::Euler(c.euler) * c.input;
-        EXPECT_NEAR(glm::distance(r, c.expected), 0, 1e-5) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_NEAR(glm::distance(r, c.expected), 0, 1e-5)
+            << c.euler.x << "," << c.euler.y << "," << c.euler.z;
         Vector3 back = Math::ToEuler(Math::Euler(c.euler));
         Vector3 again = Math::Euler(back) * c.input;
         EXPECT_NEAR(glm::distance(again, c.expected), 0, 1e-3);

@@ -2,6 +2,7 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/Slider.h"
 #include "TweenFixture.h"
 
 #include <cmath>
@@ -79,6 +80,9 @@ TEST_F(TweenTest, PropertyFactoriesReachTheirTargets) {
     image.SetColor({0.2f, 0.4f, 0.6f, 1});
     image.SetFillAmount(0);
     auto& group = engine.CreateObject("panel").AddComponent<CanvasGroup>();
+    auto& health = engine.CreateObject("health").AddComponent<Slider>();
+    health.maxValue = 100;
+    health.SetValue(20);
     float floatValue = 0;
 
     Tween::LocalMove(mover, {1, 2, 3}, 0.25f);
@@ -90,10 +94,13 @@ TEST_F(TweenTest, PropertyFactoriesReachTheirTargets) {
     Tween::GraphicAlpha(image, 0.1f, 0.25f);
     Tween::ImageFill(image, 1, 0.25f);
     Tween::CanvasGroupAlpha(group, 0, 0.25f);
+    Tween::SliderValue(health, 62.5f, 0.25f).SetEase(Ease::Linear);
     Tween::Float(10, 20, 0.25f, [&](float v) { floatValue = v; });
     Run(Frame);
     riser.SetPosition({6, riser.Position().y, 8}); // something else moves x and z meanwhile
-    Run(0.25f);
+    Run(0.125f);
+    EXPECT_FLOAT_EQ(health.Value(), 43.90625f); // 9 of 16 frames in: not snapped to whole numbers
+    Run(0.125f);
 
     ExpectNear(mover.LocalPosition(), {1, 2, 3});
     ExpectNear(riser.Position(), {6, 11, 8});
@@ -106,6 +113,7 @@ TEST_F(TweenTest, PropertyFactoriesReachTheirTargets) {
     EXPECT_FLOAT_EQ(image.GetColor().g, 0.4f);
     EXPECT_FLOAT_EQ(image.FillAmount(), 1);
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    EXPECT_FLOAT_EQ(health.Value(), 62.5f);
     EXPECT_FLOAT_EQ(floatValue, 20);
 }
 

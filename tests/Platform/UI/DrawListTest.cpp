@@ -46,6 +46,16 @@ TEST_F(UIFixture, DrawListRunsWorldThenCanvasesBySortingOrderThenDepthFirst) {
     EXPECT_EQ(Names(items), (std::vector<std::string>{"bar", "panel", "panel.child", "sibling", "t"}));
     EXPECT_EQ(items[0].canvas, &worldCanvas);
     EXPECT_EQ(items[2].canvas, &bottom);
+
+    // Parts added after the tree was first walked are seen at once.
+    GameObject& late = MakeElement("late", top);
+    ui->BuildDrawList(items);
+    AddImage(late);
+    ui->BuildDrawList(items);
+    EXPECT_EQ(Names(items).back(), "late");
+    top.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
+    ui->BuildDrawList(items);
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"bar", "panel", "panel.child", "sibling"}));
 }
 
 TEST_F(UIFixture, DrawItemsCarryPixelsAndTheCanvasGroupsAlpha) {

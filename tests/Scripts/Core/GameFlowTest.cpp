@@ -1,3 +1,4 @@
+#include "Platform/UI/Graphic.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/InputHandler.h"
@@ -28,7 +29,10 @@ protected:
     // Builds a level handler (plus input and UI) and runs the scene start; returns the created level's name.
     std::string StartWith(std::optional<Template> testLevel, std::vector<Template> levels) {
         GameObject& managers = engine->CreateObject("Managers");
-        managers.AddComponent<UIManager>();
+        auto& ui = managers.AddComponent<UIManager>();
+        GameObject& hint = engine->CreateObject("Tap To Start");
+        ui.images.tapToStart = &hint.AddComponent<Image>();
+        hint.SetActive(false);
         managers.AddComponent<InputHandler>();
         auto& handler = managers.AddComponent<LevelHandler>();
         handler.testLevel = std::move(testLevel);
@@ -90,14 +94,8 @@ TEST_F(GameFlow, ATestLevelIsAlwaysCreated) {
 }
 
 TEST_F(GameFlow, NoLevelsCreatesNothingButStillInitialisesInputAndUI) {
-    std::vector<std::string> lines;
-    int id = Log::Subscribe([&](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
     EXPECT_EQ(StartWith(std::nullopt, {}), "");
-    Log::Unsubscribe(id);
-    bool uiInitialised = false;
-    for (const auto& line : lines)
-        uiInitialised |= line.find("UIManager") != std::string::npos;
-    EXPECT_TRUE(uiInitialised);
+    EXPECT_TRUE(UIManager::I->images.tapToStart->gameObject().ActiveSelf());
 }
 
 TEST_F(GameFlow, ReloadSceneRaisesTheCounterOnlyAfterASuccess) {

@@ -115,3 +115,11 @@ TEST_F(HapticsSwitch, ASecondHandlerRemovesItselfAndTheFirstSurvivesReloads) {
     VibrationHandler::Haptic(HapticType::LightImpact);
     EXPECT_TRUE(HapticDevice().Played().empty());
 }
+
+TEST_F(Sound, TheStoredMasterVolumeIsAppliedWhenTheSoundManagerIsCreated) {
+    SaveLoadManager::SetMasterVolume(0.25f);
+    engine->CreateObject("Second Sound").AddComponent<SoundManager>();
+    EXPECT_FLOAT_EQ(Audio().MasterVolume(), 0.25f);
+    SaveLoadManager::SetMasterVolume(7.f);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMasterVolume(), 1.f);
+}

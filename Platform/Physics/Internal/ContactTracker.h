@@ -1,0 +1,80 @@
+// ContactTracker: turns the touching collider pairs of each step into enter, stay and exit events by
+// comparing them with the pairs of the step before. Colliders are named by slot and switch-on serial, so
+// a collider switched off (or destroyed) and on again is a new partner, and a pair whose collider went
+// away can be recognised as stale instead of dereferenced. No Bullet here; buffers are reused, so a
+// steady step allocates nothing.
+#pragma once
+
+#include "Platform/Core/Math.h"
+#include "Platform/Physics/Collision.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Platform::PhysicsDetail {
+
+/// A collider as the tracker knows it: its slot in the world and the serial of its current switch-on.
+struct ColliderRef {
+    std::int32_t slot = -1;
+    std::uint32_t serial = 0;
+};
+
+enum class ContactPhase : std::uint8_t { Exit, Enter, Stay };
+
+/// Two colliders touching during one step. `lo` has the smaller serial.
+struct ContactPair {
+    ColliderRef lo;
+    ColliderRef hi;
+    bool trigger = false;
+    int contactCount = 0;
+    /// Normals point from `hi` toward `lo`.
+    std::array<ContactPoint, Collision::MaxContacts> contacts{};
+    Vector3 velocityLo{0};
+    Vector3 velocityHi{0};
+};
+
+struct ContactEvent {
+    ContactPhase phase;
+    /// Index into the current pairs (enter, stay) or the previous ones (exit).
+    std::int32_t pair;
+};
+
+class ContactTracker {
+public:
+    ContactTracker();
+
+    /// Starts gathering the touches of a new step.
+    void BeginStep();
+    /// One touching point between `a` and `b`; `normal` points from `b` toward `a`.
+    void AddTouch(ColliderRef a, ColliderRef b, bool trigger, Vector3 point, Vector3 normal, float separation,
+                  Vector3 velocityA, Vector3 velocityB);
+    /// Merges the touches into pairs and compares them with the previous step's: exits first, then
+    /// enters, then stays, each in serial order.
+    void EndStep();
+    const std::vector<ContactEvent>& Events() const { return _events; }
+    const ContactPair& PairOf(const ContactEvent& event) const {
+        return event.phase == ContactPhase::Exit ? _previous[event.pair] : _current[event.pair];
+    }
+    /// After the events were delivered: this step's pairs become the previous ones.
+    void Advance();
+    /// Forgets every pair.
+    void Clear();
+
+private:
+    struct Touch {
+        ColliderRef lo;
+        ColliderRef hi;
+        bool trigger;
+        ContactPoint contact;
+        Vector3 velocityLo;
+        Vector3 velocityHi;
+    };
+
+    std::vector<Touch> _touches;
+    std::vector<ContactPair> _current;
+    std::vector<ContactPair> _previous;
+    std::vector<ContactEvent> _events;
+};
+
+} // namespace Platform::PhysicsDetail

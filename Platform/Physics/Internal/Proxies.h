@@ -1,0 +1,92 @@
+// Proxies: the Bullet-side records behind Rigidbody and Collider components. A body is a btRigidBody
+// shaped by its solid colliders: one collider's own shape when it has one (placed by an offset from the
+// body's pivot), a compound of them when it has several. A static collider and a trigger that belongs to
+// a body are objects of their own. Every Bullet object's user pointer leads back to its proxy.
+// Only Platform/Physics includes this.
+#pragma once
+
+#include "Platform/Physics/Internal/Pose.h"
+#include "Platform/Physics/Internal/ShapeGeometry.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Platform {
+class Collider;
+class Rigidbody;
+} // namespace Platform
+
+namespace Platform::PhysicsDetail {
+
+enum class ProxyKind : std::uint8_t { Body, Collider };
+
+/// The common head of both proxies, so a Bullet user pointer can tell which one it is.
+struct ProxyTag {
+    explicit ProxyTag(ProxyKind kind) : kind(kind) {}
+    ProxyKind kind;
+};
+
+/// How a collider takes part in the Bullet world.
+enum class ColliderMode : std::uint8_t {
+    None,        // not set up (no owner resolved yet, or torn down)
+    Static,      // an object of its own that never moves by physics
+    BodyTrigger, // an object of its own that follows its body
+    BodyPart,    // one of its body's solid parts, inside the body's own Bullet object
+};
+
+struct BodyProxy;
+
+struct ColliderProxy : ProxyTag {
+    ColliderProxy() : ProxyTag(ProxyKind::Collider) {}
+
+    Collider* owner = nullptr;
+    std::int32_t slot = -1;
+    std::uint32_t serial = 0;
+    /// Switched on and its object active.
+    bool live = false;
+
+    ColliderMode mode = ColliderMode::None;
+    bool modeIsTrigger = false;
+    BodyProxy* body = nullptr;
+    bool inWorld = false; // the own object is in the Bullet world
+    bool inBody = false;  // one of the body's current parts
+    const Transform* lastParent = nullptr;
+
+    std::unique_ptr<btConvexInternalShape> shape;
+    btCollisionObject object;
+
+    ShapeDims dims;
+    bool shapeDirty = true;
+    Vector3 lastScale{std::numeric_limits<float>::quiet_NaN()};
+    Vector3 lastOrigin{0};
+    Quaternion lastRotation{1, 0, 0, 0};
+    /// Static: the world transform. Body-owned: the transform in the body's frame.
+    btTransform local = btTransform::getIdentity();
+};
+
+struct BodyProxy : ProxyTag {
+    explicit BodyProxy(Rigidbody& owner)
+        : ProxyTag(ProxyKind::Body), owner(&owner),
+          body(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &compound, btVector3(0, 0, 0))) {}
+
+    Rigidbody* owner;
+    btCompoundShape compound{false};
+    btRigidBody body;
+    /// Every collider that belongs to this body, solid or trigger.
+    std::vector<ColliderProxy*> colliders;
+    /// The live solid colliders that shape the body, in the order of the compound's children.
+    std::vector<ColliderProxy*> parts;
+    /// Where Bullet's object sits in the body's frame: the single part's placement, else identity.
+    btTransform offset = btTransform::getIdentity();
+    std::size_t index = 0;
+    bool live = false;
+
+    Pose lastPose;
+    Vector3 worldScale{1};
+    Vector3 velocityBeforeStep{0};
+};
+
+} // namespace Platform::PhysicsDetail

@@ -1,0 +1,884 @@
+#include "Platform/Physics/Internal/Simulation.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Internal/BulletMath.h"
+#include "Platform/Physics/Rigidbody.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <new>
+#include <string>
+
+namespace Platform::PhysicsDetail {
+
+namespace {
+
+// Solid colliders this close count as touching, so a body resting on the ground keeps its stays.
+constexpr float ContactOffset = 0.01f;
+// Bullet needs finite ray ends; an infinite reach becomes this long.
+constexpr float LongestRay = 1.0e6f;
+// Bullet's usual box margin, kept inside the box; thin boxes get a thinner one.
+constexpr float BoxMargin = 0.04f;
+
+constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+constexpr int MovingGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int MovingMask = btBroadphaseProxy::AllFilter;
+
+void* BulletAllocate(size_t size) {
+    return ::operator new(size);
+}
+void BulletFree(void* block) {
+    ::operator delete(block);
+}
+
+// Bullet allocates with malloc by default; sending it through operator new lets the allocation counter
+// see physics too. Set once, before the first world allocates, and never changed back.
+void RouteBulletAllocations() {
+    static const bool routed = [] {
+        btAlignedAllocSetCustom(BulletAllocate, BulletFree);
+        return true;
+    }();
+    (void)routed;
+}
+
+ProxyTag* TagOf(const void* userPointer) {
+    return static_cast<ProxyTag*>(const_cast<void*>(userPointer));
+}
+ProxyTag* TagOf(const btCollisionObject* object) {
+    return TagOf(object->getUserPointer());
+}
+
+const BodyProxy* BodyOf(const btCollisionObject* object) {
+    const ProxyTag* tag = TagOf(object);
+    if (!tag) return nullptr;
+    if (tag->kind == ProxyKind::Body) return static_cast<const BodyProxy*>(tag);
+    return static_cast<const ColliderProxy*>(tag)->body;
+}
+
+bool Participates(const btCollisionObject* object) {
+    const ProxyTag* tag = TagOf(object);
+    if (!tag) return false;
+    if (tag->kind == ProxyKind::Body) {
+        const auto* body = static_cast<const BodyProxy*>(tag);
+        return body->live && !body->parts.empty();
+    }
+    const auto* collider = static_cast<const ColliderProxy*>(tag);
+    return collider->live && (!collider->body || collider->body->live);
+}
+
+// Pairs with a side switched off, or with both sides on one body, skip the narrow phase.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!Participates(a) || !Participates(b)) return;
+    const BodyProxy* body = BodyOf(a);
+    if (body && body == BodyOf(b)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// The collider a contact point belongs to: the object's own proxy, the body's single part, or the part
+// that the compound child index names.
+ColliderProxy* ColliderAt(const btCollisionObject* object, int childIndex) {
+    ProxyTag* tag = TagOf(object);
+    if (!tag) return nullptr;
+    if (tag->kind == ProxyKind::Collider) return static_cast<ColliderProxy*>(tag);
+    const auto* body = static_cast<const BodyProxy*>(tag);
+    if (body->parts.size() == 1) return body->parts.front();
+    if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= body->parts.size()) return nullptr;
+    return body->parts[static_cast<std::size_t>(childIndex)];
+}
+
+// The body's own frame (its transform's pose) in Bullet terms.
+btTransform BodyFrame(const BodyProxy& body) {
+    return body.body.getWorldTransform() * body.offset.inverse();
+}
+
+// True when the object or one above it is being destroyed: it is gone for physics already.
+bool GoingAway(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->Parent())
+        if (!t->gameObject().IsAlive() || t->gameObject().IsDestroyPending()) return true;
+    return false;
+}
+
+ShapeFrame FrameOf(const btTransform& transform) {
+    return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
+}
+
+Vector3 VelocityOf(const ColliderProxy& proxy) {
+    return proxy.body ? proxy.body->velocityBeforeStep : Vector3{0};
+}
+
+bool InMask(const GameObject& object, std::uint32_t layerMask) {
+    return (layerMask >> object.Layer()) & 1u;
+}
+
+struct LeafCollector : btDbvt::ICollide {
+    using btDbvt::ICollide::Process;
+    explicit LeafCollector(std::vector<const btCollisionObject*>& out) : out(out) {}
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    std::vector<const btCollisionObject*>& out;
+};
+
+struct RayCollector : btBroadphaseRayCallback {
+    RayCollector(std::vector<const btCollisionObject*>& out, const btVector3& direction, btScalar length)
+        : out(out) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*>& out;
+};
+
+} // namespace
+
+Simulation::Simulation(const PhysicsSettings& settings) : _gravity(settings.gravity) {
+    if (!Math::IsFinite(_gravity)) {
+        Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
+        _gravity = PhysicsSettings{}.gravity;
+    }
+    RouteBulletAllocations();
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = std::max(settings.contactPoolSize, 64);
+    info.m_defaultMaxCollisionAlgorithmPoolSize = std::max(settings.contactPoolSize, 64);
+    _configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    _dispatcher->setNearCallback(NearCallback);
+    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                       _configuration.get());
+    _world->setGravity(ToBullet(_gravity));
+    // Static colliders are refreshed by the sync when code moves them; Bullet need not redo them each step.
+    _world->setForceUpdateAllAabbs(false);
+    _slots.reserve(1024);
+    _freeSlots.reserve(256);
+    _bodies.reserve(256);
+    _candidates.reserve(256);
+    _matches.reserve(256);
+    _claim.reserve(16);
+}
+
+Simulation::~Simulation() {
+    for (auto& proxy : _slots) {
+        if (!proxy) continue;
+        if (proxy->inWorld) _world->removeCollisionObject(&proxy->object);
+        proxy->owner->_simulation = nullptr;
+        proxy->owner->_slot = -1;
+    }
+    for (auto& body : _bodies) {
+        _world->removeRigidBody(&body->body);
+        body->owner->_simulation = nullptr;
+        body->owner->_proxy = nullptr;
+    }
+    _slots.clear();
+    _bodies.clear();
+    _world.reset();
+    _solver.reset();
+    _broadphase.reset();
+    _dispatcher.reset();
+    _configuration.reset();
+}
+
+// --- colliders ---
+
+ColliderProxy* Simulation::ProxyOf(const Collider& collider) const {
+    return collider._slot >= 0 ? _slots[static_cast<std::size_t>(collider._slot)].get() : nullptr;
+}
+
+ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
+    if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _slots.size()) return nullptr;
+    ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
+    if (!proxy || proxy->serial != ref.serial || !proxy->live || proxy->mode == ColliderMode::None)
+        return nullptr;
+    if (proxy->body && !proxy->body->live) return nullptr;
+    if (GoingAway(proxy->owner->gameObject())) return nullptr;
+    return proxy;
+}
+
+Rigidbody* Simulation::FindOwner(const Collider& collider, const Rigidbody* excluded) const {
+    for (const Transform* t = &collider.transform(); t; t = t->Parent())
+        if (auto* body = t->gameObject().GetComponent<Rigidbody>(); body && body != excluded) return body;
+    return nullptr;
+}
+
+void Simulation::CreateCollider(Collider& collider) {
+    if (collider._slot >= 0) return;
+    auto proxy = std::make_unique<ColliderProxy>();
+    proxy->owner = &collider;
+    proxy->object.setUserPointer(static_cast<ProxyTag*>(proxy.get()));
+    proxy->object.setFriction(0);
+    proxy->object.setRestitution(0);
+    MakeShape(*proxy);
+    std::int32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::int32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    proxy->slot = slot;
+    _slots[static_cast<std::size_t>(slot)] = std::move(proxy);
+    collider._simulation = this;
+    collider._slot = slot;
+}
+
+void Simulation::EnableCollider(Collider& collider) {
+    ColliderProxy* proxy = ProxyOf(collider);
+    if (!proxy || proxy->live) return;
+    proxy->live = true;
+    // A new serial makes this a new partner: whatever it overlaps now is entered at the next step.
+    proxy->serial = ++_nextSerial;
+    Reattach(*proxy);
+    UpdateMembership(*proxy);
+    if (proxy->body) SyncBody(*proxy->body, false);
+    Sync(*proxy, true);
+}
+
+void Simulation::DisableCollider(Collider& collider) {
+    ColliderProxy* proxy = ProxyOf(collider);
+    if (!proxy || !proxy->live) return;
+    proxy->live = false;
+    UpdateMembership(*proxy);
+    if (proxy->inWorld) ForgetPairs(proxy->object);
+}
+
+void Simulation::DestroyCollider(Collider& collider) {
+    ColliderProxy* proxy = ProxyOf(collider);
+    if (!proxy) return;
+    proxy->live = false;
+    Teardown(*proxy);
+    std::int32_t slot = proxy->slot;
+    _slots[static_cast<std::size_t>(slot)].reset();
+    _freeSlots.push_back(slot);
+    collider._simulation = nullptr;
+    collider._slot = -1;
+}
+
+void Simulation::RefreshShape(Collider& collider) {
+    ColliderProxy* proxy = ProxyOf(collider);
+    if (!proxy) return;
+    if (collider._shape == ColliderShape::Capsule &&
+        static_cast<btCapsuleShape&>(*proxy->shape).getUpAxis() != collider._axis) {
+        // Bullet's capsules are one class per axis: build the new one and set the collider up again.
+        bool wasSetUp = proxy->mode != ColliderMode::None;
+        Teardown(*proxy);
+        MakeShape(*proxy);
+        if (wasSetUp) {
+            Reattach(*proxy);
+            UpdateMembership(*proxy);
+        }
+    }
+    proxy->shapeDirty = true;
+    if (proxy->mode != ColliderMode::None) Sync(*proxy, true);
+}
+
+void Simulation::RefreshMode(Collider& collider) {
+    ColliderProxy* proxy = ProxyOf(collider);
+    if (!proxy || proxy->mode == ColliderMode::None) return;
+    // Trigger and solid contacts are different partners: end the old ones quietly, enter anew.
+    if (proxy->live) proxy->serial = ++_nextSerial;
+    Reattach(*proxy);
+    UpdateMembership(*proxy);
+}
+
+Rigidbody* Simulation::AttachedBody(const Collider& collider) const {
+    ColliderProxy* proxy = ProxyOf(collider);
+    return proxy && proxy->body ? proxy->body->owner : nullptr;
+}
+
+void Simulation::Reattach(ColliderProxy& proxy, const Rigidbody* excluded) {
+    Collider& collider = *proxy.owner;
+    Rigidbody* owner = FindOwner(collider, excluded);
+    BodyProxy* body = owner ? &EnsureBody(*owner) : nullptr;
+    ColliderMode mode = !body ? ColliderMode::Static
+                              : (collider._isTrigger ? ColliderMode::BodyTrigger : ColliderMode::BodyPart);
+    proxy.lastParent = collider.transform().Parent();
+    if (mode == proxy.mode && body == proxy.body && collider._isTrigger == proxy.modeIsTrigger) return;
+    Teardown(proxy);
+    Setup(proxy, mode, body);
+}
+
+void Simulation::Teardown(ColliderProxy& proxy) {
+    if (proxy.inBody) {
+        std::erase(proxy.body->parts, &proxy);
+        proxy.inBody = false;
+        Reshape(*proxy.body);
+    }
+    if (proxy.inWorld) {
+        _world->removeCollisionObject(&proxy.object);
+        proxy.inWorld = false;
+    }
+    if (proxy.body) std::erase(proxy.body->colliders, &proxy);
+    proxy.body = nullptr;
+    proxy.mode = ColliderMode::None;
+}
+
+void Simulation::Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body) {
+    proxy.mode = mode;
+    proxy.body = body;
+    proxy.modeIsTrigger = proxy.owner->_isTrigger;
+    if (body) body->colliders.push_back(&proxy);
+    if (mode == ColliderMode::BodyPart) {
+        UpdateMembership(proxy);
+        Sync(proxy, true);
+        return;
+    }
+    btCollisionObject& object = proxy.object;
+    object.setCollisionShape(proxy.shape.get());
+    int flags = object.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    flags |= mode == ColliderMode::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                          : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (proxy.modeIsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    // Static objects sleep so Bullet leaves them alone; a body's trigger stays awake and follows it.
+    object.forceActivationState(mode == ColliderMode::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    Sync(proxy, true);
+    bool isStatic = mode == ColliderMode::Static;
+    _world->addCollisionObject(&object, isStatic ? StaticGroup : MovingGroup,
+                               isStatic ? StaticMask : MovingMask);
+    proxy.inWorld = true;
+}
+
+void Simulation::UpdateMembership(ColliderProxy& proxy) {
+    bool wanted = proxy.mode == ColliderMode::BodyPart && proxy.live;
+    if (wanted == proxy.inBody) return;
+    BodyProxy& body = *proxy.body;
+    if (wanted)
+        body.parts.push_back(&proxy);
+    else
+        std::erase(body.parts, &proxy);
+    proxy.inBody = wanted;
+    Reshape(body);
+}
+
+void Simulation::Reshape(BodyProxy& body) {
+    btTransform frame = BodyFrame(body);
+    while (body.compound.getNumChildShapes() > 0)
+        body.compound.removeChildShapeByIndex(0);
+    // A single part is the body's shape itself: Bullet's compound machinery allocates at every step for
+    // each touching pair, so it is kept for bodies with several parts.
+    if (body.parts.size() == 1) {
+        body.offset = body.parts.front()->local;
+        body.body.setCollisionShape(body.parts.front()->shape.get());
+    } else {
+        for (ColliderProxy* part : body.parts)
+            body.compound.addChildShape(part->local, part->shape.get());
+        body.offset = btTransform::getIdentity();
+        body.body.setCollisionShape(&body.compound);
+    }
+    body.body.setCenterOfMassTransform(frame * body.offset);
+    // The shape changed: drop the body's contacts, they are found again at the next step.
+    ForgetPairs(body.body);
+    if (body.body.getBroadphaseHandle()) _world->updateSingleAabb(&body.body);
+}
+
+void Simulation::MakeShape(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.owner;
+    switch (collider._shape) {
+    case ColliderShape::Box:
+        proxy.shape = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
+        break;
+    case ColliderShape::Sphere:
+        proxy.shape = std::make_unique<btSphereShape>(0.5f);
+        break;
+    case ColliderShape::Capsule:
+        if (collider._axis == 0)
+            proxy.shape = std::make_unique<btCapsuleShapeX>(0.5f, 1.f);
+        else if (collider._axis == 2)
+            proxy.shape = std::make_unique<btCapsuleShapeZ>(0.5f, 1.f);
+        else
+            proxy.shape = std::make_unique<btCapsuleShape>(0.5f, 1.f);
+        break;
+    }
+    proxy.shape->setUserPointer(static_cast<ProxyTag*>(&proxy));
+    proxy.shapeDirty = true;
+}
+
+void Simulation::ApplyDims(ColliderProxy& proxy) {
+    const ShapeDims& dims = proxy.dims;
+    switch (dims.kind) {
+    case ColliderShape::Box: {
+        auto& box = static_cast<btBoxShape&>(*proxy.shape);
+        float smallest = std::min({dims.halfExtents.x, dims.halfExtents.y, dims.halfExtents.z});
+        box.setMargin(0);
+        box.setImplicitShapeDimensions(ToBullet(dims.halfExtents));
+        box.setMargin(std::min(BoxMargin, smallest * 0.1f));
+        break;
+    }
+    case ColliderShape::Sphere:
+        static_cast<btSphereShape&>(*proxy.shape).setUnscaledRadius(dims.radius);
+        break;
+    case ColliderShape::Capsule: {
+        auto& capsule = static_cast<btCapsuleShape&>(*proxy.shape);
+        btVector3 extents(dims.radius, dims.radius, dims.radius);
+        extents[capsule.getUpAxis()] = dims.halfHeight;
+        capsule.setImplicitShapeDimensions(extents);
+        // Refreshes the margin, which for a capsule is its radius.
+        capsule.setLocalScaling(btVector3(1, 1, 1));
+        break;
+    }
+    }
+}
+
+void Simulation::Sync(ColliderProxy& proxy, bool force) {
+    Collider& collider = *proxy.owner;
+    BodyProxy* body = proxy.body;
+    bool anchored = true;
+    Pose pose = PoseRelativeTo(collider.transform(), body ? &body->owner->transform() : nullptr, &anchored);
+    if (!anchored) {
+        // Moved out from under its body: find its new owner (which syncs it).
+        Reattach(proxy);
+        UpdateMembership(proxy);
+        return;
+    }
+    Vector3 scale = pose.scale;
+    Vector3 origin = pose.Apply(collider._center);
+    if (body) {
+        // The body's Bullet frame carries no scale.
+        scale = body->worldScale * scale;
+        origin = body->worldScale * origin;
+    }
+    bool resized = force || proxy.shapeDirty || scale != proxy.lastScale;
+    bool moved = force || origin != proxy.lastOrigin || pose.rotation != proxy.lastRotation;
+    if (!resized && !moved) return;
+    if (resized) {
+        proxy.dims = collider.ScaledShape(scale);
+        ApplyDims(proxy);
+        proxy.lastScale = scale;
+        proxy.shapeDirty = false;
+    }
+    proxy.lastOrigin = origin;
+    proxy.lastRotation = pose.rotation;
+    proxy.local = ToBullet(pose.rotation, origin);
+    switch (proxy.mode) {
+    case ColliderMode::Static:
+        proxy.object.setWorldTransform(proxy.local);
+        if (proxy.inWorld) _world->updateSingleAabb(&proxy.object);
+        break;
+    case ColliderMode::BodyTrigger:
+        PlaceTrigger(proxy, true);
+        break;
+    case ColliderMode::BodyPart:
+        if (proxy.inBody) {
+            if (body->parts.size() == 1) {
+                btTransform frame = BodyFrame(*body);
+                body->offset = proxy.local;
+                body->body.setCenterOfMassTransform(frame * body->offset);
+            } else {
+                auto index = std::find(body->parts.begin(), body->parts.end(), &proxy) - body->parts.begin();
+                body->compound.updateChildTransform(static_cast<int>(index), proxy.local, true);
+            }
+            if (body->body.getBroadphaseHandle()) _world->updateSingleAabb(&body->body);
+        }
+        break;
+    case ColliderMode::None:
+        break;
+    }
+}
+
+void Simulation::PlaceTrigger(ColliderProxy& proxy, bool refreshBounds) {
+    proxy.object.setWorldTransform(BodyFrame(*proxy.body) * proxy.local);
+    if (refreshBounds && proxy.inWorld) _world->updateSingleAabb(&proxy.object);
+}
+
+void Simulation::PlaceTriggers() {
+    for (auto& body : _bodies) {
+        if (!body->live) continue;
+        for (ColliderProxy* proxy : body->colliders)
+            if (proxy->live && proxy->mode == ColliderMode::BodyTrigger) PlaceTrigger(*proxy, false);
+    }
+}
+
+void Simulation::ForgetPairs(btCollisionObject& object) {
+    if (btBroadphaseProxy* handle = object.getBroadphaseHandle())
+        _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(handle, _dispatcher.get());
+}
+
+// --- bodies ---
+
+BodyProxy& Simulation::EnsureBody(Rigidbody& owner) {
+    if (owner._proxy) return *owner._proxy;
+    auto proxy = std::make_unique<BodyProxy>(owner);
+    BodyProxy& body = *proxy;
+    body.body.setUserPointer(static_cast<ProxyTag*>(&body));
+    // Rotation belongs to code: no contact may turn the body.
+    body.body.setAngularFactor(0);
+    body.body.setFriction(0);
+    body.body.setRestitution(0);
+    body.body.setFlags(body.body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.index = _bodies.size();
+    _bodies.push_back(std::move(proxy));
+    owner._proxy = &body;
+    owner._simulation = this;
+    ApplySettings(body);
+    body.body.setLinearVelocity(ToBullet(owner._velocity));
+    SyncBody(body, true);
+    _world->addRigidBody(&body.body, MovingGroup, MovingMask);
+    body.body.forceActivationState(DISABLE_SIMULATION);
+    return body;
+}
+
+void Simulation::ClaimColliders(Rigidbody& owner) {
+    _claim.clear();
+    owner.gameObject().GetComponentsInChildren<Collider>(_claim, true);
+    for (Collider* collider : _claim) {
+        ColliderProxy* proxy = ProxyOf(*collider);
+        // Colliders not set up yet find their owner when they are switched on.
+        if (!proxy || proxy->mode == ColliderMode::None || proxy->body == owner._proxy) continue;
+        if (FindOwner(*collider, nullptr) != &owner) continue;
+        Reattach(*proxy);
+        UpdateMembership(*proxy);
+    }
+}
+
+void Simulation::EnableBody(Rigidbody& owner) {
+    BodyProxy& body = EnsureBody(owner);
+    if (body.live) return;
+    body.live = true;
+    body.body.forceActivationState(DISABLE_DEACTIVATION);
+    SyncBody(body, true);
+    for (ColliderProxy* proxy : body.colliders)
+        Sync(*proxy, true);
+}
+
+void Simulation::DisableBody(Rigidbody& owner) {
+    BodyProxy* body = owner._proxy;
+    if (!body || !body->live) return;
+    body->live = false;
+    body->body.setLinearVelocity(btVector3(0, 0, 0));
+    body->body.clearForces();
+    body->body.forceActivationState(DISABLE_SIMULATION);
+    ForgetPairs(body->body);
+    for (ColliderProxy* proxy : body->colliders)
+        if (proxy->inWorld) ForgetPairs(proxy->object);
+}
+
+void Simulation::DestroyBody(Rigidbody& owner) {
+    BodyProxy* body = owner._proxy;
+    if (!body) return;
+    DisableBody(owner);
+    // Its colliders pass to the next body up or become static; those going away with it just leave.
+    while (!body->colliders.empty()) {
+        ColliderProxy& proxy = *body->colliders.back();
+        if (GoingAway(proxy.owner->gameObject())) {
+            Teardown(proxy);
+            continue;
+        }
+        Reattach(proxy, &owner);
+        UpdateMembership(proxy);
+    }
+    _world->removeRigidBody(&body->body);
+    std::size_t index = body->index;
+    if (index + 1 != _bodies.size()) {
+        std::swap(_bodies[index], _bodies.back());
+        _bodies[index]->index = index;
+    }
+    _bodies.pop_back();
+    owner._proxy = nullptr;
+    owner._simulation = nullptr;
+}
+
+void Simulation::ApplySettings(BodyProxy& body) {
+    const Rigidbody& owner = *body.owner;
+    body.body.setMassProps(owner._mass, btVector3(0, 0, 0));
+    body.body.updateInertiaTensor();
+    body.body.setGravity(owner._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
+    // Bullet damps by (1 - d)^step; pick d so one step divides the velocity by 1 + drag × step.
+    constexpr float step = Engine::FixedDeltaTime;
+    float damping = owner._drag > 0 ? 1 - std::pow(1 + owner._drag * step, -1 / step) : 0;
+    body.body.setDamping(damping, 0);
+}
+
+void Simulation::Teleport(BodyProxy& body) {
+    SyncBody(body, false);
+    for (ColliderProxy* proxy : body.colliders) {
+        Sync(*proxy, false);
+        if (proxy->mode == ColliderMode::BodyTrigger) PlaceTrigger(*proxy, true);
+    }
+}
+
+void Simulation::SyncBody(BodyProxy& body, bool force) {
+    Pose pose = PoseRelativeTo(body.owner->transform(), nullptr);
+    body.worldScale = pose.scale;
+    if (!force && pose.position == body.lastPose.position && pose.rotation == body.lastPose.rotation) {
+        body.lastPose.scale = pose.scale;
+        return;
+    }
+    body.lastPose = pose;
+    body.body.setCenterOfMassTransform(ToBullet(pose.rotation, pose.position) * body.offset);
+    if (body.body.getBroadphaseHandle()) _world->updateSingleAabb(&body.body);
+}
+
+void Simulation::WriteBack(BodyProxy& body) {
+    Vector3 position = FromBullet(BodyFrame(body).getOrigin());
+    Vector3 velocity = FromBullet(body.body.getLinearVelocity());
+    if (!Math::IsFinite(position) || !Math::IsFinite(velocity)) {
+        Log::Warning("Physics: " + body.owner->gameObject().Name() +
+                     " ran out of range; put back where it was and stopped");
+        body.body.setLinearVelocity(btVector3(0, 0, 0));
+        SyncBody(body, true);
+        return;
+    }
+    if (position == body.lastPose.position) return;
+    body.owner->transform().SetPosition(position);
+    // Remember what the transform reads now, so rounding in it is not taken for a move by code.
+    body.lastPose = PoseRelativeTo(body.owner->transform(), nullptr);
+    body.worldScale = body.lastPose.scale;
+}
+
+// --- the step ---
+
+void Simulation::Step(float fixedDeltaTime) {
+    auto start = std::chrono::steady_clock::now();
+
+    for (auto& body : _bodies) {
+        if (!body->live) continue;
+        SyncBody(*body, false);
+        body->velocityBeforeStep = FromBullet(body->body.getLinearVelocity());
+    }
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        ColliderProxy* proxy = _slots[i].get();
+        if (!proxy || !proxy->live) continue;
+        if (proxy->owner->transform().Parent() != proxy->lastParent) {
+            Reattach(*proxy);
+            UpdateMembership(*proxy);
+        }
+        Sync(*proxy, false);
+    }
+    PlaceTriggers();
+
+    _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+
+    for (auto& body : _bodies)
+        if (body->live) WriteBack(*body);
+    PlaceTriggers();
+    // Bounds follow the bodies now, so queries before the next step see where they went.
+    _world->updateAabbs();
+
+    Gather();
+    _lastStepMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Dispatch();
+}
+
+void Simulation::Gather() {
+    _tracker.BeginStep();
+    int manifolds = _dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject* objectA = manifold->getBody0();
+        const btCollisionObject* objectB = manifold->getBody1();
+        // Bullet keeps a pair's old points for the solver, so a trigger crossed through would keep its
+        // entry point, ever deeper. No solver reads trigger pairs: they start afresh at every step.
+        bool sensing = !objectA->hasContactResponse() || !objectB->hasContactResponse();
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            ColliderProxy* a = ColliderAt(objectA, point.m_index0);
+            ColliderProxy* b = ColliderAt(objectB, point.m_index1);
+            if (!a || !b || a == b || !a->live || !b->live) continue;
+            if ((a->body && !a->body->live) || (b->body && !b->body->live)) continue;
+            bool trigger = a->modeIsTrigger || b->modeIsTrigger;
+            if (point.getDistance() > (trigger ? 0.f : ContactOffset)) continue;
+            Vector3 middle =
+                (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
+            _tracker.AddTouch({a->slot, a->serial}, {b->slot, b->serial}, trigger, middle,
+                              FromBullet(point.m_normalWorldOnB), point.getDistance(), VelocityOf(*a),
+                              VelocityOf(*b));
+        }
+        if (sensing) manifold->clearManifold();
+    }
+    _tracker.EndStep();
+}
+
+void Simulation::Dispatch() {
+    const std::vector<ContactEvent>& events = _tracker.Events();
+    for (const ContactEvent& event : events) {
+        const ContactPair& pair = _tracker.PairOf(event);
+        if (!Resolve(pair.lo) || !Resolve(pair.hi)) continue;
+        Deliver(event, pair, true);
+        Deliver(event, pair, false);
+    }
+    _tracker.Advance();
+}
+
+void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide) {
+    ColliderRef selfRef = loSide ? pair.lo : pair.hi;
+    ColliderRef otherRef = loSide ? pair.hi : pair.lo;
+    // The collider's own object first, then its body's object when that is another one. Both sides are
+    // checked again before every call: an earlier callback may have taken either away.
+    for (int target = 0; target < 2; ++target) {
+        for (std::size_t i = 0;; ++i) {
+            ColliderProxy* self = Resolve(selfRef);
+            ColliderProxy* other = Resolve(otherRef);
+            if (!self || !other) return;
+            GameObject* object = &self->owner->gameObject();
+            if (target == 1) {
+                if (!self->body || &self->body->owner->gameObject() == object) return;
+                object = &self->body->owner->gameObject();
+            }
+            const auto& components = object->Components();
+            if (i >= components.size()) break;
+            Component& component = *components[i];
+            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
+            Collider& otherCollider = *other->owner;
+            if (pair.trigger) {
+                switch (event.phase) {
+                case ContactPhase::Enter:
+                    component.OnTriggerEnter(otherCollider);
+                    break;
+                case ContactPhase::Stay:
+                    component.OnTriggerStay(otherCollider);
+                    break;
+                case ContactPhase::Exit:
+                    component.OnTriggerExit(otherCollider);
+                    break;
+                }
+                continue;
+            }
+            Collision collision;
+            collision.collider = &otherCollider;
+            collision.rigidbody = other->body ? other->body->owner : nullptr;
+            collision.thisCollider = self->owner;
+            collision.relativeVelocity =
+                loSide ? pair.velocityLo - pair.velocityHi : pair.velocityHi - pair.velocityLo;
+            if (event.phase != ContactPhase::Exit) {
+                collision.contactCount = pair.contactCount;
+                for (int k = 0; k < pair.contactCount; ++k) {
+                    collision.contacts[static_cast<std::size_t>(k)] =
+                        pair.contacts[static_cast<std::size_t>(k)];
+                    if (!loSide) collision.contacts[static_cast<std::size_t>(k)].normal *= -1.f;
+                }
+            }
+            switch (event.phase) {
+            case ContactPhase::Enter:
+                component.OnCollisionEnter(collision);
+                break;
+            case ContactPhase::Stay:
+                component.OnCollisionStay(collision);
+                break;
+            case ContactPhase::Exit:
+                component.OnCollisionExit(collision);
+                break;
+            }
+        }
+    }
+}
+
+// --- queries ---
+
+bool Simulation::Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) const {
+    if (!proxy.live || proxy.mode == ColliderMode::None || (proxy.body && !proxy.body->live)) return false;
+    const GameObject& object = proxy.owner->gameObject();
+    return InMask(object, layerMask) && !GoingAway(object);
+}
+
+btTransform Simulation::WorldTransformOf(const ColliderProxy& proxy) const {
+    if (proxy.mode == ColliderMode::BodyPart) return BodyFrame(*proxy.body) * proxy.local;
+    return proxy.object.getWorldTransform();
+}
+
+template <typename Visit>
+void Simulation::ForEachCandidate(const btCollisionObject& object, std::uint32_t layerMask, Visit&& visit) {
+    ProxyTag* tag = TagOf(&object);
+    if (!tag) return;
+    if (tag->kind == ProxyKind::Collider) {
+        auto& proxy = static_cast<ColliderProxy&>(*tag);
+        if (Queryable(proxy, layerMask)) visit(proxy);
+        return;
+    }
+    // A body's own object stands for its solid parts; its triggers have objects of their own.
+    auto& body = static_cast<BodyProxy&>(*tag);
+    for (ColliderProxy* proxy : body.parts)
+        if (Queryable(*proxy, layerMask)) visit(*proxy);
+}
+
+int Simulation::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
+                              std::vector<Collider*>& out) {
+    out.clear();
+    if (!Math::IsFinite(center) || !std::isfinite(radius) || radius < 0) {
+        Log::Warning("Physics.OverlapSphere: refused a non-finite centre or a negative or non-finite radius");
+        return 0;
+    }
+    _candidates.clear();
+    LeafCollector collector(_candidates);
+    btDbvtVolume volume = btDbvtVolume::FromCR(ToBullet(center), radius);
+    for (btDbvt& set : _broadphase->m_sets)
+        set.collideTVNoStackAlloc(set.m_root, volume, _nodeStack, collector);
+    _matches.clear();
+    for (const btCollisionObject* object : _candidates)
+        ForEachCandidate(*object, layerMask, [&](ColliderProxy& proxy) {
+            if (SphereTouches(proxy.dims, FrameOf(WorldTransformOf(proxy)), center, radius))
+                _matches.push_back({proxy.serial, proxy.owner, {}});
+        });
+    std::sort(_matches.begin(), _matches.end(),
+              [](const QueryMatch& a, const QueryMatch& b) { return a.serial < b.serial; });
+    for (const QueryMatch& match : _matches)
+        out.push_back(match.collider);
+    return static_cast<int>(out.size());
+}
+
+int Simulation::CastRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask) {
+    _matches.clear();
+    if (!Math::IsFinite(origin) || !Math::IsFinite(direction) || std::isnan(maxDistance)) {
+        Log::Warning("Physics.Raycast: refused a non-finite origin, direction or distance");
+        return 0;
+    }
+    Vector3 unit = Math::Normalize(direction);
+    if (unit == Vector3{0} || maxDistance <= 0) return 0;
+    float reach = std::min(maxDistance, LongestRay);
+    _candidates.clear();
+    RayCollector collector(_candidates, ToBullet(unit), reach);
+    _broadphase->rayTest(ToBullet(origin), ToBullet(origin + unit * reach), collector);
+    for (const btCollisionObject* object : _candidates)
+        ForEachCandidate(*object, layerMask, [&](ColliderProxy& proxy) {
+            float distance = 0;
+            Vector3 normal{0};
+            if (RayEnters(proxy.dims, FrameOf(WorldTransformOf(proxy)), origin, unit, reach, distance,
+                          normal))
+                _matches.push_back(
+                    {proxy.serial, proxy.owner, {origin + unit * distance, normal, distance, proxy.owner}});
+        });
+    std::sort(_matches.begin(), _matches.end(), [](const QueryMatch& a, const QueryMatch& b) {
+        if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
+        return a.serial < b.serial;
+    });
+    return static_cast<int>(_matches.size());
+}
+
+bool Simulation::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                         RaycastHit& hit) {
+    hit = {};
+    if (CastRay(origin, direction, maxDistance, layerMask) == 0) return false;
+    hit = _matches.front().hit;
+    return true;
+}
+
+int Simulation::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                           std::vector<RaycastHit>& out) {
+    out.clear();
+    CastRay(origin, direction, maxDistance, layerMask);
+    for (const QueryMatch& match : _matches)
+        out.push_back(match.hit);
+    return static_cast<int>(out.size());
+}
+
+} // namespace Platform::PhysicsDetail

@@ -1,0 +1,21 @@
+# The real executable in a window under a virtual X server: a screenshot shows the world.
+add_executable(png_check ${CMAKE_CURRENT_LIST_DIR}/PngCheck.cpp)
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+    set(shot ${CMAKE_BINARY_DIR}/app-tests/window.png)
+    add_test(NAME app.window_screenshot_shows_the_world
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY
+                ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                sh -c "rm -f '${shot}' && '$<TARGET_FILE:harvest>' --frames 30 --save '${CMAKE_BINARY_DIR}/app-tests/window.db' --screenshot '${shot}' && '$<TARGET_FILE:png_check>' '${shot}' 540 960")
+    set_tests_properties(app.window_screenshot_shows_the_world PROPERTIES TIMEOUT 120)
+    set(autoshot ${CMAKE_BINARY_DIR}/app-tests/autoplay.png)
+    add_test(NAME app.window_autoplay_screenshot
+        COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                sh -c "rm -f '${autoshot}' && '$<TARGET_FILE:harvest>' --autoplay --frames 600 --save '${CMAKE_BINARY_DIR}/app-tests/window-auto.db' --screenshot '${autoshot}' && '$<TARGET_FILE:png_check>' '${autoshot}' 540 960")
+    set_tests_properties(app.window_autoplay_screenshot PROPERTIES TIMEOUT 180)
+endif()
+# Without a display the window says so, suggests --headless and exits 1.
+add_test(NAME app.no_display_exits_1
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            ${CMAKE_COMMAND} -DCOMMAND=$<TARGET_FILE:harvest>\;--frames\;1\;--save\;${CMAKE_BINARY_DIR}/app-tests/nodisplay.db
+            -DEXPECT_CODE=1 -DEXPECT_OUTPUT=--headless -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)

@@ -1,0 +1,140 @@
+#include "PhysicsScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace PhysicsTest;
+
+namespace {
+
+// A ball of radius 0.5 at 5 units per second crosses a 2-wide trigger: it overlaps while its centre is
+// within 1.5 of the trigger's, i.e. for 3 / 0.1 = 30 of its fixed-step positions.
+constexpr float Speed = 5;
+constexpr int OverlappingSteps = 30;
+
+struct Crossing : PhysicsScene {
+    GameObject& zone = Make("Zone", {0, 0, 0});
+    GameObject& ball = Make("Ball", {-3.05f, 0, 0});
+    ContactLog& zoneLog = Log(zone);
+    ContactLog& ballLog = Log(ball);
+    Rigidbody& body = Body(ball);
+
+    Crossing() {
+        Box(zone, {2, 2, 2}, true);
+        Sphere(ball, 0.5f);
+        body.SetVelocity({Speed, 0, 0});
+    }
+};
+
+} // namespace
+
+TEST(PhysicsTriggers, CrossingGivesOneEnterAStayEachStepAndOneExit) {
+    Crossing scene;
+    scene.Run(80);
+    for (ContactLog* log : {&scene.zoneLog, &scene.ballLog}) {
+        EXPECT_EQ(log->Count(Contact::TriggerEnter), 1);
+        EXPECT_EQ(log->Count(Contact::TriggerStay), OverlappingSteps - 1);
+        EXPECT_EQ(log->Count(Contact::TriggerExit), 1);
+        EXPECT_EQ(log->Count(Contact::CollisionEnter), 0);
+        std::vector<std::uint64_t> stays = log->Frames(Contact::TriggerStay);
+        ASSERT_FALSE(stays.empty());
+        EXPECT_EQ(stays.front(), log->Frames(Contact::TriggerEnter).front() + 1);
+        for (std::size_t i = 1; i < stays.size(); ++i)
+            EXPECT_EQ(stays[i], stays[i - 1] + 1);
+        EXPECT_EQ(log->Frames(Contact::TriggerExit).front(), stays.back() + 1);
+    }
+    EXPECT_EQ(scene.zoneLog.entries.front().other, "Ball");
+    EXPECT_EQ(scene.ballLog.entries.front().other, "Zone");
+    // A trigger lets the ball through untouched.
+    EXPECT_FLOAT_EQ(scene.body.Velocity().x, Speed);
+}
+
+TEST(PhysicsTriggers, SwitchingOffInsideEndsStaysSilentlyAndOnAgainEntersNextStep) {
+    Crossing scene;
+    scene.body.SetVelocity({0, 0, 0});
+    scene.body.SetPosition({0, 0, 0});
+    auto* zoneCollider = scene.zone.GetComponent<BoxCollider>();
+    scene.Run(3);
+    ASSERT_EQ(scene.zoneLog.Count(Contact::TriggerEnter), 1);
+    ASSERT_EQ(scene.zoneLog.Count(Contact::TriggerStay), 2);
+
+    zoneCollider->SetEnabled(false);
+    scene.Run(3);
+    EXPECT_EQ(scene.zoneLog.Count(Contact::TriggerStay), 2);
+    EXPECT_EQ(scene.zoneLog.Count(Contact::TriggerExit), 0);
+    EXPECT_EQ(scene.ballLog.Count(Contact::TriggerExit), 0);
+
+    zoneCollider->SetEnabled(true);
+    std::uint64_t switchedOn = Time::FrameCount();
+    scene.Run(1);
+    EXPECT_EQ(scene.zoneLog.Count(Contact::TriggerEnter), 2);
+    EXPECT_EQ(scene.ballLog.Count(Contact::TriggerEnter), 2);
+    EXPECT_EQ(scene.zoneLog.Frames(Contact::TriggerEnter).back(), switchedOn + 1);
+}
+
+TEST(PhysicsTriggers, LeavingTheSceneEndsContactsWithoutExit) {
+    struct Case {
+        const char* name;
+        void (*remove)(GameObject& zone);
+    };
+    const Case cases[] = {
+        {"deactivated", [](GameObject& zone) { zone.SetActive(false); }},
+        {"destroyed", [](GameObject& zone) { zone.Destroy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Crossing scene;
+        scene.body.SetVelocity({0, 0, 0});
+        scene.body.SetPosition({0, 0, 0});
+        scene.Run(2);
+        ASSERT_EQ(scene.ballLog.Count(Contact::TriggerStay), 1);
+        c.remove(scene.zone);
+        std::vector<Collider*> found;
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, Physics::AllLayers, found), 1)
+            << "only the ball is left";
+        scene.Run(3);
+        EXPECT_EQ(scene.ballLog.Count(Contact::TriggerStay), 1);
+        EXPECT_EQ(scene.ballLog.Count(Contact::TriggerExit), 0);
+    }
+}
+
+TEST(PhysicsTriggers, StaticTriggerOverStaticColliderReportsNothing) {
+    PhysicsScene scene;
+    GameObject& zone = scene.Make("Zone", {0, 0, 0});
+    GameObject& wall = scene.Make("Wall", {0.5f, 0, 0});
+    scene.Box(zone, {2, 2, 2}, true);
+    scene.Box(wall, {1, 1, 1});
+    ContactLog& zoneLog = scene.Log(zone);
+    ContactLog& wallLog = scene.Log(wall);
+    scene.Run(5);
+    EXPECT_TRUE(zoneLog.entries.empty());
+    EXPECT_TRUE(wallLog.entries.empty());
+}
+
+TEST(PhysicsTriggers, ChildTriggerOfABodyReportsToItsObjectAndTheBodysObject) {
+    PhysicsScene scene;
+    GameObject& player = scene.Make("Player", {0, 0, 0});
+    scene.Body(player);
+    scene.Sphere(player, 0.5f);
+    GameObject& sickle = scene.Make("Sickle", {0, 0, 0}, &player.transform());
+    sickle.transform().SetLocalPosition({2, 0, 0});
+    scene.Box(sickle, {1, 1, 1}, true);
+    GameObject& plant = scene.Make("Plant", {2, 0, 0});
+    scene.Box(plant, {0.5f, 0.5f, 0.5f}, true);
+    ContactLog& playerLog = scene.Log(player);
+    ContactLog& sickleLog = scene.Log(sickle);
+    ContactLog& plantLog = scene.Log(plant);
+
+    scene.Run(2);
+    EXPECT_EQ(sickleLog.Count(Contact::TriggerEnter, "Plant"), 1);
+    EXPECT_EQ(playerLog.Count(Contact::TriggerEnter, "Plant"), 1);
+    EXPECT_EQ(plantLog.Count(Contact::TriggerEnter, "Sickle"), 1);
+    // The sickle's own body never counts as a partner.
+    EXPECT_EQ(sickleLog.Count(Contact::TriggerEnter, "Player"), 0);
+    EXPECT_EQ(sickle.GetComponent<BoxCollider>()->AttachedRigidbody(), player.GetComponent<Rigidbody>());
+
+    // The trigger follows its body: moving the body away leaves the plant.
+    player.GetComponent<Rigidbody>()->SetPosition({0, 0, 10});
+    scene.Run(2);
+    EXPECT_EQ(sickleLog.Count(Contact::TriggerExit, "Plant"), 1);
+    EXPECT_EQ(plantLog.Count(Contact::TriggerExit, "Sickle"), 1);
+}

@@ -1,0 +1,73 @@
+#include "Platform/Render/Camera.h"
+
+#include "Scripts/Core/CameraController.h"
+#include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Utility/HealthbarController.h"
+#include "Support/GameFixture.h"
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+
+class CameraFollow : public GameFixture {
+protected:
+    CameraFollow() {
+        GameObject& cameraObject = engine->CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.AddComponent<Camera>();
+        follow = &cameraObject.AddComponent<CameraController>();
+        target = &engine->CreateObject("Target").transform();
+        follow->target = target;
+        follow->followOffset = {0, 10, -10};
+        follow->followRotation = {45, 0, 0};
+        follow->pausedFollowOffset = {0, 4, -4};
+        follow->pausedFollowRotation = {30, 0, 0};
+        Step();
+        cameraObject.transform().SetPosition({0, 0, 0});
+    }
+    Vector3 CameraPosition() const { return follow->transform().Position(); }
+    CameraController* follow;
+    Transform* target;
+};
+
+} // namespace
+
+TEST_F(CameraFollow, TheCameraCoversSpeedTimesFrameTimeOfTheWayClampedToAll) {
+    follow->cameraFollowSpeed = 5;
+    Step(1, 0.1f);
+    EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 5, -5)), 0, 1e-4);
+    follow->cameraFollowSpeed = 20;
+    Step(1, 0.1f);
+    EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 10, -10)), 0, 1e-4);
+}
+
+TEST_F(CameraFollow, ThePausedFramingIsReachedAndLeftTheSameWay) {
+    follow->cameraFollowSpeed = 100;
+    follow->pausedCameraFollowSpeed = 100;
+    follow->ShouldApplyPausedFollow = true;
+    StepSeconds(1.2f);
+    EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 4, -4)), 0, 1e-3);
+    EXPECT_NEAR(std::abs(Math::Dot(follow->transform().Rotation(), Math::Euler(30, 0, 0))), 1.f, 1e-4);
+    follow->ShouldApplyPausedFollow = false;
+    StepSeconds(1.2f);
+    EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 10, -10)), 0, 1e-3);
+    EXPECT_NEAR(std::abs(Math::Dot(follow->transform().Rotation(), Math::Euler(45, 0, 0))), 1.f, 1e-4);
+}
+
+TEST_F(CameraFollow, AMissingTargetSwitchesFollowingOff) {
+    follow->target = nullptr;
+    Step(10, 0.1f);
+    EXPECT_EQ(CameraPosition(), Vector3(0));
+}
+
+TEST_F(CameraFollow, TheHealthBarKeepsItsHeightAndTakesThePlayersXAndZ) {
+    GameObject& player = engine->CreateObject("Player");
+    player.AddComponent<PlayerController>();
+    player.transform().SetPosition({4, 0, -2});
+    GameObject& holder = engine->CreateObject("Holder");
+    holder.transform().SetPosition({0, 3, 0});
+    holder.AddComponent<HealthbarController>();
+    Step();
+    EXPECT_NEAR(glm::distance(holder.transform().Position(), Vector3(4, 3, -2)), 0, 1e-5);
+}

@@ -1,0 +1,195 @@
+#include "Platform/Core/Layers.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "PlayerFixture.h"
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
+#include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
+#include "Scripts/Game/Utility/ResourceHandler.h"
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+
+class Player : public PlayerFixture {
+protected:
+    Player() {
+        engine->Find("Managers")->AddComponent<ResourceHandler>();
+        sellArea = &Area("Sell Point", "SellPoint", {20, 0, 0});
+        upgradeArea = &Area("Upgrade Point", "UpgradePoint", {-20, 0, 0});
+        StartGame();
+    }
+    GameObject& Area(const char* name, const char* tag, Vector3 at) {
+        GameObject& area = engine->CreateObject(name);
+        area.SetTag(tag);
+        area.transform().SetPosition(at);
+        auto& box = area.AddComponent<BoxCollider>();
+        box.SetIsTrigger(true);
+        box.SetSize({4, 2, 4});
+        box.SetCenter({0, 1, 0});
+        return area;
+    }
+    void StandAt(Vector3 at) { playerObject->transform().SetPosition(at); }
+    // Contacts are read in the fixed step, so leaving takes effect within a frame or two.
+    void Leave() {
+        StandAt({0, 0, 30});
+        Step(3);
+    }
+    int Sales() const { return LogCount("ResourceHandler: selling"); }
+
+    GameObject* sellArea;
+    GameObject* upgradeArea;
+};
+
+} // namespace
+
+TEST_F(Player, SellingNeedsAFullStayAndHappensOncePerVisit) {
+    StandAt({20, 0, 0});
+    StepSeconds(0.9f); // with the frames it takes to leave, well under the 1 s stay
+    Leave();
+    EXPECT_EQ(Sales(), 0);
+    EXPECT_FLOAT_EQ(player->TimeInSellArea(), 0.f);
+    StandAt({20, 0, 0});
+    Step(61);
+    EXPECT_EQ(Sales(), 1);
+    Step(120);
+    EXPECT_EQ(Sales(), 1);
+    Leave();
+    StandAt({20, 0, 0});
+    Step(61);
+    EXPECT_EQ(Sales(), 2);
+}
+
+TEST_F(Player, TheSellIndicatorFillsDuringAStayAndEmptiesAfterLeaving) {
+    GameObject& indicator = engine->CreateObject("Indicator");
+    auto& border = engine->CreateObject("Border", &indicator.transform()).AddComponent<Image>();
+    auto& background = engine->CreateObject("Background", &indicator.transform()).AddComponent<Image>();
+    background.SetColor({1, 1, 1, 0});
+    border.SetFillAmount(0);
+    player->goldIndicatorBorder = &border;
+    player->goldIndicatorBackground = &background;
+    StandAt({20, 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_GT(border.FillAmount(), 0.3f);
+    EXPECT_LT(border.FillAmount(), 1.f);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(border.FillAmount(), 1.f);
+    EXPECT_NEAR(background.GetColor().a, player->indicateTransparency, 1e-4);
+    Leave();
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(border.FillAmount(), 0.f);
+    EXPECT_NEAR(background.GetColor().a, 0.f, 1e-4);
+}
+
+TEST_F(Player, TheUpgradeAreaOpensTheGoldPanelOncePerVisitAndNotWhileItIsOpen) {
+    ui->isGoldUpgradeMenuOpen = true;
+    StandAt({-20, 0, 0});
+    Step(120);
+    EXPECT_FLOAT_EQ(player->TimeInUpgradeArea(), 0.f);
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
+    Leave();
+    EXPECT_FALSE(ui->isGoldUpgradeMenuOpen);
+
+    StandAt({-20, 0, 0});
+    Step(61);
+    EXPECT_EQ(ui->ActivePanelName(), "GoldUpgrade");
+    EXPECT_TRUE(ui->isGoldUpgradeMenuOpen);
+    EXPECT_TRUE(PauseTracker::IsPaused());
+    EXPECT_FALSE(input->IsInputOn());
+    EXPECT_TRUE(camera->ShouldApplyPausedFollow);
+    EXPECT_EQ(player->CurrentAnimationState(), AnimationStates::Twist);
+
+    ui->CloseGoldUpgradeCanvas();
+    EXPECT_FALSE(PauseTracker::IsPaused());
+    EXPECT_TRUE(input->IsInputOn());
+    EXPECT_FALSE(camera->ShouldApplyPausedFollow);
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
+    Step(120); // staying on does not reopen it
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
+    Leave();
+    StandAt({-20, 0, 0});
+    Step(61);
+    EXPECT_EQ(ui->ActivePanelName(), "GoldUpgrade");
+}
+
+TEST_F(Player, MovingTwiceSetsTheRunTriggerOnce) {
+    Animator& animator = *player->playerAnimator;
+    player->Move();
+    EXPECT_TRUE(animator.IsTriggerSet("Run"));
+    animator.ResetTrigger("Run");
+    player->Move();
+    EXPECT_FALSE(animator.IsTriggerSet("Run"));
+    EXPECT_TRUE(animator.GetBool(PlayerController::IsRunning));
+    EXPECT_FALSE(animator.GetBool(PlayerController::IsIdle));
+}
+
+TEST_F(Player, ALevelUpRaisesAndFillsTheHealth) {
+    stats->currentHealth = 40;
+    GameEvents::OnEntityKilled.Raise(100.f);
+    EXPECT_FLOAT_EQ(stats->maxHealth, 120.f);
+    GameEvents::OnEntityKilled.Raise(200.f);
+    EXPECT_EQ(player->GetCurrentLevel(), 3);
+    EXPECT_FLOAT_EQ(stats->maxHealth, 130.f);
+    EXPECT_FLOAT_EQ(stats->currentHealth, 130.f);
+}
+
+TEST_F(Player, TheLevelRecordIsStoredOnPauseAndQuit) {
+    GameEvents::OnEntityKilled.Raise(130.f);
+    engine->ApplicationPause(true);
+    EXPECT_EQ(Store().GetInt("PlayerLevel", 0), 2);
+    EXPECT_FLOAT_EQ(Store().GetFloat("PlayerExp", 0), 30.f);
+    EXPECT_FLOAT_EQ(Store().GetFloat("ExpToNextLevel", 0), 200.f);
+    GameEvents::OnEntityKilled.Raise(10.f);
+    engine->ApplicationPause(false);
+    EXPECT_FLOAT_EQ(Store().GetFloat("PlayerExp", 0), 30.f); // resuming writes nothing
+    engine->Quit();
+    EXPECT_FLOAT_EQ(Store().GetFloat("PlayerExp", 0), 40.f);
+}
+
+TEST_F(Player, NearbyQueriesPickFromTheirLayerOnly) {
+    EXPECT_FALSE(player->ReturnCloseEnemyPosition(10.f).has_value());
+    GameObject& plant = engine->CreateObject("Plant");
+    plant.SetLayer(Layers::NameToLayer("Plant"));
+    plant.transform().SetPosition(playerObject->transform().Position() + Vector3{2, 0, 0});
+    plant.AddComponent<BoxCollider>().SetIsTrigger(true);
+    Step();
+    auto found = player->ReturnClosePlantPosition(5.f);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(glm::distance(*found, plant.transform().Position()), 0, 1e-4);
+    EXPECT_FALSE(player->ReturnCloseEnemyPosition(5.f).has_value());
+}
+
+TEST(PlayerMovement, TheFacingFollowsTheDragDirection) {
+    struct Case {
+        Vector3 drag;
+        float yaw;
+    };
+    for (Case c :
+         {Case{{0, 50, 0}, 0}, Case{{50, 0, 0}, 90}, Case{{-30, 0, 0}, -90}, Case{{0, -50, 0}, 180}}) {
+        Quaternion facing = PlayerMovementHandler::FacingFor(c.drag);
+        Vector3 expected = Math::Euler(0, c.yaw, 0) * Math::Forward;
+        EXPECT_NEAR(glm::distance(facing * Math::Forward, expected), 0, 1e-5) << c.drag.x << "," << c.drag.y;
+    }
+}
+
+TEST_F(Player, TheTurnIsALerpByFrameTimeTimesRotationSpeedAndRunsAlongTheFacing) {
+    player->movementHandler->rotationSpeed = 10.f;
+    stats->movementSpeed = 6.f;
+    Quaternion start = playerObject->transform().Rotation();
+    Pointer().Press({300, 300});
+    Step(1, 0.02f);
+    Pointer().MoveTo({300, 350}); // straight up the screen: face +z... from facing +z already
+    Pointer().MoveTo({350, 300}); // right: face +x
+    Step(1, 0.02f);
+    Quaternion expected = Math::Lerp(start, Math::Euler(0, 90, 0), 0.2f);
+    EXPECT_NEAR(std::abs(Math::Dot(playerObject->transform().Rotation(), expected)), 1.f, 1e-4);
+    player->movementHandler->rotationSpeed = 1000.f; // frame time x speed >= 1: faces the target at once
+    Pointer().MoveTo({351, 300});
+    Step(1, 0.02f);
+    EXPECT_NEAR(glm::distance(playerObject->transform().Forward(), Vector3(1, 0, 0)), 0, 1e-4);
+    Vector3 velocity = player->playerRigidbody->Velocity();
+    EXPECT_NEAR(glm::distance(velocity, Vector3(6, 0, 0)), 0, 1e-3);
+    player->movementHandler->StopMoving();
+    EXPECT_EQ(player->playerRigidbody->Velocity(), Vector3(0));
+    EXPECT_NEAR(glm::distance(playerObject->transform().Forward(), Vector3(1, 0, 0)), 0, 1e-4);
+}
