@@ -6,17 +6,9 @@
 #include "Platform/Desktop/MixerAudioDevice.h"
 #include "Platform/Desktop/PngWriter.h"
 #include "Platform/Desktop/RumbleHapticDevice.h"
+#include "Platform/Desktop/SanitizerSupport.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Input/Input.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// Mesa's software GL compiles shaders with LLVM, which ends up pairing the sanitizer's operator new
-// with the allocation counter's operator delete (both sit on the same heap). That pairing is harmless,
-// so programs that draw through this backend do not report it.
-extern "C" const char* __asan_default_options() {
-    return "alloc_dealloc_mismatch=0";
-}
-#endif
 
 namespace Platform {
 
@@ -25,6 +17,7 @@ DesktopBackend::DesktopBackend(std::shared_ptr<DesktopContext> context) : _conte
 DesktopBackend::~DesktopBackend() = default;
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options, std::string& error) {
+    KeepGraphicsLibrariesLoaded();
     auto context = std::make_shared<DesktopContext>();
     if (!context->Open(options, error)) return nullptr;
     return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(context)));

@@ -6,45 +6,17 @@
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
-#include <dlfcn.h>
 #include <stb/stb_image.h>
 
 using namespace Platform;
 
-#if defined(__SANITIZE_ADDRESS__)
-// Mesa, LLVM and D-Bus keep a few allocations for the life of the process; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libtinfo.so\nleak:libdbus-1.so\nleak:libX11.so\nleak:"
-           "libEGL_mesa.so\n";
-}
-#endif
-
 namespace DesktopTest {
-
-namespace {
-// Each backend closes its display, which unloads Mesa's drivers and SDL's X11 libraries; loaded here
-// once for the whole run, their frames stay readable in leak reports, so the suppressions above can
-// name them. A library that is missing is skipped.
-void KeepGraphicsLibrariesLoaded() {
-    static const bool loaded = [] {
-        for (const char* library :
-             {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0",
-              "libgbm.so.1", "libglapi.so.0", "libX11.so.6", "libXext.so.6", "libXi.so.6", "libXcursor.so.1",
-              "libXrandr.so.2", "libXss.so.1", "libwayland-client.so.0", "libxkbcommon.so.0"})
-            dlopen(library, RTLD_LAZY);
-        return true;
-    }();
-    (void)loaded;
-}
-} // namespace
 
 std::unique_ptr<DesktopBackend> Open(std::string& error, DesktopOptions options) {
     options.hidden = true;
     options.vsync = false;
     options.audio = false; // the mixer test opens its own backend on SDL's silent driver
-    KeepGraphicsLibrariesLoaded();
-    auto backend = DesktopBackend::Create(options, error);
-    return backend;
+    return DesktopBackend::Create(options, error);
 }
 
 Camera& AddCamera(Engine& engine, Vector3 position, Vector3 lookAt) {
