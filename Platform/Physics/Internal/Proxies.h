@@ -1,8 +1,8 @@
 // Proxies: the Bullet-side records behind Rigidbody and Collider components. A body is a btRigidBody
 // shaped by its solid colliders: one collider's own shape when it has one (placed by an offset from the
-// body's pivot), a compound of them when it has several. A static collider and a trigger that belongs to
-// a body are objects of their own. Every Bullet object's user pointer leads back to its proxy.
-// Only Platform/Physics includes this.
+// body's pivot), a compound of them when it has several. A static solid collider is a Bullet object of its
+// own. Triggers never enter Bullet: the simulation tests them itself. Every Bullet object's user pointer
+// leads back to its proxy. Only Platform/Physics includes this.
 #pragma once
 
 #include "Platform/Physics/Internal/Pose.h"
@@ -29,12 +29,12 @@ struct ProxyTag {
     ProxyKind kind;
 };
 
-/// How a collider takes part in the Bullet world.
+/// How a collider takes part.
 enum class ColliderMode : std::uint8_t {
     None,        // not set up (no owner resolved yet, or torn down)
-    Static,      // an object of its own that never moves by physics
-    BodyTrigger, // an object of its own that follows its body
-    BodyPart,    // one of its body's solid parts, inside the body's own Bullet object
+    Static,      // never moved by physics; filed in the static grid, and in Bullet when solid
+    BodyTrigger, // a trigger that follows its body
+    BodyPart,    // one of its body's solid parts, inside the body's Bullet object
 };
 
 struct BodyProxy;
@@ -51,8 +51,9 @@ struct ColliderProxy : ProxyTag {
     ColliderMode mode = ColliderMode::None;
     bool modeIsTrigger = false;
     BodyProxy* body = nullptr;
-    bool inWorld = false; // the own object is in the Bullet world
-    bool inBody = false;  // one of the body's current parts
+    bool inWorld = false;        // a static solid's own object is in the Bullet world
+    bool inBody = false;         // one of the body's current parts
+    std::int32_t gridEntry = -1; // a live static collider's entry in the static grid
     const Transform* lastParent = nullptr;
 
     std::unique_ptr<btConvexInternalShape> shape;
@@ -65,6 +66,8 @@ struct ColliderProxy : ProxyTag {
     Quaternion lastRotation{1, 0, 0, 0};
     /// Static: the world transform. Body-owned: the transform in the body's frame.
     btTransform local = btTransform::getIdentity();
+    /// Static: world bounds, kept with the grid entry.
+    Bounds bounds;
 };
 
 struct BodyProxy : ProxyTag {
@@ -87,6 +90,8 @@ struct BodyProxy : ProxyTag {
     Pose lastPose;
     Vector3 worldScale{1};
     Vector3 velocityBeforeStep{0};
+    /// Forces added for the coming step to a body without solid parts, which the simulation moves itself.
+    Vector3 pendingForce{0};
 };
 
 } // namespace Platform::PhysicsDetail
