@@ -181,14 +181,23 @@ ColliderProxy* Simulation::ProxyOf(const Collider& collider) const {
     return collider._slot >= 0 ? _slots[static_cast<std::size_t>(collider._slot)].get() : nullptr;
 }
 
-ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
+ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
     if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _slots.size()) return nullptr;
     ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
     if (!proxy || proxy->serial != ref.serial || !proxy->live || proxy->mode == ColliderMode::None)
         return nullptr;
     if (proxy->body && !proxy->body->live) return nullptr;
-    if (GoingAway(proxy->owner->gameObject())) return nullptr;
+    if (proxy->owner->gameObject().IsDestroyPending()) return nullptr;
     return proxy;
+}
+
+ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
+    ColliderProxy* proxy = StillThere(ref);
+    return proxy && !GoingAway(proxy->owner->gameObject()) ? proxy : nullptr;
+}
+
+Simulation::StaticShape Simulation::ShapeOf(const ColliderProxy& proxy) const {
+    return {proxy.slot, proxy.serial, proxy.modeIsTrigger, proxy.dims, FrameOf(proxy.local)};
 }
 
 Rigidbody* Simulation::FindOwner(const Collider& collider, const Rigidbody* excluded) const {
@@ -341,7 +350,7 @@ void Simulation::UpdateMembership(ColliderProxy& proxy) {
     }
     bool filed = proxy.mode == ColliderMode::Static && proxy.live;
     if (filed && proxy.gridEntry < 0) {
-        proxy.gridEntry = _statics.Insert(proxy.slot, proxy.bounds);
+        proxy.gridEntry = _statics.Insert(ShapeOf(proxy), proxy.bounds);
     } else if (!filed && proxy.gridEntry >= 0) {
         _statics.Remove(proxy.gridEntry);
         proxy.gridEntry = -1;
@@ -451,8 +460,11 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
     switch (proxy.mode) {
     case ColliderMode::Static:
         proxy.bounds = BoundsOf(proxy.dims, {origin, pose.rotation});
-        if (proxy.gridEntry >= 0) _statics.Move(proxy.gridEntry, proxy.bounds);
         proxy.object.setWorldTransform(proxy.local);
+        if (proxy.gridEntry >= 0) {
+            _statics.Move(proxy.gridEntry, proxy.bounds);
+            _statics.PayloadOf(proxy.gridEntry) = ShapeOf(proxy);
+        }
         if (proxy.inWorld) _world->updateSingleAabb(&proxy.object);
         break;
     case ColliderMode::BodyPart:
@@ -687,10 +699,9 @@ void Simulation::SenseTriggers() {
     for (std::size_t i = 0; i < _movers.size(); ++i) {
         const Mover& mover = _movers[i];
         ColliderProxy& self = *mover.proxy;
-        _statics.Query(mover.bounds, [&](std::int32_t slot) {
-            ColliderProxy& other = *_slots[static_cast<std::size_t>(slot)];
-            if (!self.modeIsTrigger && !other.modeIsTrigger) return;
-            if (!VolumesOverlap(self.dims, mover.frame, other.dims, FrameOf(other.local))) return;
+        _statics.Query(mover.bounds, [&](const StaticShape& other) {
+            if (!self.modeIsTrigger && !other.trigger) return;
+            if (!VolumesOverlap(self.dims, mover.frame, other.dims, other.frame)) return;
             _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
                               Vector3{0}, 0, VelocityOf(self), Vector3{0});
         });
@@ -746,11 +757,12 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
     // The collider's own object first, then its body's object when that is another one. Both sides are
-    // checked again before every call: an earlier callback may have taken either away.
+    // checked again before every call: an earlier callback may have switched off, deactivated or
+    // destroyed either. The transform, always first, hears nothing.
     for (int target = 0; target < 2; ++target) {
-        for (std::size_t i = 0;; ++i) {
-            ColliderProxy* self = Resolve(selfRef);
-            ColliderProxy* other = Resolve(otherRef);
+        for (std::size_t i = 1;; ++i) {
+            ColliderProxy* self = StillThere(selfRef);
+            ColliderProxy* other = StillThere(otherRef);
             if (!self || !other) return;
             GameObject* object = &self->owner->gameObject();
             if (target == 1) {
@@ -819,9 +831,9 @@ btTransform Simulation::WorldTransformOf(const ColliderProxy& proxy) const {
 
 template <typename Visit>
 void Simulation::ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visit&& visit) {
-    _statics.Query(bounds, [&](std::int32_t slot) {
-        ColliderProxy& proxy = *_slots[static_cast<std::size_t>(slot)];
-        if (Queryable(proxy, layerMask)) visit(proxy, FrameOf(proxy.local));
+    _statics.Query(bounds, [&](const StaticShape& shape) {
+        ColliderProxy& proxy = *_slots[static_cast<std::size_t>(shape.slot)];
+        if (Queryable(proxy, layerMask)) visit(proxy, shape.frame);
     });
     // Moving colliders are few next to the statics and are read where they are now.
     for (auto& body : _bodies) {
@@ -872,9 +884,9 @@ int Simulation::CastRay(Vector3 origin, Vector3 direction, float maxDistance, st
             _matches.push_back(
                 {proxy.serial, proxy.owner, {origin + unit * distance, normal, distance, proxy.owner}});
     };
-    _statics.QuerySegment(origin, end, [&](std::int32_t slot) {
-        ColliderProxy& proxy = *_slots[static_cast<std::size_t>(slot)];
-        if (Queryable(proxy, layerMask)) test(proxy, FrameOf(proxy.local));
+    _statics.QuerySegment(origin, end, [&](const StaticShape& shape) {
+        ColliderProxy& proxy = *_slots[static_cast<std::size_t>(shape.slot)];
+        if (Queryable(proxy, layerMask)) test(proxy, shape.frame);
     });
     for (auto& body : _bodies) {
         if (!body->live) continue;

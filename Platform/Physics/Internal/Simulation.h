@@ -67,6 +67,14 @@ private:
         Collider* collider;
         RaycastHit hit;
     };
+    /// What the trigger tests need of a live static collider, kept with its grid entry.
+    struct StaticShape {
+        std::int32_t slot = -1;
+        std::uint32_t serial = 0;
+        bool trigger = false;
+        ShapeDims dims;
+        ShapeFrame frame;
+    };
     /// A collider that moves with a body, placed for this step's trigger tests.
     struct Mover {
         ColliderProxy* proxy;
@@ -75,7 +83,11 @@ private:
     };
 
     ColliderProxy* ProxyOf(const Collider& collider) const;
+    /// The collider `ref` names while it still takes part, or nullptr.
     ColliderProxy* Resolve(ColliderRef ref) const;
+    /// The same without looking above the collider's own object: for checks between callbacks.
+    ColliderProxy* StillThere(ColliderRef ref) const;
+    StaticShape ShapeOf(const ColliderProxy& proxy) const;
     Rigidbody* FindOwner(const Collider& collider, const Rigidbody* excluded) const;
 
     /// Finds the collider's owner, sets it up again if that or its trigger flag changed, syncs it and
@@ -120,8 +132,8 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextSerial = 0;
 
-    ColliderGrid _statics;
-    ColliderGrid _moving;
+    ColliderGrid<StaticShape> _statics;
+    ColliderGrid<std::int32_t> _moving;
     std::vector<Mover> _movers;
     ContactTracker _tracker;
     std::vector<QueryMatch> _matches;
