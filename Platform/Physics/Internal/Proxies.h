@@ -39,35 +39,37 @@ enum class ColliderMode : std::uint8_t {
 
 struct BodyProxy;
 
+// Fields read at every step come first and together; Bullet's object, read rarely, comes last.
 struct ColliderProxy : ProxyTag {
     ColliderProxy() : ProxyTag(ProxyKind::Collider) {}
 
-    Collider* owner = nullptr;
-    std::int32_t slot = -1;
-    std::uint32_t serial = 0;
     /// Switched on and its object active.
     bool live = false;
-
     ColliderMode mode = ColliderMode::None;
     bool modeIsTrigger = false;
-    BodyProxy* body = nullptr;
-    bool inWorld = false;        // a static solid's own object is in the Bullet world
-    bool inBody = false;         // one of the body's current parts
-    std::int32_t gridEntry = -1; // a live static collider's entry in the static grid
-    const Transform* lastParent = nullptr;
-
-    std::unique_ptr<btConvexInternalShape> shape;
-    btCollisionObject object;
-
-    ShapeDims dims;
+    bool inWorld = false; // a static solid's own object is in the Bullet world
+    bool inBody = false;  // one of the body's current parts
     bool shapeDirty = true;
+    std::int32_t slot = -1;
+    std::uint32_t serial = 0;
+    std::int32_t gridEntry = -1; // a live static collider's entry in the static grid
+    Collider* owner = nullptr;
+    const Transform* transform = nullptr;
+    const Transform* lastParent = nullptr;
+    BodyProxy* body = nullptr;
+    /// The collider's centre, copied so the sync need not visit the component.
+    Vector3 center{0};
     Vector3 lastScale{std::numeric_limits<float>::quiet_NaN()};
     Vector3 lastOrigin{0};
     Quaternion lastRotation{1, 0, 0, 0};
+    ShapeDims dims;
     /// Static: the world transform. Body-owned: the transform in the body's frame.
     btTransform local = btTransform::getIdentity();
     /// Static: world bounds, kept with the grid entry.
     Bounds bounds;
+
+    std::unique_ptr<btConvexInternalShape> shape;
+    btCollisionObject object;
 };
 
 struct BodyProxy : ProxyTag {

@@ -210,6 +210,8 @@ void Simulation::CreateCollider(Collider& collider) {
     if (collider._slot >= 0) return;
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->owner = &collider;
+    proxy->transform = &collider.transform();
+    proxy->center = collider._center;
     proxy->object.setUserPointer(static_cast<ProxyTag*>(proxy.get()));
     proxy->object.setFriction(0);
     proxy->object.setRestitution(0);
@@ -232,6 +234,7 @@ void Simulation::EnableCollider(Collider& collider) {
     ColliderProxy* proxy = ProxyOf(collider);
     if (!proxy || proxy->live) return;
     proxy->live = true;
+    ++_changes;
     // A new serial makes this a new partner: whatever it overlaps now is entered at the next step.
     proxy->serial = ++_nextSerial;
     Attach(*proxy);
@@ -241,6 +244,7 @@ void Simulation::DisableCollider(Collider& collider) {
     ColliderProxy* proxy = ProxyOf(collider);
     if (!proxy || !proxy->live) return;
     proxy->live = false;
+    ++_changes;
     UpdateMembership(*proxy);
     if (proxy->inWorld) ForgetPairs(proxy->object);
 }
@@ -249,6 +253,7 @@ void Simulation::DestroyCollider(Collider& collider) {
     ColliderProxy* proxy = ProxyOf(collider);
     if (!proxy) return;
     proxy->live = false;
+    ++_changes;
     Teardown(*proxy);
     std::int32_t slot = proxy->slot;
     _slots[static_cast<std::size_t>(slot)].reset();
@@ -268,6 +273,7 @@ void Simulation::RefreshShape(Collider& collider) {
         MakeShape(*proxy);
         if (wasSetUp) Attach(*proxy);
     }
+    proxy->center = collider._center;
     proxy->shapeDirty = true;
     if (proxy->mode != ColliderMode::None) Sync(*proxy, true);
 }
@@ -303,6 +309,7 @@ void Simulation::Attach(ColliderProxy& proxy, const Rigidbody* excluded) {
 }
 
 void Simulation::Teardown(ColliderProxy& proxy) {
+    ++_changes;
     if (proxy.inBody) {
         std::erase(proxy.body->parts, &proxy);
         proxy.inBody = false;
@@ -429,17 +436,16 @@ void Simulation::ApplyDims(ColliderProxy& proxy) {
 }
 
 void Simulation::Sync(ColliderProxy& proxy, bool force) {
-    Collider& collider = *proxy.owner;
     BodyProxy* body = proxy.body;
     bool anchored = true;
-    Pose pose = PoseRelativeTo(collider.transform(), body ? &body->owner->transform() : nullptr, &anchored);
+    Pose pose = PoseRelativeTo(*proxy.transform, body ? &body->owner->transform() : nullptr, &anchored);
     if (!anchored) {
         // Moved out from under its body: find its new owner (which syncs it).
         Attach(proxy);
         return;
     }
     Vector3 scale = pose.scale;
-    Vector3 origin = pose.Apply(collider._center);
+    Vector3 origin = pose.Apply(proxy.center);
     if (body) {
         // The body's Bullet frame carries no scale.
         scale = body->worldScale * scale;
@@ -449,7 +455,7 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
     bool moved = force || origin != proxy.lastOrigin || pose.rotation != proxy.lastRotation;
     if (!resized && !moved) return;
     if (resized) {
-        proxy.dims = collider.ScaledShape(scale);
+        proxy.dims = proxy.owner->ScaledShape(scale);
         ApplyDims(proxy);
         proxy.lastScale = scale;
         proxy.shapeDirty = false;
@@ -530,6 +536,7 @@ void Simulation::EnableBody(Rigidbody& owner) {
     BodyProxy& body = EnsureBody(owner);
     if (body.live) return;
     body.live = true;
+    ++_changes;
     RefreshActivation(body);
     SyncBody(body, true);
     for (ColliderProxy* proxy : body.colliders)
@@ -540,6 +547,7 @@ void Simulation::DisableBody(Rigidbody& owner) {
     BodyProxy* body = owner._proxy;
     if (!body || !body->live) return;
     body->live = false;
+    ++_changes;
     body->body.setLinearVelocity(btVector3(0, 0, 0));
     body->body.clearForces();
     body->pendingForce = Vector3{0};
@@ -654,7 +662,7 @@ void Simulation::Step(float fixedDeltaTime) {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         ColliderProxy* proxy = _slots[i].get();
         if (!proxy || !proxy->live) continue;
-        if (proxy->owner->transform().Parent() != proxy->lastParent)
+        if (proxy->transform->Parent() != proxy->lastParent)
             Attach(*proxy);
         else
             Sync(*proxy, false);
@@ -759,11 +767,19 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or
     // destroyed either. The transform, always first, hears nothing.
+    ColliderProxy* self = StillThere(selfRef);
+    ColliderProxy* other = StillThere(otherRef);
+    std::uint32_t changes = _changes;
     for (int target = 0; target < 2; ++target) {
         for (std::size_t i = 1;; ++i) {
-            ColliderProxy* self = StillThere(selfRef);
-            ColliderProxy* other = StillThere(otherRef);
-            if (!self || !other) return;
+            if (changes != _changes) {
+                self = StillThere(selfRef);
+                other = StillThere(otherRef);
+                changes = _changes;
+            }
+            if (!self || !other || self->owner->gameObject().IsDestroyPending() ||
+                other->owner->gameObject().IsDestroyPending())
+                return;
             GameObject* object = &self->owner->gameObject();
             if (target == 1) {
                 if (!self->body || &self->body->owner->gameObject() == object) return;

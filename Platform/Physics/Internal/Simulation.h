@@ -131,6 +131,8 @@ private:
     std::vector<std::int32_t> _freeSlots;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextSerial = 0;
+    /// Counts every switch, set-up and teardown, so the dispatch knows when to look again.
+    std::uint32_t _changes = 0;
 
     ColliderGrid<StaticShape> _statics;
     ColliderGrid<std::int32_t> _moving;
