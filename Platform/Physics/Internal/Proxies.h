@@ -1,8 +1,8 @@
 // Proxies: the Bullet-side records behind Rigidbody and Collider components. A body is a btRigidBody
 // shaped by its solid colliders: one collider's own shape when it has one (placed by an offset from the
-// body's pivot), a compound of them when it has several. A static collider and a trigger that belongs to
-// a body are objects of their own. Every Bullet object's user pointer leads back to its proxy.
-// Only Platform/Physics includes this.
+// body's pivot), a compound of them when it has several. A static solid collider is a Bullet object of its
+// own. Triggers never enter Bullet: the simulation tests them itself. Every Bullet object's user pointer
+// leads back to its proxy. Only Platform/Physics includes this.
 #pragma once
 
 #include "Platform/Physics/Internal/Pose.h"
@@ -29,42 +29,47 @@ struct ProxyTag {
     ProxyKind kind;
 };
 
-/// How a collider takes part in the Bullet world.
+/// How a collider takes part.
 enum class ColliderMode : std::uint8_t {
     None,        // not set up (no owner resolved yet, or torn down)
-    Static,      // an object of its own that never moves by physics
-    BodyTrigger, // an object of its own that follows its body
-    BodyPart,    // one of its body's solid parts, inside the body's own Bullet object
+    Static,      // never moved by physics; filed in the static grid, and in Bullet when solid
+    BodyTrigger, // a trigger that follows its body
+    BodyPart,    // one of its body's solid parts, inside the body's Bullet object
 };
 
 struct BodyProxy;
 
+// Fields read at every step come first and together; Bullet's object, read rarely, comes last.
 struct ColliderProxy : ProxyTag {
     ColliderProxy() : ProxyTag(ProxyKind::Collider) {}
 
-    Collider* owner = nullptr;
-    std::int32_t slot = -1;
-    std::uint32_t serial = 0;
     /// Switched on and its object active.
     bool live = false;
-
     ColliderMode mode = ColliderMode::None;
     bool modeIsTrigger = false;
-    BodyProxy* body = nullptr;
-    bool inWorld = false; // the own object is in the Bullet world
+    bool inWorld = false; // a static solid's own object is in the Bullet world
     bool inBody = false;  // one of the body's current parts
-    const Transform* lastParent = nullptr;
-
-    std::unique_ptr<btConvexInternalShape> shape;
-    btCollisionObject object;
-
-    ShapeDims dims;
     bool shapeDirty = true;
+    std::int32_t slot = -1;
+    std::uint32_t serial = 0;
+    std::int32_t gridEntry = -1; // a live static collider's entry in the static grid
+    Collider* owner = nullptr;
+    const Transform* transform = nullptr;
+    const Transform* lastParent = nullptr;
+    BodyProxy* body = nullptr;
+    /// The collider's centre, copied so the sync need not visit the component.
+    Vector3 center{0};
     Vector3 lastScale{std::numeric_limits<float>::quiet_NaN()};
     Vector3 lastOrigin{0};
     Quaternion lastRotation{1, 0, 0, 0};
+    ShapeDims dims;
     /// Static: the world transform. Body-owned: the transform in the body's frame.
     btTransform local = btTransform::getIdentity();
+    /// Static: world bounds, kept with the grid entry.
+    Bounds bounds;
+
+    std::unique_ptr<btConvexInternalShape> shape;
+    btCollisionObject object;
 };
 
 struct BodyProxy : ProxyTag {
@@ -87,6 +92,8 @@ struct BodyProxy : ProxyTag {
     Pose lastPose;
     Vector3 worldScale{1};
     Vector3 velocityBeforeStep{0};
+    /// Forces added for the coming step to a body without solid parts, which the simulation moves itself.
+    Vector3 pendingForce{0};
 };
 
 } // namespace Platform::PhysicsDetail

@@ -1,5 +1,6 @@
-// ShapeGeometry: exact sphere-overlap and ray tests against box, sphere and capsule volumes placed in the
-// world. The queries use these instead of Bullet's margins, so a query answers what the numbers say.
+// ShapeGeometry: exact overlap and ray tests for box, sphere and capsule volumes placed in the world. The
+// queries and the trigger contacts use these instead of Bullet's margins and penetration solver, so they
+// answer what the numbers say, and a trigger deep inside a crop costs a few dozen operations.
 // Depends on Core's math.
 #pragma once
 
@@ -30,8 +31,28 @@ struct ShapeFrame {
     Quaternion rotation{1, 0, 0, 0};
 };
 
+/// An axis-aligned box in world space.
+struct Bounds {
+    Vector3 min{0};
+    Vector3 max{0};
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+               min.z <= other.max.z && other.min.z <= max.z;
+    }
+};
+
+/// The smallest axis-aligned box around the placed volume.
+Bounds BoundsOf(const ShapeDims& dims, const ShapeFrame& frame);
+
+/// True when the segment from `from` to `to` passes through the box (slab test).
+bool SegmentCrosses(const Bounds& bounds, Vector3 from, Vector3 to);
+
 /// True when the sphere touches or overlaps the volume.
 bool SphereTouches(const ShapeDims& dims, const ShapeFrame& frame, Vector3 center, float radius);
+
+/// True when the two volumes touch or overlap.
+bool VolumesOverlap(const ShapeDims& a, const ShapeFrame& frameA, const ShapeDims& b,
+                    const ShapeFrame& frameB);
 
 /// True when the ray (unit `direction`) enters the volume within `maxDistance`; a ray starting inside
 /// does not count. Gives the distance to the entry point and the outward surface normal there.

@@ -19,10 +19,14 @@ namespace {
 
 // Solid colliders this close count as touching, so a body resting on the ground keeps its stays.
 constexpr float ContactOffset = 0.01f;
-// Bullet needs finite ray ends; an infinite reach becomes this long.
+// An infinite ray reach becomes this long.
 constexpr float LongestRay = 1.0e6f;
 // Bullet's usual box margin, kept inside the box; thin boxes get a thinner one.
 constexpr float BoxMargin = 0.04f;
+// Grid cells in units: a few crops or characters wide.
+constexpr float GridCell = 4;
+// Room kept in each bucket of the moving grid, refilled at every step.
+constexpr std::size_t MovingBucketCapacity = 8;
 
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -67,8 +71,7 @@ bool Participates(const btCollisionObject* object) {
         const auto* body = static_cast<const BodyProxy*>(tag);
         return body->live && !body->parts.empty();
     }
-    const auto* collider = static_cast<const ColliderProxy*>(tag);
-    return collider->live && (!collider->body || collider->body->live);
+    return static_cast<const ColliderProxy*>(tag)->live;
 }
 
 // Pairs with a side switched off, or with both sides on one body, skip the narrow phase.
@@ -117,35 +120,14 @@ bool InMask(const GameObject& object, std::uint32_t layerMask) {
     return (layerMask >> object.Layer()) & 1u;
 }
 
-struct LeafCollector : btDbvt::ICollide {
-    using btDbvt::ICollide::Process;
-    explicit LeafCollector(std::vector<const btCollisionObject*>& out) : out(out) {}
-    void Process(const btDbvtNode* leaf) override {
-        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    std::vector<const btCollisionObject*>& out;
-};
-
-struct RayCollector : btBroadphaseRayCallback {
-    RayCollector(std::vector<const btCollisionObject*>& out, const btVector3& direction, btScalar length)
-        : out(out) {
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = length;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-    std::vector<const btCollisionObject*>& out;
-};
+bool Moves(const ColliderProxy& proxy) {
+    return proxy.live && (proxy.mode == ColliderMode::BodyTrigger || proxy.inBody);
+}
 
 } // namespace
 
-Simulation::Simulation(const PhysicsSettings& settings) : _gravity(settings.gravity) {
+Simulation::Simulation(const PhysicsSettings& settings)
+    : _gravity(settings.gravity), _statics(GridCell, 0), _moving(GridCell, MovingBucketCapacity) {
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
         _gravity = PhysicsSettings{}.gravity;
@@ -162,12 +144,12 @@ Simulation::Simulation(const PhysicsSettings& settings) : _gravity(settings.grav
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
     _world->setGravity(ToBullet(_gravity));
-    // Static colliders are refreshed by the sync when code moves them; Bullet need not redo them each step.
+    // Static solids are refreshed by the sync when code moves them; Bullet need not redo them each step.
     _world->setForceUpdateAllAabbs(false);
     _slots.reserve(1024);
     _freeSlots.reserve(256);
     _bodies.reserve(256);
-    _candidates.reserve(256);
+    _movers.reserve(256);
     _matches.reserve(256);
     _claim.reserve(16);
 }
@@ -199,14 +181,23 @@ ColliderProxy* Simulation::ProxyOf(const Collider& collider) const {
     return collider._slot >= 0 ? _slots[static_cast<std::size_t>(collider._slot)].get() : nullptr;
 }
 
-ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
+ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
     if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _slots.size()) return nullptr;
     ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
     if (!proxy || proxy->serial != ref.serial || !proxy->live || proxy->mode == ColliderMode::None)
         return nullptr;
     if (proxy->body && !proxy->body->live) return nullptr;
-    if (GoingAway(proxy->owner->gameObject())) return nullptr;
+    if (proxy->owner->gameObject().IsDestroyPending()) return nullptr;
     return proxy;
+}
+
+ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
+    ColliderProxy* proxy = StillThere(ref);
+    return proxy && !GoingAway(proxy->owner->gameObject()) ? proxy : nullptr;
+}
+
+Simulation::StaticShape Simulation::ShapeOf(const ColliderProxy& proxy) const {
+    return {proxy.slot, proxy.serial, proxy.modeIsTrigger, proxy.dims, FrameOf(proxy.local)};
 }
 
 Rigidbody* Simulation::FindOwner(const Collider& collider, const Rigidbody* excluded) const {
@@ -219,6 +210,8 @@ void Simulation::CreateCollider(Collider& collider) {
     if (collider._slot >= 0) return;
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->owner = &collider;
+    proxy->transform = &collider.transform();
+    proxy->center = collider._center;
     proxy->object.setUserPointer(static_cast<ProxyTag*>(proxy.get()));
     proxy->object.setFriction(0);
     proxy->object.setRestitution(0);
@@ -241,18 +234,17 @@ void Simulation::EnableCollider(Collider& collider) {
     ColliderProxy* proxy = ProxyOf(collider);
     if (!proxy || proxy->live) return;
     proxy->live = true;
+    ++_changes;
     // A new serial makes this a new partner: whatever it overlaps now is entered at the next step.
     proxy->serial = ++_nextSerial;
-    Reattach(*proxy);
-    UpdateMembership(*proxy);
-    if (proxy->body) SyncBody(*proxy->body, false);
-    Sync(*proxy, true);
+    Attach(*proxy);
 }
 
 void Simulation::DisableCollider(Collider& collider) {
     ColliderProxy* proxy = ProxyOf(collider);
     if (!proxy || !proxy->live) return;
     proxy->live = false;
+    ++_changes;
     UpdateMembership(*proxy);
     if (proxy->inWorld) ForgetPairs(proxy->object);
 }
@@ -261,6 +253,7 @@ void Simulation::DestroyCollider(Collider& collider) {
     ColliderProxy* proxy = ProxyOf(collider);
     if (!proxy) return;
     proxy->live = false;
+    ++_changes;
     Teardown(*proxy);
     std::int32_t slot = proxy->slot;
     _slots[static_cast<std::size_t>(slot)].reset();
@@ -278,11 +271,9 @@ void Simulation::RefreshShape(Collider& collider) {
         bool wasSetUp = proxy->mode != ColliderMode::None;
         Teardown(*proxy);
         MakeShape(*proxy);
-        if (wasSetUp) {
-            Reattach(*proxy);
-            UpdateMembership(*proxy);
-        }
+        if (wasSetUp) Attach(*proxy);
     }
+    proxy->center = collider._center;
     proxy->shapeDirty = true;
     if (proxy->mode != ColliderMode::None) Sync(*proxy, true);
 }
@@ -292,8 +283,7 @@ void Simulation::RefreshMode(Collider& collider) {
     if (!proxy || proxy->mode == ColliderMode::None) return;
     // Trigger and solid contacts are different partners: end the old ones quietly, enter anew.
     if (proxy->live) proxy->serial = ++_nextSerial;
-    Reattach(*proxy);
-    UpdateMembership(*proxy);
+    Attach(*proxy);
 }
 
 Rigidbody* Simulation::AttachedBody(const Collider& collider) const {
@@ -301,23 +291,33 @@ Rigidbody* Simulation::AttachedBody(const Collider& collider) const {
     return proxy && proxy->body ? proxy->body->owner : nullptr;
 }
 
-void Simulation::Reattach(ColliderProxy& proxy, const Rigidbody* excluded) {
+void Simulation::Attach(ColliderProxy& proxy, const Rigidbody* excluded) {
     Collider& collider = *proxy.owner;
     Rigidbody* owner = FindOwner(collider, excluded);
     BodyProxy* body = owner ? &EnsureBody(*owner) : nullptr;
     ColliderMode mode = !body ? ColliderMode::Static
                               : (collider._isTrigger ? ColliderMode::BodyTrigger : ColliderMode::BodyPart);
     proxy.lastParent = collider.transform().Parent();
-    if (mode == proxy.mode && body == proxy.body && collider._isTrigger == proxy.modeIsTrigger) return;
-    Teardown(proxy);
-    Setup(proxy, mode, body);
+    bool same = mode == proxy.mode && body == proxy.body && collider._isTrigger == proxy.modeIsTrigger;
+    if (!same) {
+        Teardown(proxy);
+        Setup(proxy, mode, body);
+    }
+    if (proxy.body) SyncBody(*proxy.body, false);
+    Sync(proxy, !same);
+    UpdateMembership(proxy);
 }
 
 void Simulation::Teardown(ColliderProxy& proxy) {
+    ++_changes;
     if (proxy.inBody) {
         std::erase(proxy.body->parts, &proxy);
         proxy.inBody = false;
         Reshape(*proxy.body);
+    }
+    if (proxy.gridEntry >= 0) {
+        _statics.Remove(proxy.gridEntry);
+        proxy.gridEntry = -1;
     }
     if (proxy.inWorld) {
         _world->removeCollisionObject(&proxy.object);
@@ -333,39 +333,35 @@ void Simulation::Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body)
     proxy.body = body;
     proxy.modeIsTrigger = proxy.owner->_isTrigger;
     if (body) body->colliders.push_back(&proxy);
-    if (mode == ColliderMode::BodyPart) {
-        UpdateMembership(proxy);
-        Sync(proxy, true);
-        return;
-    }
+    if (mode != ColliderMode::Static || proxy.modeIsTrigger) return;
+    // A static solid stops bodies: it is a Bullet object. It sleeps, so Bullet leaves it alone.
     btCollisionObject& object = proxy.object;
     object.setCollisionShape(proxy.shape.get());
-    int flags = object.getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    flags |= mode == ColliderMode::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                          : btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (proxy.modeIsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object.setCollisionFlags(flags);
-    // Static objects sleep so Bullet leaves them alone; a body's trigger stays awake and follows it.
-    object.forceActivationState(mode == ColliderMode::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    object.forceActivationState(ISLAND_SLEEPING);
     Sync(proxy, true);
-    bool isStatic = mode == ColliderMode::Static;
-    _world->addCollisionObject(&object, isStatic ? StaticGroup : MovingGroup,
-                               isStatic ? StaticMask : MovingMask);
+    _world->addCollisionObject(&object, StaticGroup, StaticMask);
     proxy.inWorld = true;
 }
 
 void Simulation::UpdateMembership(ColliderProxy& proxy) {
-    bool wanted = proxy.mode == ColliderMode::BodyPart && proxy.live;
-    if (wanted == proxy.inBody) return;
-    BodyProxy& body = *proxy.body;
-    if (wanted)
-        body.parts.push_back(&proxy);
-    else
-        std::erase(body.parts, &proxy);
-    proxy.inBody = wanted;
-    Reshape(body);
+    bool part = proxy.mode == ColliderMode::BodyPart && proxy.live;
+    if (part != proxy.inBody) {
+        BodyProxy& body = *proxy.body;
+        if (part)
+            body.parts.push_back(&proxy);
+        else
+            std::erase(body.parts, &proxy);
+        proxy.inBody = part;
+        Reshape(body);
+    }
+    bool filed = proxy.mode == ColliderMode::Static && proxy.live;
+    if (filed && proxy.gridEntry < 0) {
+        proxy.gridEntry = _statics.Insert(ShapeOf(proxy), proxy.bounds);
+    } else if (!filed && proxy.gridEntry >= 0) {
+        _statics.Remove(proxy.gridEntry);
+        proxy.gridEntry = -1;
+    }
 }
 
 void Simulation::Reshape(BodyProxy& body) {
@@ -384,6 +380,8 @@ void Simulation::Reshape(BodyProxy& body) {
         body.body.setCollisionShape(&body.compound);
     }
     body.body.setCenterOfMassTransform(frame * body.offset);
+    ApplySettings(body);
+    RefreshActivation(body);
     // The shape changed: drop the body's contacts, they are found again at the next step.
     ForgetPairs(body.body);
     if (body.body.getBroadphaseHandle()) _world->updateSingleAabb(&body.body);
@@ -438,18 +436,16 @@ void Simulation::ApplyDims(ColliderProxy& proxy) {
 }
 
 void Simulation::Sync(ColliderProxy& proxy, bool force) {
-    Collider& collider = *proxy.owner;
     BodyProxy* body = proxy.body;
     bool anchored = true;
-    Pose pose = PoseRelativeTo(collider.transform(), body ? &body->owner->transform() : nullptr, &anchored);
+    Pose pose = PoseRelativeTo(*proxy.transform, body ? &body->owner->transform() : nullptr, &anchored);
     if (!anchored) {
         // Moved out from under its body: find its new owner (which syncs it).
-        Reattach(proxy);
-        UpdateMembership(proxy);
+        Attach(proxy);
         return;
     }
     Vector3 scale = pose.scale;
-    Vector3 origin = pose.Apply(collider._center);
+    Vector3 origin = pose.Apply(proxy.center);
     if (body) {
         // The body's Bullet frame carries no scale.
         scale = body->worldScale * scale;
@@ -459,7 +455,7 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
     bool moved = force || origin != proxy.lastOrigin || pose.rotation != proxy.lastRotation;
     if (!resized && !moved) return;
     if (resized) {
-        proxy.dims = collider.ScaledShape(scale);
+        proxy.dims = proxy.owner->ScaledShape(scale);
         ApplyDims(proxy);
         proxy.lastScale = scale;
         proxy.shapeDirty = false;
@@ -469,11 +465,13 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
     proxy.local = ToBullet(pose.rotation, origin);
     switch (proxy.mode) {
     case ColliderMode::Static:
+        proxy.bounds = BoundsOf(proxy.dims, {origin, pose.rotation});
         proxy.object.setWorldTransform(proxy.local);
+        if (proxy.gridEntry >= 0) {
+            _statics.Move(proxy.gridEntry, proxy.bounds);
+            _statics.PayloadOf(proxy.gridEntry) = ShapeOf(proxy);
+        }
         if (proxy.inWorld) _world->updateSingleAabb(&proxy.object);
-        break;
-    case ColliderMode::BodyTrigger:
-        PlaceTrigger(proxy, true);
         break;
     case ColliderMode::BodyPart:
         if (proxy.inBody) {
@@ -488,21 +486,9 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
             if (body->body.getBroadphaseHandle()) _world->updateSingleAabb(&body->body);
         }
         break;
+    case ColliderMode::BodyTrigger:
     case ColliderMode::None:
         break;
-    }
-}
-
-void Simulation::PlaceTrigger(ColliderProxy& proxy, bool refreshBounds) {
-    proxy.object.setWorldTransform(BodyFrame(*proxy.body) * proxy.local);
-    if (refreshBounds && proxy.inWorld) _world->updateSingleAabb(&proxy.object);
-}
-
-void Simulation::PlaceTriggers() {
-    for (auto& body : _bodies) {
-        if (!body->live) continue;
-        for (ColliderProxy* proxy : body->colliders)
-            if (proxy->live && proxy->mode == ColliderMode::BodyTrigger) PlaceTrigger(*proxy, false);
     }
 }
 
@@ -531,7 +517,7 @@ BodyProxy& Simulation::EnsureBody(Rigidbody& owner) {
     body.body.setLinearVelocity(ToBullet(owner._velocity));
     SyncBody(body, true);
     _world->addRigidBody(&body.body, MovingGroup, MovingMask);
-    body.body.forceActivationState(DISABLE_SIMULATION);
+    RefreshActivation(body);
     return body;
 }
 
@@ -542,9 +528,7 @@ void Simulation::ClaimColliders(Rigidbody& owner) {
         ColliderProxy* proxy = ProxyOf(*collider);
         // Colliders not set up yet find their owner when they are switched on.
         if (!proxy || proxy->mode == ColliderMode::None || proxy->body == owner._proxy) continue;
-        if (FindOwner(*collider, nullptr) != &owner) continue;
-        Reattach(*proxy);
-        UpdateMembership(*proxy);
+        if (FindOwner(*collider, nullptr) == &owner) Attach(*proxy);
     }
 }
 
@@ -552,7 +536,8 @@ void Simulation::EnableBody(Rigidbody& owner) {
     BodyProxy& body = EnsureBody(owner);
     if (body.live) return;
     body.live = true;
-    body.body.forceActivationState(DISABLE_DEACTIVATION);
+    ++_changes;
+    RefreshActivation(body);
     SyncBody(body, true);
     for (ColliderProxy* proxy : body.colliders)
         Sync(*proxy, true);
@@ -562,12 +547,12 @@ void Simulation::DisableBody(Rigidbody& owner) {
     BodyProxy* body = owner._proxy;
     if (!body || !body->live) return;
     body->live = false;
+    ++_changes;
     body->body.setLinearVelocity(btVector3(0, 0, 0));
     body->body.clearForces();
-    body->body.forceActivationState(DISABLE_SIMULATION);
+    body->pendingForce = Vector3{0};
+    RefreshActivation(*body);
     ForgetPairs(body->body);
-    for (ColliderProxy* proxy : body->colliders)
-        if (proxy->inWorld) ForgetPairs(proxy->object);
 }
 
 void Simulation::DestroyBody(Rigidbody& owner) {
@@ -577,12 +562,10 @@ void Simulation::DestroyBody(Rigidbody& owner) {
     // Its colliders pass to the next body up or become static; those going away with it just leave.
     while (!body->colliders.empty()) {
         ColliderProxy& proxy = *body->colliders.back();
-        if (GoingAway(proxy.owner->gameObject())) {
+        if (GoingAway(proxy.owner->gameObject()))
             Teardown(proxy);
-            continue;
-        }
-        Reattach(proxy, &owner);
-        UpdateMembership(proxy);
+        else
+            Attach(proxy, &owner);
     }
     _world->removeRigidBody(&body->body);
     std::size_t index = body->index;
@@ -600,18 +583,24 @@ void Simulation::ApplySettings(BodyProxy& body) {
     body.body.setMassProps(owner._mass, btVector3(0, 0, 0));
     body.body.updateInertiaTensor();
     body.body.setGravity(owner._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
-    // Bullet damps by (1 - d)^step; pick d so one step divides the velocity by 1 + drag × step.
+    // Bullet damps by (1 - d)^step; pick d so one step divides the velocity by 1 + drag × step. A body
+    // without solid parts is moved here, drag and all, so Bullet must not damp it too.
     constexpr float step = Engine::FixedDeltaTime;
-    float damping = owner._drag > 0 ? 1 - std::pow(1 + owner._drag * step, -1 / step) : 0;
+    float damping =
+        owner._drag > 0 && !body.parts.empty() ? 1 - std::pow(1 + owner._drag * step, -1 / step) : 0;
     body.body.setDamping(damping, 0);
+}
+
+void Simulation::RefreshActivation(BodyProxy& body) {
+    // Only bodies with solid parts are Bullet's to move; the others sit still in it.
+    body.body.forceActivationState(body.live && !body.parts.empty() ? DISABLE_DEACTIVATION
+                                                                    : DISABLE_SIMULATION);
 }
 
 void Simulation::Teleport(BodyProxy& body) {
     SyncBody(body, false);
-    for (ColliderProxy* proxy : body.colliders) {
+    for (ColliderProxy* proxy : body.colliders)
         Sync(*proxy, false);
-        if (proxy->mode == ColliderMode::BodyTrigger) PlaceTrigger(*proxy, true);
-    }
 }
 
 void Simulation::SyncBody(BodyProxy& body, bool force) {
@@ -624,6 +613,21 @@ void Simulation::SyncBody(BodyProxy& body, bool force) {
     body.lastPose = pose;
     body.body.setCenterOfMassTransform(ToBullet(pose.rotation, pose.position) * body.offset);
     if (body.body.getBroadphaseHandle()) _world->updateSingleAabb(&body.body);
+}
+
+void Simulation::Integrate(BodyProxy& body, float step) {
+    // The same semi-implicit step Bullet takes: damp, add gravity and forces, then move by the new velocity.
+    const Rigidbody& owner = *body.owner;
+    btVector3 velocity = body.body.getLinearVelocity();
+    if (owner._drag > 0) velocity /= 1 + owner._drag * step;
+    btVector3 acceleration = ToBullet(body.pendingForce) * body.body.getInvMass();
+    if (owner._useGravity) acceleration += ToBullet(_gravity);
+    velocity += acceleration * step;
+    btTransform transform = body.body.getWorldTransform();
+    transform.setOrigin(transform.getOrigin() + velocity * step);
+    body.body.setLinearVelocity(velocity);
+    body.body.setWorldTransform(transform);
+    body.pendingForce = Vector3{0};
 }
 
 void Simulation::WriteBack(BodyProxy& body) {
@@ -652,61 +656,98 @@ void Simulation::Step(float fixedDeltaTime) {
         if (!body->live) continue;
         SyncBody(*body, false);
         body->velocityBeforeStep = FromBullet(body->body.getLinearVelocity());
+        // Bullet clears forces at the end of its step; the bodies moved here read them before.
+        if (body->parts.empty()) body->pendingForce = FromBullet(body->body.getTotalForce());
     }
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         ColliderProxy* proxy = _slots[i].get();
         if (!proxy || !proxy->live) continue;
-        if (proxy->owner->transform().Parent() != proxy->lastParent) {
-            Reattach(*proxy);
-            UpdateMembership(*proxy);
-        }
-        Sync(*proxy, false);
+        if (proxy->transform->Parent() != proxy->lastParent)
+            Attach(*proxy);
+        else
+            Sync(*proxy, false);
     }
-    PlaceTriggers();
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
 
-    for (auto& body : _bodies)
-        if (body->live) WriteBack(*body);
-    PlaceTriggers();
-    // Bounds follow the bodies now, so queries before the next step see where they went.
-    _world->updateAabbs();
+    for (auto& body : _bodies) {
+        if (!body->live) continue;
+        if (body->parts.empty()) Integrate(*body, fixedDeltaTime);
+        WriteBack(*body);
+    }
 
+    _tracker.BeginStep();
+    PlaceMovers();
+    SenseTriggers();
     Gather();
+    _tracker.EndStep();
     _lastStepMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Dispatch();
 }
 
+void Simulation::PlaceMovers() {
+    _movers.clear();
+    _moving.Clear();
+    for (auto& body : _bodies) {
+        if (!body->live) continue;
+        btTransform frame = BodyFrame(*body);
+        for (ColliderProxy* proxy : body->colliders) {
+            if (!Moves(*proxy)) continue;
+            ShapeFrame placed = FrameOf(frame * proxy->local);
+            Bounds bounds = BoundsOf(proxy->dims, placed);
+            _moving.Insert(static_cast<std::int32_t>(_movers.size()), bounds);
+            _movers.push_back({proxy, placed, bounds});
+        }
+    }
+}
+
+void Simulation::SenseTriggers() {
+    // Every trigger contact has a moving side: test each mover against the statics and the movers after it.
+    for (std::size_t i = 0; i < _movers.size(); ++i) {
+        const Mover& mover = _movers[i];
+        ColliderProxy& self = *mover.proxy;
+        _statics.Query(mover.bounds, [&](const StaticShape& other) {
+            if (!self.modeIsTrigger && !other.trigger) return;
+            if (!VolumesOverlap(self.dims, mover.frame, other.dims, other.frame)) return;
+            _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
+                              Vector3{0}, 0, VelocityOf(self), Vector3{0});
+        });
+        _moving.Query(mover.bounds, [&](std::int32_t index) {
+            if (static_cast<std::size_t>(index) <= i) return;
+            const Mover& partner = _movers[static_cast<std::size_t>(index)];
+            ColliderProxy& other = *partner.proxy;
+            if (other.body == self.body || (!self.modeIsTrigger && !other.modeIsTrigger)) return;
+            if (!VolumesOverlap(self.dims, mover.frame, other.dims, partner.frame)) return;
+            _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
+                              Vector3{0}, 0, VelocityOf(self), VelocityOf(other));
+        });
+    }
+}
+
 void Simulation::Gather() {
-    _tracker.BeginStep();
+    // Solid pairs are read from Bullet's contact points; triggers never reach Bullet.
     int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
         int points = manifold->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
-        // Bullet keeps a pair's old points for the solver, so a trigger crossed through would keep its
-        // entry point, ever deeper. No solver reads trigger pairs: they start afresh at every step.
-        bool sensing = !objectA->hasContactResponse() || !objectB->hasContactResponse();
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             ColliderProxy* a = ColliderAt(objectA, point.m_index0);
             ColliderProxy* b = ColliderAt(objectB, point.m_index1);
             if (!a || !b || a == b || !a->live || !b->live) continue;
             if ((a->body && !a->body->live) || (b->body && !b->body->live)) continue;
-            bool trigger = a->modeIsTrigger || b->modeIsTrigger;
-            if (point.getDistance() > (trigger ? 0.f : ContactOffset)) continue;
+            if (point.getDistance() > ContactOffset) continue;
             Vector3 middle =
                 (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
-            _tracker.AddTouch({a->slot, a->serial}, {b->slot, b->serial}, trigger, middle,
+            _tracker.AddTouch({a->slot, a->serial}, {b->slot, b->serial}, false, middle,
                               FromBullet(point.m_normalWorldOnB), point.getDistance(), VelocityOf(*a),
                               VelocityOf(*b));
         }
-        if (sensing) manifold->clearManifold();
     }
-    _tracker.EndStep();
 }
 
 void Simulation::Dispatch() {
@@ -724,12 +765,21 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
     // The collider's own object first, then its body's object when that is another one. Both sides are
-    // checked again before every call: an earlier callback may have taken either away.
+    // checked again before every call: an earlier callback may have switched off, deactivated or
+    // destroyed either. The transform, always first, hears nothing.
+    ColliderProxy* self = StillThere(selfRef);
+    ColliderProxy* other = StillThere(otherRef);
+    std::uint32_t changes = _changes;
     for (int target = 0; target < 2; ++target) {
-        for (std::size_t i = 0;; ++i) {
-            ColliderProxy* self = Resolve(selfRef);
-            ColliderProxy* other = Resolve(otherRef);
-            if (!self || !other) return;
+        for (std::size_t i = 1;; ++i) {
+            if (changes != _changes) {
+                self = StillThere(selfRef);
+                other = StillThere(otherRef);
+                changes = _changes;
+            }
+            if (!self || !other || self->owner->gameObject().IsDestroyPending() ||
+                other->owner->gameObject().IsDestroyPending())
+                return;
             GameObject* object = &self->owner->gameObject();
             if (target == 1) {
                 if (!self->body || &self->body->owner->gameObject() == object) return;
@@ -763,9 +813,9 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
             if (event.phase != ContactPhase::Exit) {
                 collision.contactCount = pair.contactCount;
                 for (int k = 0; k < pair.contactCount; ++k) {
-                    collision.contacts[static_cast<std::size_t>(k)] =
-                        pair.contacts[static_cast<std::size_t>(k)];
-                    if (!loSide) collision.contacts[static_cast<std::size_t>(k)].normal *= -1.f;
+                    auto index = static_cast<std::size_t>(k);
+                    collision.contacts[index] = pair.contacts[index];
+                    if (!loSide) collision.contacts[index].normal *= -1.f;
                 }
             }
             switch (event.phase) {
@@ -792,23 +842,25 @@ bool Simulation::Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) 
 }
 
 btTransform Simulation::WorldTransformOf(const ColliderProxy& proxy) const {
-    if (proxy.mode == ColliderMode::BodyPart) return BodyFrame(*proxy.body) * proxy.local;
-    return proxy.object.getWorldTransform();
+    return proxy.body ? BodyFrame(*proxy.body) * proxy.local : proxy.local;
 }
 
 template <typename Visit>
-void Simulation::ForEachCandidate(const btCollisionObject& object, std::uint32_t layerMask, Visit&& visit) {
-    ProxyTag* tag = TagOf(&object);
-    if (!tag) return;
-    if (tag->kind == ProxyKind::Collider) {
-        auto& proxy = static_cast<ColliderProxy&>(*tag);
-        if (Queryable(proxy, layerMask)) visit(proxy);
-        return;
+void Simulation::ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visit&& visit) {
+    _statics.Query(bounds, [&](const StaticShape& shape) {
+        ColliderProxy& proxy = *_slots[static_cast<std::size_t>(shape.slot)];
+        if (Queryable(proxy, layerMask)) visit(proxy, shape.frame);
+    });
+    // Moving colliders are few next to the statics and are read where they are now.
+    for (auto& body : _bodies) {
+        if (!body->live) continue;
+        btTransform frame = BodyFrame(*body);
+        for (ColliderProxy* proxy : body->colliders) {
+            if (!Moves(*proxy) || !Queryable(*proxy, layerMask)) continue;
+            ShapeFrame placed = FrameOf(frame * proxy->local);
+            if (BoundsOf(proxy->dims, placed).Overlaps(bounds)) visit(*proxy, placed);
+        }
     }
-    // A body's own object stands for its solid parts; its triggers have objects of their own.
-    auto& body = static_cast<BodyProxy&>(*tag);
-    for (ColliderProxy* proxy : body.parts)
-        if (Queryable(*proxy, layerMask)) visit(*proxy);
 }
 
 int Simulation::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
@@ -818,17 +870,12 @@ int Simulation::OverlapSphere(Vector3 center, float radius, std::uint32_t layerM
         Log::Warning("Physics.OverlapSphere: refused a non-finite centre or a negative or non-finite radius");
         return 0;
     }
-    _candidates.clear();
-    LeafCollector collector(_candidates);
-    btDbvtVolume volume = btDbvtVolume::FromCR(ToBullet(center), radius);
-    for (btDbvt& set : _broadphase->m_sets)
-        set.collideTVNoStackAlloc(set.m_root, volume, _nodeStack, collector);
     _matches.clear();
-    for (const btCollisionObject* object : _candidates)
-        ForEachCandidate(*object, layerMask, [&](ColliderProxy& proxy) {
-            if (SphereTouches(proxy.dims, FrameOf(WorldTransformOf(proxy)), center, radius))
-                _matches.push_back({proxy.serial, proxy.owner, {}});
-        });
+    ForEachNear({center - Vector3{radius}, center + Vector3{radius}}, layerMask,
+                [&](ColliderProxy& proxy, const ShapeFrame& frame) {
+                    if (SphereTouches(proxy.dims, frame, center, radius))
+                        _matches.push_back({proxy.serial, proxy.owner, {}});
+                });
     std::sort(_matches.begin(), _matches.end(),
               [](const QueryMatch& a, const QueryMatch& b) { return a.serial < b.serial; });
     for (const QueryMatch& match : _matches)
@@ -845,18 +892,27 @@ int Simulation::CastRay(Vector3 origin, Vector3 direction, float maxDistance, st
     Vector3 unit = Math::Normalize(direction);
     if (unit == Vector3{0} || maxDistance <= 0) return 0;
     float reach = std::min(maxDistance, LongestRay);
-    _candidates.clear();
-    RayCollector collector(_candidates, ToBullet(unit), reach);
-    _broadphase->rayTest(ToBullet(origin), ToBullet(origin + unit * reach), collector);
-    for (const btCollisionObject* object : _candidates)
-        ForEachCandidate(*object, layerMask, [&](ColliderProxy& proxy) {
-            float distance = 0;
-            Vector3 normal{0};
-            if (RayEnters(proxy.dims, FrameOf(WorldTransformOf(proxy)), origin, unit, reach, distance,
-                          normal))
-                _matches.push_back(
-                    {proxy.serial, proxy.owner, {origin + unit * distance, normal, distance, proxy.owner}});
-        });
+    Vector3 end = origin + unit * reach;
+    auto test = [&](ColliderProxy& proxy, const ShapeFrame& frame) {
+        float distance = 0;
+        Vector3 normal{0};
+        if (RayEnters(proxy.dims, frame, origin, unit, reach, distance, normal))
+            _matches.push_back(
+                {proxy.serial, proxy.owner, {origin + unit * distance, normal, distance, proxy.owner}});
+    };
+    _statics.QuerySegment(origin, end, [&](const StaticShape& shape) {
+        ColliderProxy& proxy = *_slots[static_cast<std::size_t>(shape.slot)];
+        if (Queryable(proxy, layerMask)) test(proxy, shape.frame);
+    });
+    for (auto& body : _bodies) {
+        if (!body->live) continue;
+        btTransform frame = BodyFrame(*body);
+        for (ColliderProxy* proxy : body->colliders) {
+            if (!Moves(*proxy) || !Queryable(*proxy, layerMask)) continue;
+            ShapeFrame placed = FrameOf(frame * proxy->local);
+            if (SegmentCrosses(BoundsOf(proxy->dims, placed), origin, end)) test(*proxy, placed);
+        }
+    }
     std::sort(_matches.begin(), _matches.end(), [](const QueryMatch& a, const QueryMatch& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.serial < b.serial;

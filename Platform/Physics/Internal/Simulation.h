@@ -1,9 +1,12 @@
-// Simulation: the Bullet world behind PhysicsWorld. It keeps the proxies of every collider and body,
-// syncs transforms moved by code into Bullet before each step, steps exactly once, writes the bodies'
-// motion back, gathers the touching pairs and delivers the contact callbacks; it also answers the
-// sphere-overlap and ray queries. Only Platform/Physics includes this.
+// Simulation: the physics behind PhysicsWorld. Bullet moves the bodies that have solid colliders and
+// resolves their contacts with each other and with static solids; bodies with only triggers (drops) are
+// moved here directly. Triggers never enter Bullet: after each step their overlaps are found through a
+// grid of the static colliders and one of the moving ones, with exact tests. Before each step transforms
+// moved by code are taken in; after it the bodies' motion is written back, the touching pairs gathered
+// and the contact callbacks delivered. Queries read the same grids. Only Platform/Physics includes this.
 #pragma once
 
+#include "Platform/Physics/Internal/ColliderGrid.h"
 #include "Platform/Physics/Internal/ContactTracker.h"
 #include "Platform/Physics/Internal/Proxies.h"
 #include "Platform/Physics/PhysicsWorld.h"
@@ -64,34 +67,57 @@ private:
         Collider* collider;
         RaycastHit hit;
     };
+    /// What the trigger tests need of a live static collider, kept with its grid entry.
+    struct StaticShape {
+        std::int32_t slot = -1;
+        std::uint32_t serial = 0;
+        bool trigger = false;
+        ShapeDims dims;
+        ShapeFrame frame;
+    };
+    /// A collider that moves with a body, placed for this step's trigger tests.
+    struct Mover {
+        ColliderProxy* proxy;
+        ShapeFrame frame;
+        Bounds bounds;
+    };
 
     ColliderProxy* ProxyOf(const Collider& collider) const;
+    /// The collider `ref` names while it still takes part, or nullptr.
     ColliderProxy* Resolve(ColliderRef ref) const;
+    /// The same without looking above the collider's own object: for checks between callbacks.
+    ColliderProxy* StillThere(ColliderRef ref) const;
+    StaticShape ShapeOf(const ColliderProxy& proxy) const;
     Rigidbody* FindOwner(const Collider& collider, const Rigidbody* excluded) const;
 
-    void Reattach(ColliderProxy& proxy, const Rigidbody* excluded = nullptr);
+    /// Finds the collider's owner, sets it up again if that or its trigger flag changed, syncs it and
+    /// files it where it belongs.
+    void Attach(ColliderProxy& proxy, const Rigidbody* excluded = nullptr);
     void Teardown(ColliderProxy& proxy);
     void Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body);
+    /// Files or unfiles the collider (body part, static grid) after it was switched on or off.
     void UpdateMembership(ColliderProxy& proxy);
     /// Gives the body the shape of its current parts, keeping its frame where it is.
     void Reshape(BodyProxy& body);
     void MakeShape(ColliderProxy& proxy);
     void ApplyDims(ColliderProxy& proxy);
     void Sync(ColliderProxy& proxy, bool force);
-    void PlaceTrigger(ColliderProxy& proxy, bool refreshBounds);
-    void PlaceTriggers();
     void ForgetPairs(btCollisionObject& object);
+    void RefreshActivation(BodyProxy& body);
     void SyncBody(BodyProxy& body, bool force);
+    void Integrate(BodyProxy& body, float step);
     void WriteBack(BodyProxy& body);
 
+    void PlaceMovers();
+    void SenseTriggers();
     void Gather();
     void Dispatch();
     void Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide);
 
     bool Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) const;
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;
-    template <typename Visit>
-    void ForEachCandidate(const btCollisionObject& object, std::uint32_t layerMask, Visit&& visit);
+    /// Calls visit(proxy, frame) for every queryable collider whose bounds overlap `bounds`.
+    template <typename Visit> void ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visit&& visit);
     int CastRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask);
 
     Vector3 _gravity;
@@ -105,10 +131,13 @@ private:
     std::vector<std::int32_t> _freeSlots;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextSerial = 0;
+    /// Counts every switch, set-up and teardown, so the dispatch knows when to look again.
+    std::uint32_t _changes = 0;
 
+    ColliderGrid<StaticShape> _statics;
+    ColliderGrid<std::int32_t> _moving;
+    std::vector<Mover> _movers;
     ContactTracker _tracker;
-    std::vector<const btCollisionObject*> _candidates;
-    btNodeStack _nodeStack;
     std::vector<QueryMatch> _matches;
     std::vector<Collider*> _claim;
     double _lastStepMilliseconds = 0;
