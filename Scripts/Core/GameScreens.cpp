@@ -16,32 +16,16 @@ using namespace UIFactory;
 namespace {
 
 const Color White = Color::Hex(0xffffff);
-const Color Ink = Color::Hex(0x3b2a1a);
 const Color Dim = Color::Hex(0x102030, 0.55f);
 const Color Leaf = Color::Hex(0x49b649);
 const Color Sun = Color::Hex(0xffc83d);
 const Color Tomato = Color::Hex(0xe8533f);
 
-// A round face: two eyes and a mouth; `happy` turns the mouth up and leaves out the frown.
+// A round face that pops up on the result panels.
 Platform::Image& Face(Transform& parent, const char* name, Color color, bool happy) {
-    Platform::Image& face = Image(parent, name, At({0.5f, 0.58f}, {0, 0}, {360, 360}), color, "Circle");
+    Platform::Image& face =
+        Image(parent, name, At({0.5f, 0.58f}, {0, 0}, {380, 380}), color, happy ? "Smiley" : "Frown");
     face.raycastTarget = false;
-    auto part = [&](const char* partName, Vector2 at, Vector2 size, float degrees, const char* sprite) {
-        Platform::Image& p = Image(face.transform(), partName, At({0.5f, 0.5f}, at, size), Ink, sprite);
-        p.raycastTarget = false;
-        p.transform().SetLocalEulerAngles({0, 0, degrees});
-    };
-    part("Eye", {-70, 40}, {46, 62}, 0, "Circle");
-    part("Eye", {70, 40}, {46, 62}, 0, "Circle");
-    if (happy) {
-        part("Mouth", {0, -70}, {170, 36}, 0, "Rounded");
-        part("Smile", {-88, -50}, {36, 70}, 35, "Rounded");
-        part("Smile", {88, -50}, {36, 70}, -35, "Rounded");
-    } else {
-        part("Mouth", {0, -90}, {150, 32}, 0, "Rounded");
-        part("Brow", {-70, 110}, {110, 28}, -22, "Rounded");
-        part("Brow", {70, 110}, {110, 28}, 22, "Rounded");
-    }
     return face;
 }
 
@@ -90,7 +74,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
             if (auto* manager = UIManager::I.Get()) manager->ChangeHapticStatus();
         });
     Platform::Image& hapticIcon =
-        Image(haptics.transform(), "Haptics Icon", At({0.5f, 0.5f}, {0, 0}, {70, 70}), White, "Circle");
+        Image(haptics.transform(), "Haptics Icon", At({0.5f, 0.5f}, {0, 0}, {84, 84}), White, "Vibration");
     hapticIcon.raycastTarget = false;
     ui.images.vibrations = {haptics.GetComponent<Platform::Image>(), &hapticIcon};
 
@@ -139,10 +123,10 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
                                  Color(1, 1, 1, 0.35f), "Circle");
     rim.raycastTarget = false;
     Image(rim.transform(), "Rim", Fill(), Color(1, 1, 1, 0.8f), "Ring").raycastTarget = false;
-    const Vector2 quadrants[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (Vector2 q : quadrants) {
-        Platform::Image& highlight =
-            Image(rim.transform(), "Highlight", At({0.5f, 0.5f}, q * 84.f, {70, 70}), Sun, "Circle");
+    // One quarter ring per quadrant: up-right, up-left, down-left, down-right.
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        Platform::Image& highlight = Image(rim.transform(), "Highlight", Fill(), Sun, "Quadrant");
+        highlight.transform().SetLocalEulerAngles({0, 0, 90.f * static_cast<float>(quadrant)});
         highlight.raycastTarget = false;
         highlight.gameObject().SetActive(false);
         ui.images.joystickHighlights.push_back(&highlight);
