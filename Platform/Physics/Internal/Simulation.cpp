@@ -162,7 +162,7 @@ Simulation::~Simulation() {
         proxy->owner->_slot = -1;
     }
     for (auto& body : _bodies) {
-        _world->removeRigidBody(&body->body);
+        if (body->inWorld) _world->removeRigidBody(&body->body);
         body->owner->_simulation = nullptr;
         body->owner->_proxy = nullptr;
     }
@@ -516,7 +516,6 @@ BodyProxy& Simulation::EnsureBody(Rigidbody& owner) {
     ApplySettings(body);
     body.body.setLinearVelocity(ToBullet(owner._velocity));
     SyncBody(body, true);
-    _world->addRigidBody(&body.body, MovingGroup, MovingMask);
     RefreshActivation(body);
     return body;
 }
@@ -567,7 +566,6 @@ void Simulation::DestroyBody(Rigidbody& owner) {
         else
             Attach(proxy, &owner);
     }
-    _world->removeRigidBody(&body->body);
     std::size_t index = body->index;
     if (index + 1 != _bodies.size()) {
         std::swap(_bodies[index], _bodies.back());
@@ -592,9 +590,18 @@ void Simulation::ApplySettings(BodyProxy& body) {
 }
 
 void Simulation::RefreshActivation(BodyProxy& body) {
-    // Only bodies with solid parts are Bullet's to move; the others sit still in it.
-    body.body.forceActivationState(body.live && !body.parts.empty() ? DISABLE_DEACTIVATION
-                                                                    : DISABLE_SIMULATION);
+    // Only live bodies with solid parts are Bullet's to move. The others stay out of its world, so its
+    // per-body work (islands, integration) grows with the bodies that need it; a body moves in or out
+    // only when it gains or loses its solid parts, or is switched on or off.
+    bool wanted = body.live && !body.parts.empty();
+    if (wanted == body.inWorld) return;
+    if (wanted) {
+        _world->addRigidBody(&body.body, MovingGroup, MovingMask);
+        body.body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        _world->removeRigidBody(&body.body);
+    }
+    body.inWorld = wanted;
 }
 
 void Simulation::Teleport(BodyProxy& body) {
@@ -627,6 +634,7 @@ void Simulation::Integrate(BodyProxy& body, float step) {
     transform.setOrigin(transform.getOrigin() + velocity * step);
     body.body.setLinearVelocity(velocity);
     body.body.setWorldTransform(transform);
+    body.body.clearForces();
     body.pendingForce = Vector3{0};
 }
 
@@ -656,8 +664,8 @@ void Simulation::Step(float fixedDeltaTime) {
         if (!body->live) continue;
         SyncBody(*body, false);
         body->velocityBeforeStep = FromBullet(body->body.getLinearVelocity());
-        // Bullet clears forces at the end of its step; the bodies moved here read them before.
-        if (body->parts.empty()) body->pendingForce = FromBullet(body->body.getTotalForce());
+        // The bodies moved here take the forces added since the last step.
+        if (!body->inWorld) body->pendingForce = FromBullet(body->body.getTotalForce());
     }
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         ColliderProxy* proxy = _slots[i].get();
@@ -672,7 +680,7 @@ void Simulation::Step(float fixedDeltaTime) {
 
     for (auto& body : _bodies) {
         if (!body->live) continue;
-        if (body->parts.empty()) Integrate(*body, fixedDeltaTime);
+        if (!body->inWorld) Integrate(*body, fixedDeltaTime);
         WriteBack(*body);
     }
 
