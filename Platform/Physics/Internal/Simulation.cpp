@@ -25,8 +25,6 @@ constexpr float LongestRay = 1.0e6f;
 constexpr float BoxMargin = 0.04f;
 // Grid cells in units: a few crops or characters wide.
 constexpr float GridCell = 4;
-// Room kept in each bucket of the moving grid, refilled at every step.
-constexpr std::size_t MovingBucketCapacity = 8;
 
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -108,6 +106,19 @@ bool GoingAway(const GameObject& object) {
     return false;
 }
 
+// Bullet's solver with its working arrays grown up front, so the largest pile-up of a long game does not
+// allocate in the middle of it.
+class PreparedSolver : public btSequentialImpulseConstraintSolver {
+public:
+    explicit PreparedSolver(int contacts) {
+        m_tmpSolverBodyPool.reserve(contacts);
+        m_tmpSolverContactConstraintPool.reserve(contacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(contacts * 2);
+        m_orderTmpConstraintPool.reserve(contacts);
+        m_orderFrictionConstraintPool.reserve(contacts * 2);
+    }
+};
+
 ShapeFrame FrameOf(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
 }
@@ -127,7 +138,7 @@ bool Moves(const ColliderProxy& proxy) {
 } // namespace
 
 Simulation::Simulation(const PhysicsSettings& settings)
-    : _gravity(settings.gravity), _statics(GridCell, 0), _moving(GridCell, MovingBucketCapacity) {
+    : _gravity(settings.gravity), _statics(GridCell), _moving(GridCell) {
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
         _gravity = PhysicsSettings{}.gravity;
@@ -140,7 +151,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
     _world->setGravity(ToBullet(_gravity));
@@ -696,18 +707,16 @@ void Simulation::Step(float fixedDeltaTime) {
 
 void Simulation::PlaceMovers() {
     _movers.clear();
-    _moving.Clear();
     for (auto& body : _bodies) {
         if (!body->live) continue;
         btTransform frame = BodyFrame(*body);
         for (ColliderProxy* proxy : body->colliders) {
             if (!Moves(*proxy)) continue;
             ShapeFrame placed = FrameOf(frame * proxy->local);
-            Bounds bounds = BoundsOf(proxy->dims, placed);
-            _moving.Insert(static_cast<std::int32_t>(_movers.size()), bounds);
-            _movers.push_back({proxy, placed, bounds});
+            _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed)});
         }
     }
+    _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
 }
 
 void Simulation::SenseTriggers() {

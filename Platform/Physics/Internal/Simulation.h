@@ -8,6 +8,7 @@
 
 #include "Platform/Physics/Internal/ColliderGrid.h"
 #include "Platform/Physics/Internal/ContactTracker.h"
+#include "Platform/Physics/Internal/MovingGrid.h"
 #include "Platform/Physics/Internal/Proxies.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
@@ -135,7 +136,7 @@ private:
     std::uint32_t _changes = 0;
 
     ColliderGrid<StaticShape> _statics;
-    ColliderGrid<std::int32_t> _moving;
+    MovingGrid _moving;
     std::vector<Mover> _movers;
     ContactTracker _tracker;
     std::vector<QueryMatch> _matches;
