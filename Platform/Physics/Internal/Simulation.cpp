@@ -716,6 +716,7 @@ void Simulation::PlaceMovers() {
             _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed)});
         }
     }
+
     _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
 }
 
@@ -783,7 +784,8 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or
-    // destroyed either. The transform, always first, hears nothing.
+    // destroyed either. The transform (always first), the receiving collider and its body have no contact
+    // callbacks, so they are passed over without being read.
     ColliderProxy* self = StillThere(selfRef);
     ColliderProxy* other = StillThere(otherRef);
     std::uint32_t changes = _changes;
@@ -804,7 +806,9 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
             }
             const auto& components = object->Components();
             if (i >= components.size()) break;
-            Component& component = *components[i];
+            Component* candidate = components[i].get();
+            if (candidate == self->owner || (self->body && candidate == self->body->owner)) continue;
+            Component& component = *candidate;
             if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
             Collider& otherCollider = *other->owner;
             if (pair.trigger) {
