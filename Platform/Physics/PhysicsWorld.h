@@ -52,7 +52,6 @@ public:
     int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                    std::vector<RaycastHit>& out);
 
-    Vector3 Gravity() const;
     /// Wall-clock milliseconds of the last step without the contact callbacks (sync, simulation, gathering).
     double LastStepMilliseconds() const;
 

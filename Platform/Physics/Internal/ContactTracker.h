@@ -58,8 +58,6 @@ public:
     }
     /// After the events were delivered: this step's pairs become the previous ones.
     void Advance();
-    /// Forgets every pair.
-    void Clear();
 
 private:
     struct Touch {

@@ -53,7 +53,6 @@ public:
     // --- the step ---
     void Step(float fixedDeltaTime);
     double LastStepMilliseconds() const { return _lastStepMilliseconds; }
-    Vector3 Gravity() const { return _gravity; }
 
     // --- queries ---
     int OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask, std::vector<Collider*>& out);
