@@ -772,23 +772,24 @@ void Simulation::Dispatch() {
     const std::vector<ContactEvent>& events = _tracker.Events();
     for (const ContactEvent& event : events) {
         const ContactPair& pair = _tracker.PairOf(event);
-        if (!Resolve(pair.lo) || !Resolve(pair.hi)) continue;
-        Deliver(event, pair, true);
-        Deliver(event, pair, false);
+        ColliderProxy* lo = Resolve(pair.lo);
+        ColliderProxy* hi = Resolve(pair.hi);
+        if (!lo || !hi) continue;
+        std::uint32_t changes = _changes;
+        Deliver(event, pair, true, lo, hi, changes);
+        Deliver(event, pair, false, hi, lo, changes);
     }
     _tracker.Advance();
 }
 
-void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide) {
+void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide, ColliderProxy* self,
+                         ColliderProxy* other, std::uint32_t changes) {
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or
     // destroyed either. The transform (always first), the receiving collider and its body have no contact
     // callbacks, so they are passed over without being read.
-    ColliderProxy* self = StillThere(selfRef);
-    ColliderProxy* other = StillThere(otherRef);
-    std::uint32_t changes = _changes;
     for (int target = 0; target < 2; ++target) {
         for (std::size_t i = 1;; ++i) {
             if (changes != _changes) {

@@ -112,7 +112,9 @@ private:
     void SenseTriggers();
     void Gather();
     void Dispatch();
-    void Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide);
+    /// Calls one side's components; `self` and `other` were resolved when the change count was `changes`.
+    void Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide, ColliderProxy* self,
+                 ColliderProxy* other, std::uint32_t changes);
 
     bool Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) const;
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;

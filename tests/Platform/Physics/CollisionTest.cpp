@@ -38,6 +38,7 @@ TEST(PhysicsCollisions, BodiesPressedTogetherGiveBothSidesAStayEachStep) {
     }
     const Collision& hit = leftLog.entries.front().collision;
     EXPECT_EQ(hit.collider, right.GetComponent<BoxCollider>());
+    EXPECT_EQ(&hit.gameObject(), &right);
     EXPECT_EQ(hit.rigidbody, right.GetComponent<Rigidbody>());
     EXPECT_EQ(hit.thisCollider, left.GetComponent<BoxCollider>());
     EXPECT_NEAR(hit.relativeVelocity.x, 2, 1e-5);
