@@ -28,10 +28,6 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     return _simulation->RaycastAll(origin, direction, maxDistance, layerMask, out);
 }
 
-Vector3 PhysicsWorld::Gravity() const {
-    return _simulation->Gravity();
-}
-
 double PhysicsWorld::LastStepMilliseconds() const {
     return _simulation->LastStepMilliseconds();
 }

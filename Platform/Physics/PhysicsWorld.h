@@ -3,9 +3,10 @@
 // advances the simulation by exactly one step, writes the bodies' motion back to their transforms, then
 // calls OnTrigger* and OnCollision* on every enabled component of both objects of each contact: the
 // collider's own object and, for a collider that belongs to a body on another object, the body's object
-// too. Contacts are gathered after the step and sent in a fixed order: exits, then enters, then stays,
-// each sorted by the colliders' switch-on order. A callback may switch off, deactivate or destroy
-// anything; contacts of what it took away are not sent any more.
+// too. Trigger overlaps are those of the positions after the step; solid contacts are Bullet's. Contacts
+// are gathered after the step and sent in a fixed order: exits, then enters, then stays, each sorted by
+// the colliders' switch-on order. A callback may switch off, deactivate or destroy anything; contacts of
+// what it took away are not sent any more.
 // Depends on Core; Bullet is reached only through Platform/Physics/Internal.
 #pragma once
 
@@ -51,7 +52,6 @@ public:
     int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                    std::vector<RaycastHit>& out);
 
-    Vector3 Gravity() const;
     /// Wall-clock milliseconds of the last step without the contact callbacks (sync, simulation, gathering).
     double LastStepMilliseconds() const;
 

@@ -1,8 +1,9 @@
 // Rigidbody: makes its object move under physics. Colliders on the object and below it (up to the next
 // body) belong to it. Gravity, forces and contacts change its velocity; each fixed step writes its
-// position back to the transform. It never tips over: its rotation is only what code sets. A transform
-// moved by code (a tween, a respawn) takes the body along before the next step. While switched off or on
-// an inactive object it stands still, its velocity is zeroed and its colliders touch nothing.
+// position back to the transform. It never tips over: its rotation is only what code sets. It slides
+// without friction and does not bounce; drag slows it. A transform moved by code (a tween, a respawn)
+// takes the body along before the next step. While switched off or on an inactive object it stands
+// still, its velocity is zeroed and its colliders touch nothing.
 // Depends on Core; the Bullet side lives in Platform/Physics/Internal.
 #pragma once
 
@@ -35,7 +36,8 @@ public:
     void SetRotation(Quaternion rotation);
 
     /// A plain force in newtons, applied over the next fixed step: the velocity changes by
-    /// force / mass × step. Forces added before the body is in a world are dropped. Non-finite refused.
+    /// force / mass × step. Forces added while the body is switched off, or before it is in a world, are
+    /// dropped. Non-finite refused.
     void AddForce(Vector3 force);
 
     /// Mass in kilograms (default 1). Zero, negative or non-finite values are refused with a warning.

@@ -1,10 +1,12 @@
-// ColliderGrid: files world-space boxes, each with a small payload, by the cells of a uniform grid over
-// the ground plane (x and z) that they cover, so "what lies near this box" or "along this segment" reads
-// only the cells involved, however large the field. The payload sits with the entry, so a query touches
-// little memory. Cells hash into a bucket table that grows with the entries; boxes too large to file cell
-// by cell (a whole floor) sit on one list that every query reads. No Bullet here.
+// ColliderGrid: the grid of the static colliders. It files world-space boxes, each with a small payload,
+// by the cells of a uniform grid over the ground plane (x and z) that they cover, so "what lies near this
+// box" or "along this segment" reads only the cells involved, however large the field. The payload sits with
+// the entry, so a query touches little memory. Cells hash into a bucket table that grows with the entries;
+// boxes too large to file cell by cell (a whole floor) sit on one list that every query reads. No Bullet
+// here.
 #pragma once
 
+#include "Platform/Physics/Internal/GridCells.h"
 #include "Platform/Physics/Internal/ShapeGeometry.h"
 
 #include <algorithm>
@@ -16,17 +18,13 @@ namespace Platform::PhysicsDetail {
 
 template <typename Payload> class ColliderGrid {
 public:
-    /// `bucketCapacity` entries are kept ready in every bucket, so a grid refilled at every step (the
-    /// moving colliders) allocates nothing once warm.
-    ColliderGrid(float cellSize, std::size_t bucketCapacity);
+    explicit ColliderGrid(float cellSize);
 
     /// Files `payload` under `bounds` and returns the entry, valid until removed.
     std::int32_t Insert(const Payload& payload, const Bounds& bounds);
     void Remove(std::int32_t entry);
     void Move(std::int32_t entry, const Bounds& bounds);
     Payload& PayloadOf(std::int32_t entry) { return _entries[static_cast<std::size_t>(entry)].payload; }
-    /// Removes every entry, keeping the memory for the next fill.
-    void Clear();
 
     /// Calls visit(payload) once for each entry whose bounds overlap `bounds`. `visit` must not change the
     /// grid.
@@ -58,22 +56,18 @@ public:
     }
 
 private:
-    struct CellRange {
-        int x0, z0, x1, z1;
-        bool oversized;
-    };
     struct Entry {
         Payload payload{};
         Bounds bounds;
-        CellRange range{};
+        CellRange range;
         std::uint32_t stamp = 0;
         bool used = false;
     };
 
-    int CellOf(float coordinate) const;
-    CellRange RangeOf(const Bounds& bounds) const;
+    int CellOf(float coordinate) const { return _cells.CellOf(coordinate); }
+    CellRange RangeOf(const Bounds& bounds) const { return _cells.RangeOf(bounds); }
     CellRange Clip(CellRange range) const;
-    std::size_t Bucket(int x, int z) const;
+    std::size_t Bucket(int x, int z) const { return GridCells::Bucket(x, z, _buckets.size()); }
     void File(std::int32_t entry);
     void Unfile(std::int32_t entry);
     void Grow();
@@ -95,8 +89,7 @@ private:
         if (SegmentCrosses(entry.bounds, from, to)) visit(entry.payload);
     }
 
-    float _inverseCell;
-    std::size_t _bucketCapacity;
+    GridCells _cells;
     std::vector<Entry> _entries;
     std::vector<std::int32_t> _free;
     std::vector<std::vector<std::int32_t>> _buckets;
@@ -111,8 +104,8 @@ template <typename Payload>
 template <typename Cell>
 void ColliderGrid<Payload>::WalkCells(Vector3 from, Vector3 to, Cell&& cell) const {
     // Steps from cell to cell along the segment, in the order it crosses them.
-    float fx = from.x * _inverseCell, fz = from.z * _inverseCell;
-    float dx = (to.x - from.x) * _inverseCell, dz = (to.z - from.z) * _inverseCell;
+    float fx = from.x * _cells.inverseCell, fz = from.z * _cells.inverseCell;
+    float dx = (to.x - from.x) * _cells.inverseCell, dz = (to.z - from.z) * _cells.inverseCell;
     int x = CellOf(from.x), z = CellOf(from.z);
     int endX = CellOf(to.x), endZ = CellOf(to.z);
     int stepX = dx > 0 ? 1 : -1, stepZ = dz > 0 ? 1 : -1;
@@ -137,49 +130,23 @@ void ColliderGrid<Payload>::WalkCells(Vector3 from, Vector3 to, Cell&& cell) con
 }
 
 namespace GridDetail {
-// Boxes covering more cells than this are not filed cell by cell.
-inline constexpr int MostCells = 1024;
-// Keeps cell numbers far from overflow for absurd coordinates.
-inline constexpr float FarthestCell = 1 << 20;
 inline constexpr std::size_t FirstBucketCount = 1024;
 } // namespace GridDetail
 
 template <typename Payload>
-ColliderGrid<Payload>::ColliderGrid(float cellSize, std::size_t bucketCapacity)
-    : _inverseCell(1 / cellSize), _bucketCapacity(bucketCapacity), _buckets(GridDetail::FirstBucketCount) {
-    for (auto& bucket : _buckets)
-        bucket.reserve(_bucketCapacity);
+ColliderGrid<Payload>::ColliderGrid(float cellSize)
+    : _cells(cellSize), _buckets(GridDetail::FirstBucketCount) {
     _entries.reserve(256);
     _free.reserve(64);
     _oversized.reserve(8);
 }
 
-template <typename Payload> int ColliderGrid<Payload>::CellOf(float coordinate) const {
-    return static_cast<int>(std::floor(
-        std::clamp(coordinate * _inverseCell, -GridDetail::FarthestCell, GridDetail::FarthestCell)));
-}
-
-template <typename Payload>
-typename ColliderGrid<Payload>::CellRange ColliderGrid<Payload>::RangeOf(const Bounds& bounds) const {
-    CellRange range{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x), CellOf(bounds.max.z),
-                    false};
-    long long cells = static_cast<long long>(range.x1 - range.x0 + 1) * (range.z1 - range.z0 + 1);
-    range.oversized = cells > GridDetail::MostCells;
-    return range;
-}
-
-template <typename Payload>
-typename ColliderGrid<Payload>::CellRange ColliderGrid<Payload>::Clip(CellRange range) const {
+template <typename Payload> CellRange ColliderGrid<Payload>::Clip(CellRange range) const {
     range.x0 = std::max(range.x0, _minX);
     range.z0 = std::max(range.z0, _minZ);
     range.x1 = std::min(range.x1, _maxX);
     range.z1 = std::min(range.z1, _maxZ);
     return range;
-}
-
-template <typename Payload> std::size_t ColliderGrid<Payload>::Bucket(int x, int z) const {
-    auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return hash & (_buckets.size() - 1);
 }
 
 template <typename Payload>
@@ -212,11 +179,6 @@ template <typename Payload> void ColliderGrid<Payload>::Move(std::int32_t index,
     File(index);
 }
 
-template <typename Payload> void ColliderGrid<Payload>::Clear() {
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].used) Remove(static_cast<std::int32_t>(i));
-}
-
 template <typename Payload> void ColliderGrid<Payload>::File(std::int32_t index) {
     Entry& entry = _entries[static_cast<std::size_t>(index)];
     entry.range = RangeOf(entry.bounds);
@@ -224,9 +186,7 @@ template <typename Payload> void ColliderGrid<Payload>::File(std::int32_t index)
         _oversized.push_back(index);
         return;
     }
-    std::size_t cells = static_cast<std::size_t>(entry.range.x1 - entry.range.x0 + 1) *
-                        static_cast<std::size_t>(entry.range.z1 - entry.range.z0 + 1);
-    _filed += cells;
+    _filed += entry.range.Count();
     if (_filed > _buckets.size() * 2) Grow();
     for (int x = entry.range.x0; x <= entry.range.x1; ++x)
         for (int z = entry.range.z0; z <= entry.range.z1; ++z)
@@ -278,7 +238,7 @@ template <typename Payload> void ColliderGrid<Payload>::NextStamp() {
 template <typename Payload>
 bool ColliderGrid<Payload>::ClipToExtent(Vector3 from, Vector3 to, float& t0, float& t1) const {
     if (_maxX < _minX) return false;
-    float cell = 1 / _inverseCell;
+    float cell = 1 / _cells.inverseCell;
     float lo[2] = {static_cast<float>(_minX) * cell, static_cast<float>(_minZ) * cell};
     float hi[2] = {static_cast<float>(_maxX + 1) * cell, static_cast<float>(_maxZ + 1) * cell};
     float start[2] = {from.x, from.z}, delta[2] = {to.x - from.x, to.z - from.z};

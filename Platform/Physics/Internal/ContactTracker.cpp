@@ -84,11 +84,4 @@ void ContactTracker::Advance() {
     _events.clear();
 }
 
-void ContactTracker::Clear() {
-    _touches.clear();
-    _current.clear();
-    _previous.clear();
-    _events.clear();
-}
-
 } // namespace Platform::PhysicsDetail

@@ -44,7 +44,7 @@ class ContactTracker {
 public:
     ContactTracker();
 
-    /// Starts gathering the touches of a new step (before Bullet steps: trigger pairs arrive during it).
+    /// Starts gathering the touches of a new step.
     void BeginStep();
     /// One touching point between `a` and `b`; `normal` points from `b` toward `a`.
     void AddTouch(ColliderRef a, ColliderRef b, bool trigger, Vector3 point, Vector3 normal, float separation,
@@ -58,8 +58,6 @@ public:
     }
     /// After the events were delivered: this step's pairs become the previous ones.
     void Advance();
-    /// Forgets every pair.
-    void Clear();
 
 private:
     struct Touch {

@@ -88,6 +88,8 @@ struct BodyProxy : ProxyTag {
     btTransform offset = btTransform::getIdentity();
     std::size_t index = 0;
     bool live = false;
+    /// In Bullet's world: only while live with solid parts; the others are moved by the simulation.
+    bool inWorld = false;
 
     Pose lastPose;
     Vector3 worldScale{1};

@@ -25,8 +25,6 @@ constexpr float LongestRay = 1.0e6f;
 constexpr float BoxMargin = 0.04f;
 // Grid cells in units: a few crops or characters wide.
 constexpr float GridCell = 4;
-// Room kept in each bucket of the moving grid, refilled at every step.
-constexpr std::size_t MovingBucketCapacity = 8;
 
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -108,6 +106,19 @@ bool GoingAway(const GameObject& object) {
     return false;
 }
 
+// Bullet's solver with its working arrays grown up front, so the largest pile-up of a long game does not
+// allocate in the middle of it.
+class PreparedSolver : public btSequentialImpulseConstraintSolver {
+public:
+    explicit PreparedSolver(int contacts) {
+        m_tmpSolverBodyPool.reserve(contacts);
+        m_tmpSolverContactConstraintPool.reserve(contacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(contacts * 2);
+        m_orderTmpConstraintPool.reserve(contacts);
+        m_orderFrictionConstraintPool.reserve(contacts * 2);
+    }
+};
+
 ShapeFrame FrameOf(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
 }
@@ -127,7 +138,7 @@ bool Moves(const ColliderProxy& proxy) {
 } // namespace
 
 Simulation::Simulation(const PhysicsSettings& settings)
-    : _gravity(settings.gravity), _statics(GridCell, 0), _moving(GridCell, MovingBucketCapacity) {
+    : _gravity(settings.gravity), _statics(GridCell), _moving(GridCell) {
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
         _gravity = PhysicsSettings{}.gravity;
@@ -140,7 +151,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
     _world->setGravity(ToBullet(_gravity));
@@ -162,7 +173,7 @@ Simulation::~Simulation() {
         proxy->owner->_slot = -1;
     }
     for (auto& body : _bodies) {
-        _world->removeRigidBody(&body->body);
+        if (body->inWorld) _world->removeRigidBody(&body->body);
         body->owner->_simulation = nullptr;
         body->owner->_proxy = nullptr;
     }
@@ -516,7 +527,6 @@ BodyProxy& Simulation::EnsureBody(Rigidbody& owner) {
     ApplySettings(body);
     body.body.setLinearVelocity(ToBullet(owner._velocity));
     SyncBody(body, true);
-    _world->addRigidBody(&body.body, MovingGroup, MovingMask);
     RefreshActivation(body);
     return body;
 }
@@ -567,7 +577,6 @@ void Simulation::DestroyBody(Rigidbody& owner) {
         else
             Attach(proxy, &owner);
     }
-    _world->removeRigidBody(&body->body);
     std::size_t index = body->index;
     if (index + 1 != _bodies.size()) {
         std::swap(_bodies[index], _bodies.back());
@@ -592,9 +601,18 @@ void Simulation::ApplySettings(BodyProxy& body) {
 }
 
 void Simulation::RefreshActivation(BodyProxy& body) {
-    // Only bodies with solid parts are Bullet's to move; the others sit still in it.
-    body.body.forceActivationState(body.live && !body.parts.empty() ? DISABLE_DEACTIVATION
-                                                                    : DISABLE_SIMULATION);
+    // Only live bodies with solid parts are Bullet's to move. The others stay out of its world, so its
+    // per-body work (islands, integration) grows with the bodies that need it; a body moves in or out
+    // only when it gains or loses its solid parts, or is switched on or off.
+    bool wanted = body.live && !body.parts.empty();
+    if (wanted == body.inWorld) return;
+    if (wanted) {
+        _world->addRigidBody(&body.body, MovingGroup, MovingMask);
+        body.body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        _world->removeRigidBody(&body.body);
+    }
+    body.inWorld = wanted;
 }
 
 void Simulation::Teleport(BodyProxy& body) {
@@ -627,6 +645,7 @@ void Simulation::Integrate(BodyProxy& body, float step) {
     transform.setOrigin(transform.getOrigin() + velocity * step);
     body.body.setLinearVelocity(velocity);
     body.body.setWorldTransform(transform);
+    body.body.clearForces();
     body.pendingForce = Vector3{0};
 }
 
@@ -656,8 +675,8 @@ void Simulation::Step(float fixedDeltaTime) {
         if (!body->live) continue;
         SyncBody(*body, false);
         body->velocityBeforeStep = FromBullet(body->body.getLinearVelocity());
-        // Bullet clears forces at the end of its step; the bodies moved here read them before.
-        if (body->parts.empty()) body->pendingForce = FromBullet(body->body.getTotalForce());
+        // The bodies moved here take the forces added since the last step.
+        if (!body->inWorld) body->pendingForce = FromBullet(body->body.getTotalForce());
     }
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         ColliderProxy* proxy = _slots[i].get();
@@ -672,7 +691,7 @@ void Simulation::Step(float fixedDeltaTime) {
 
     for (auto& body : _bodies) {
         if (!body->live) continue;
-        if (body->parts.empty()) Integrate(*body, fixedDeltaTime);
+        if (!body->inWorld) Integrate(*body, fixedDeltaTime);
         WriteBack(*body);
     }
 
@@ -688,18 +707,17 @@ void Simulation::Step(float fixedDeltaTime) {
 
 void Simulation::PlaceMovers() {
     _movers.clear();
-    _moving.Clear();
     for (auto& body : _bodies) {
         if (!body->live) continue;
         btTransform frame = BodyFrame(*body);
         for (ColliderProxy* proxy : body->colliders) {
             if (!Moves(*proxy)) continue;
             ShapeFrame placed = FrameOf(frame * proxy->local);
-            Bounds bounds = BoundsOf(proxy->dims, placed);
-            _moving.Insert(static_cast<std::int32_t>(_movers.size()), bounds);
-            _movers.push_back({proxy, placed, bounds});
+            _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed)});
         }
     }
+
+    _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
 }
 
 void Simulation::SenseTriggers() {
@@ -754,22 +772,24 @@ void Simulation::Dispatch() {
     const std::vector<ContactEvent>& events = _tracker.Events();
     for (const ContactEvent& event : events) {
         const ContactPair& pair = _tracker.PairOf(event);
-        if (!Resolve(pair.lo) || !Resolve(pair.hi)) continue;
-        Deliver(event, pair, true);
-        Deliver(event, pair, false);
+        ColliderProxy* lo = Resolve(pair.lo);
+        ColliderProxy* hi = Resolve(pair.hi);
+        if (!lo || !hi) continue;
+        std::uint32_t changes = _changes;
+        Deliver(event, pair, true, lo, hi, changes);
+        Deliver(event, pair, false, hi, lo, changes);
     }
     _tracker.Advance();
 }
 
-void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide) {
+void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide, ColliderProxy* self,
+                         ColliderProxy* other, std::uint32_t changes) {
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or
-    // destroyed either. The transform, always first, hears nothing.
-    ColliderProxy* self = StillThere(selfRef);
-    ColliderProxy* other = StillThere(otherRef);
-    std::uint32_t changes = _changes;
+    // destroyed either. The transform (always first), the receiving collider and its body have no contact
+    // callbacks, so they are passed over without being read.
     for (int target = 0; target < 2; ++target) {
         for (std::size_t i = 1;; ++i) {
             if (changes != _changes) {
@@ -787,7 +807,9 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
             }
             const auto& components = object->Components();
             if (i >= components.size()) break;
-            Component& component = *components[i];
+            Component* candidate = components[i].get();
+            if (candidate == self->owner || (self->body && candidate == self->body->owner)) continue;
+            Component& component = *candidate;
             if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
             Collider& otherCollider = *other->owner;
             if (pair.trigger) {

@@ -8,6 +8,7 @@
 
 #include "Platform/Physics/Internal/ColliderGrid.h"
 #include "Platform/Physics/Internal/ContactTracker.h"
+#include "Platform/Physics/Internal/MovingGrid.h"
 #include "Platform/Physics/Internal/Proxies.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
@@ -52,7 +53,6 @@ public:
     // --- the step ---
     void Step(float fixedDeltaTime);
     double LastStepMilliseconds() const { return _lastStepMilliseconds; }
-    Vector3 Gravity() const { return _gravity; }
 
     // --- queries ---
     int OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask, std::vector<Collider*>& out);
@@ -112,7 +112,9 @@ private:
     void SenseTriggers();
     void Gather();
     void Dispatch();
-    void Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide);
+    /// Calls one side's components; `self` and `other` were resolved when the change count was `changes`.
+    void Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide, ColliderProxy* self,
+                 ColliderProxy* other, std::uint32_t changes);
 
     bool Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) const;
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;
@@ -135,7 +137,7 @@ private:
     std::uint32_t _changes = 0;
 
     ColliderGrid<StaticShape> _statics;
-    ColliderGrid<std::int32_t> _moving;
+    MovingGrid _moving;
     std::vector<Mover> _movers;
     ContactTracker _tracker;
     std::vector<QueryMatch> _matches;

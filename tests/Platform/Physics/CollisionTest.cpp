@@ -38,6 +38,7 @@ TEST(PhysicsCollisions, BodiesPressedTogetherGiveBothSidesAStayEachStep) {
     }
     const Collision& hit = leftLog.entries.front().collision;
     EXPECT_EQ(hit.collider, right.GetComponent<BoxCollider>());
+    EXPECT_EQ(&hit.gameObject(), &right);
     EXPECT_EQ(hit.rigidbody, right.GetComponent<Rigidbody>());
     EXPECT_EQ(hit.thisCollider, left.GetComponent<BoxCollider>());
     EXPECT_NEAR(hit.relativeVelocity.x, 2, 1e-5);
@@ -127,6 +128,13 @@ TEST(PhysicsCollisions, CallbacksThatTakeThingsAwayStopFurtherDeliveries) {
         void (*remove)(GameObject& self, Collider& other) = nullptr;
         void OnTriggerEnter(Collider& other) override { remove(gameObject(), other); }
     };
+    // Counts into the test, so the count outlives a destroyed object.
+    struct Listener : Component {
+        int* enters = nullptr;
+        int* exits = nullptr;
+        void OnTriggerEnter(Collider&) override { ++*enters; }
+        void OnTriggerExit(Collider&) override { ++*exits; }
+    };
     struct Case {
         const char* name;
         void (*remove)(GameObject& self, Collider& other);
@@ -141,26 +149,26 @@ TEST(PhysicsCollisions, CallbacksThatTakeThingsAwayStopFurtherDeliveries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        int zoneEnters = 0, ballEnters = 0, exits = 0;
         PhysicsScene scene;
         GameObject& zone = scene.Make("Zone", {0, 0, 0});
         scene.Box(zone, {4, 4, 4}, true);
         zone.AddComponent<Remover>().remove = c.remove;
-        ContactLog& zoneLog = scene.Log(zone);
-        std::vector<ContactLog*> ballLogs;
+        auto& zoneListener = zone.AddComponent<Listener>();
+        zoneListener.enters = &zoneEnters;
+        zoneListener.exits = &exits;
         for (int i = 0; i < 3; ++i) {
             GameObject& ball = scene.Make("Ball" + std::to_string(i), {static_cast<float>(i) - 1, 0, 0});
             scene.Body(ball);
             scene.Sphere(ball, 0.25f);
-            ballLogs.push_back(&scene.Log(ball));
+            auto& listener = ball.AddComponent<Listener>();
+            listener.enters = &ballEnters;
+            listener.exits = &exits;
         }
         scene.Run(3);
-        // The zone was created first, so it is the first side of every pair and hears first.
-        int heard = 0;
-        for (ContactLog* log : ballLogs)
-            heard += log->Count(Contact::TriggerEnter);
-        EXPECT_EQ(zoneLog.Count(Contact::TriggerEnter), 0) << "the log sits after the remover";
-        EXPECT_EQ(heard, 0);
-        for (ContactLog* log : ballLogs)
-            EXPECT_EQ(log->Count(Contact::TriggerExit), 0);
+        // The zone was switched on first, so it is the first side of every pair and hears first.
+        EXPECT_EQ(zoneEnters, 0) << "the listener sits after the remover";
+        EXPECT_EQ(ballEnters, 0);
+        EXPECT_EQ(exits, 0);
     }
 }

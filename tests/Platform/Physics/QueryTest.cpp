@@ -90,7 +90,8 @@ TEST(PhysicsQueries, RaycastFindsTheNearestAndRaycastAllEveryHitInOrder) {
         std::vector<float> distances;
     };
     const float infinity = std::numeric_limits<float>::infinity();
-    scene.engine.Find("Box1")->SetLayer(Physics::IgnoreRaycastLayer);
+    ASSERT_EQ(Physics::DefaultRaycastLayers, ~Layers::GetMask({"Ignore Raycast"}));
+    scene.engine.Find("Box1")->SetLayer(Layers::NameToLayer("Ignore Raycast"));
     const Case cases[] = {
         {"all layers", {0, 0, 0}, infinity, Physics::AllLayers, {1.5f, 3.5f, 5.5f}},
         {"default mask skips Ignore Raycast", {0, 0, 0}, 100, Physics::DefaultRaycastLayers, {3.5f, 5.5f}},

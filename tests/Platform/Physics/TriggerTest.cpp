@@ -18,7 +18,9 @@ struct Crossing : PhysicsScene {
     ContactLog& ballLog = Log(ball);
     Rigidbody& body = Body(ball);
 
-    Crossing() {
+    /// `zoneMoves`: the zone rides a body of its own (a drop meeting the player) instead of standing.
+    explicit Crossing(bool zoneMoves = false) {
+        if (zoneMoves) Body(zone);
         Box(zone, {2, 2, 2}, true);
         Sphere(ball, 0.5f);
         body.SetVelocity({Speed, 0, 0});
@@ -28,24 +30,27 @@ struct Crossing : PhysicsScene {
 } // namespace
 
 TEST(PhysicsTriggers, CrossingGivesOneEnterAStayEachStepAndOneExit) {
-    Crossing scene;
-    scene.Run(80);
-    for (ContactLog* log : {&scene.zoneLog, &scene.ballLog}) {
-        EXPECT_EQ(log->Count(Contact::TriggerEnter), 1);
-        EXPECT_EQ(log->Count(Contact::TriggerStay), OverlappingSteps - 1);
-        EXPECT_EQ(log->Count(Contact::TriggerExit), 1);
-        EXPECT_EQ(log->Count(Contact::CollisionEnter), 0);
-        std::vector<std::uint64_t> stays = log->Frames(Contact::TriggerStay);
-        ASSERT_FALSE(stays.empty());
-        EXPECT_EQ(stays.front(), log->Frames(Contact::TriggerEnter).front() + 1);
-        for (std::size_t i = 1; i < stays.size(); ++i)
-            EXPECT_EQ(stays[i], stays[i - 1] + 1);
-        EXPECT_EQ(log->Frames(Contact::TriggerExit).front(), stays.back() + 1);
+    for (bool zoneMoves : {false, true}) {
+        SCOPED_TRACE(zoneMoves ? "zone on a body" : "static zone");
+        Crossing scene(zoneMoves);
+        scene.Run(80);
+        for (ContactLog* log : {&scene.zoneLog, &scene.ballLog}) {
+            EXPECT_EQ(log->Count(Contact::TriggerEnter), 1);
+            EXPECT_EQ(log->Count(Contact::TriggerStay), OverlappingSteps - 1);
+            EXPECT_EQ(log->Count(Contact::TriggerExit), 1);
+            EXPECT_EQ(log->Count(Contact::CollisionEnter), 0);
+            std::vector<std::uint64_t> stays = log->Frames(Contact::TriggerStay);
+            ASSERT_FALSE(stays.empty());
+            EXPECT_EQ(stays.front(), log->Frames(Contact::TriggerEnter).front() + 1);
+            for (std::size_t i = 1; i < stays.size(); ++i)
+                EXPECT_EQ(stays[i], stays[i - 1] + 1);
+            EXPECT_EQ(log->Frames(Contact::TriggerExit).front(), stays.back() + 1);
+        }
+        EXPECT_EQ(scene.zoneLog.entries.front().other, "Ball");
+        EXPECT_EQ(scene.ballLog.entries.front().other, "Zone");
+        // A trigger lets the ball through untouched.
+        EXPECT_FLOAT_EQ(scene.body.Velocity().x, Speed);
     }
-    EXPECT_EQ(scene.zoneLog.entries.front().other, "Ball");
-    EXPECT_EQ(scene.ballLog.entries.front().other, "Zone");
-    // A trigger lets the ball through untouched.
-    EXPECT_FLOAT_EQ(scene.body.Velocity().x, Speed);
 }
 
 TEST(PhysicsTriggers, SwitchingOffInsideEndsStaysSilentlyAndOnAgainEntersNextStep) {

@@ -1,0 +1,51 @@
+// GridCells: the cell arithmetic shared by the physics grids: which cells of a uniform grid over the
+// ground plane (x and z) a box covers, and how a cell hashes into a bucket table. No Bullet here.
+#pragma once
+
+#include "Platform/Physics/Internal/ShapeGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Platform::PhysicsDetail {
+
+/// The cells a box covers, both ends included.
+struct CellRange {
+    int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    /// Too many cells to file one by one (a whole floor): such boxes are kept on a list of their own.
+    bool oversized = false;
+    std::size_t Count() const {
+        return static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(z1 - z0 + 1);
+    }
+};
+
+struct GridCells {
+    /// Boxes covering more cells than this are not filed cell by cell.
+    static constexpr long long MostCells = 1024;
+    /// Keeps cell numbers far from overflow for absurd coordinates.
+    static constexpr float FarthestCell = 1 << 20;
+
+    float inverseCell;
+
+    explicit GridCells(float cellSize) : inverseCell(1 / cellSize) {}
+
+    int CellOf(float coordinate) const {
+        return static_cast<int>(
+            std::floor(std::clamp(coordinate * inverseCell, -FarthestCell, FarthestCell)));
+    }
+    CellRange RangeOf(const Bounds& bounds) const {
+        CellRange range{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x),
+                        CellOf(bounds.max.z)};
+        long long cells = static_cast<long long>(range.x1 - range.x0 + 1) * (range.z1 - range.z0 + 1);
+        range.oversized = cells > MostCells;
+        return range;
+    }
+    /// Bucket of a cell in a table of `bucketCount` buckets (a power of two).
+    static std::size_t Bucket(int x, int z, std::size_t bucketCount) {
+        auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+        return hash & (bucketCount - 1);
+    }
+};
+
+} // namespace Platform::PhysicsDetail
