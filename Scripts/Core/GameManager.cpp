@@ -23,6 +23,8 @@ void GameManager::OnLevelFailed() {
 
 void GameManager::ReloadScene(bool isSuccess) {
     if (isSuccess) SaveLoadManager::IncreaseLevel();
+    // The reloaded scene starts at its main menu again, so its start control must be able to start play.
+    _isGameRunning = false;
     Platform::Engine::Current().LoadScene(SceneName);
 }
 

@@ -14,7 +14,8 @@ public:
     static void OnLevelCompleted();
     /// Raises OnLose, then OnGameEnded.
     static void OnLevelFailed();
-    /// Reloads scene "Game"; after a success the stored level counter goes up by one first.
+    /// Reloads scene "Game"; after a success the stored level counter goes up by one first. The new scene
+    /// starts at its main menu, and its start control starts play again.
     static void ReloadScene(bool isSuccess);
 
     static bool IsGameRunning() { return _isGameRunning; }

@@ -1,0 +1,59 @@
+#include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/InputHandler.h"
+#include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Player/PlayerController.h"
+#include "Support/GameFixture.h"
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+
+class GameSceneRun : public GameFixture {
+protected:
+    GameSceneRun() {
+        GameContent content;
+        content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
+        content.tuning = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
+        GameScene::Register(*engine, content);
+        engine->LoadScene(GameManager::SceneName);
+    }
+    void TapStart() {
+        StepSeconds(1.f);
+        Pointer().Tap({270, 480});
+        StepSeconds(1.f);
+    }
+};
+
+} // namespace
+
+TEST_F(GameSceneRun, TheShippedSceneStartsFromItsMenuAndStartsAgainAfterAReload) {
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "");
+    Step();
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "MainMenu");
+    TapStart();
+    EXPECT_TRUE(GameManager::IsGameRunning());
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "InGame");
+    EXPECT_TRUE(InputHandler::I->IsInputOn());
+
+    GameManager::OnLevelCompleted();
+    StepSeconds(1.f);
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "Success");
+    Ref<PlayerController> firstPlayer = PlayerController::I;
+    UIManager::I->ReloadScene(true);
+    Step();
+    EXPECT_FALSE(firstPlayer);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 1);
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "MainMenu");
+    TapStart();
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "InGame");
+    EXPECT_TRUE(InputHandler::I->IsInputOn());
+    ASSERT_TRUE(PlayerController::I);
+    EXPECT_NEAR(
+        glm::distance(PlayerController::I->transform().Position(), PlayerController::I->spawnPosition), 0,
+        1e-3);
+}
