@@ -33,3 +33,7 @@ add_test(NAME app.corrupt_store_starts_fresh
 add_test(NAME app.autoplay_leaves_the_spawn_point
     COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DDUMP=${app_scratch}/autoplay.json
             -DSAVE=${app_scratch}/autoplay.db -DSPAWN_X=0 -DSPAWN_Z=-25 -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayCheck.cmake)
+
+# A played run: the bot starts, wanders, visits the areas; after warm-up no frame allocates.
+harvest_app_test(autoplay_frames_allocate_nothing 0 "allocs_per_frame=0.00 "
+    $<TARGET_FILE:harvest> --headless --autoplay --frames 3000 --save ${app_scratch}/allocs.db --stats)
