@@ -37,3 +37,7 @@ add_test(NAME app.autoplay_leaves_the_spawn_point
 # A played run: the bot starts, wanders, visits the areas; after warm-up no frame allocates.
 harvest_app_test(autoplay_frames_allocate_nothing 0 "allocs_per_frame=0.00 "
     $<TARGET_FILE:harvest> --headless --autoplay --frames 3000 --save ${app_scratch}/allocs.db --stats)
+
+add_test(NAME app.same_seed_same_state
+    COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${app_scratch}
+            -P ${CMAKE_CURRENT_LIST_DIR}/DeterminismCheck.cmake)
