@@ -15,52 +15,40 @@ Vector2 PointerTracker::ToPixels(float x, float y) const {
     return {x * _scaleX, static_cast<float>(_drawableHeight) - y * _scaleY};
 }
 
-void PointerTracker::Press(Vector2 position) {
-    _position = position;
-    _held = true;
-    _pressPending = true;
-}
-
-void PointerTracker::Release() {
-    if (!_held) return;
-    _held = false;
-    _releasePending = true;
-}
-
 void PointerTracker::HandleEvent(const SDL_Event& event, bool keyboardTaken) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-        if (_held) return;
+        if (_pointer.IsHeld()) return;
         _mouseDown = true;
-        Press(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        _pointer.Press(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         return;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !_mouseDown)
             return;
         _mouseDown = false;
-        _position = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-        Release();
+        _pointer.MoveTo(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        _pointer.Release();
         return;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || _steering || _fingerDown) return;
-        _position = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        _pointer.MoveTo(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         return;
     case SDL_FINGERDOWN:
-        if (_held) return;
+        if (_pointer.IsHeld()) return;
         _fingerDown = true;
         _finger = event.tfinger.fingerId;
-        Press({event.tfinger.x * static_cast<float>(_drawableWidth),
-               (1.f - event.tfinger.y) * static_cast<float>(_drawableHeight)});
+        _pointer.Press({event.tfinger.x * static_cast<float>(_drawableWidth),
+                        (1.f - event.tfinger.y) * static_cast<float>(_drawableHeight)});
         return;
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         if (!_fingerDown || event.tfinger.fingerId != _finger) return;
-        _position = {event.tfinger.x * static_cast<float>(_drawableWidth),
-                     (1.f - event.tfinger.y) * static_cast<float>(_drawableHeight)};
+        _pointer.MoveTo({event.tfinger.x * static_cast<float>(_drawableWidth),
+                         (1.f - event.tfinger.y) * static_cast<float>(_drawableHeight)});
         if (event.type == SDL_FINGERUP) {
             _fingerDown = false;
-            Release();
+            _pointer.Release();
         }
         return;
     case SDL_KEYDOWN:
@@ -101,7 +89,7 @@ void PointerTracker::ReleaseAll() {
         k = false;
     _stick = {0, 0};
     _mouseDown = _fingerDown = _steering = false;
-    Release();
+    _pointer.Release();
 }
 
 Vector2 PointerTracker::SteerDirection() const {
@@ -121,23 +109,18 @@ void PointerTracker::Poll(PointerState& state) {
     float radius = JoystickRadius * static_cast<float>(std::min(_drawableWidth, _drawableHeight));
     if (_steering) {
         if (active) {
-            _position = centre + direction * radius;
+            _pointer.MoveTo(centre + direction * radius);
         } else {
             _steering = false;
-            Release();
+            _pointer.Release();
         }
-    } else if (active && !_held) {
+    } else if (active && !_pointer.IsHeld()) {
         _steering = true;
-        Press(centre);
+        _pointer.Press(centre);
         // The first frame presses at the centre; the drag starts with the next frame, as a finger's would.
     }
 
-    state.pressed = _pressPending;
-    state.released = _releasePending;
-    state.held = _held;
-    state.position = _position;
-    _pressPending = false;
-    _releasePending = false;
+    _pointer.Poll(state);
 }
 
 } // namespace Platform

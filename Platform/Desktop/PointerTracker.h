@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Platform/Input/Pointer.h"
+#include "Platform/Input/ScriptedPointer.h"
 
 #include <SDL2/SDL.h>
 #include <memory>
@@ -37,15 +38,11 @@ public:
 private:
     Vector2 ToPixels(float x, float y) const;
     Vector2 SteerDirection() const;
-    void Press(Vector2 position);
-    void Release();
 
     float _scaleX = 1, _scaleY = 1;
     int _drawableWidth = 540, _drawableHeight = 960;
-    Vector2 _position{0};
-    bool _held = false;
-    bool _pressPending = false;
-    bool _releasePending = false;
+    // Press and release bookkeeping between frames, shared with scripted input.
+    ScriptedPointer _pointer;
     bool _mouseDown = false;
     bool _fingerDown = false;
     SDL_FingerID _finger = 0;

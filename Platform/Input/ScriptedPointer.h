@@ -16,6 +16,8 @@ public:
     void Release();
     /// Press and release in the same frame.
     void Tap(Vector2 position);
+    /// Whether the finger is down (after the calls made so far).
+    bool IsHeld() const { return _held; }
 
     void Poll(PointerState& state) override;
 

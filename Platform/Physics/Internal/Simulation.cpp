@@ -873,6 +873,12 @@ void Simulation::ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visi
         ColliderProxy& proxy = *_slots[static_cast<std::size_t>(shape.slot)];
         if (Queryable(proxy, layerMask)) visit(proxy, shape.frame);
     });
+    ForEachMover(
+        layerMask, [&](const Bounds& near) { return near.Overlaps(bounds); }, visit);
+}
+
+template <typename Accept, typename Visit>
+void Simulation::ForEachMover(std::uint32_t layerMask, Accept&& accept, Visit&& visit) {
     // Moving colliders are few next to the statics and are read where they are now.
     for (auto& body : _bodies) {
         if (!body->live) continue;
@@ -880,7 +886,7 @@ void Simulation::ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visi
         for (ColliderProxy* proxy : body->colliders) {
             if (!Moves(*proxy) || !Queryable(*proxy, layerMask)) continue;
             ShapeFrame placed = FrameOf(frame * proxy->local);
-            if (BoundsOf(proxy->dims, placed).Overlaps(bounds)) visit(*proxy, placed);
+            if (accept(BoundsOf(proxy->dims, placed))) visit(*proxy, placed);
         }
     }
 }
@@ -926,15 +932,8 @@ int Simulation::CastRay(Vector3 origin, Vector3 direction, float maxDistance, st
         ColliderProxy& proxy = *_slots[static_cast<std::size_t>(shape.slot)];
         if (Queryable(proxy, layerMask)) test(proxy, shape.frame);
     });
-    for (auto& body : _bodies) {
-        if (!body->live) continue;
-        btTransform frame = BodyFrame(*body);
-        for (ColliderProxy* proxy : body->colliders) {
-            if (!Moves(*proxy) || !Queryable(*proxy, layerMask)) continue;
-            ShapeFrame placed = FrameOf(frame * proxy->local);
-            if (SegmentCrosses(BoundsOf(proxy->dims, placed), origin, end)) test(*proxy, placed);
-        }
-    }
+    ForEachMover(
+        layerMask, [&](const Bounds& near) { return SegmentCrosses(near, origin, end); }, test);
     std::sort(_matches.begin(), _matches.end(), [](const QueryMatch& a, const QueryMatch& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.serial < b.serial;

@@ -120,6 +120,9 @@ private:
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;
     /// Calls visit(proxy, frame) for every queryable collider whose bounds overlap `bounds`.
     template <typename Visit> void ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visit&& visit);
+    /// Every queryable collider that moves with a body, where it is now, whose bounds pass `accept`.
+    template <typename Accept, typename Visit>
+    void ForEachMover(std::uint32_t layerMask, Accept&& accept, Visit&& visit);
     int CastRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask);
 
     Vector3 _gravity;
