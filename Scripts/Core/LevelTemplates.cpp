@@ -10,6 +10,7 @@
 #include "Scripts/Core/Level.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
+#include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
 #include <cmath>
@@ -18,20 +19,9 @@
 namespace Harvest {
 
 using namespace Platform;
+using SceneParts::Block;
 
 namespace {
-
-MeshRenderer& Mesh(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale,
-                   Color color, bool castShadows = true) {
-    GameObject& object = parent.engine().CreateObject(name, &parent.transform());
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalScale(scale);
-    auto& renderer = object.AddComponent<MeshRenderer>();
-    renderer.shape = shape;
-    renderer.castShadows = castShadows;
-    renderer.GetMaterial().SetColor(color);
-    return renderer;
-}
 
 void SolidBox(GameObject& parent, const char* name, Vector3 position, Vector3 size) {
     GameObject& object = parent.engine().CreateObject(name, &parent.transform());
@@ -50,14 +40,14 @@ void BuildFences(GameObject& root, const LevelLayout& layout) {
         int posts = std::max(1, static_cast<int>(std::round(length / 2.5f)));
         for (int i = 0; i <= posts; ++i) {
             Vector3 at = from + span * (static_cast<float>(i) / posts);
-            Mesh(fences, "Post", MeshShape::BevelledBox, at + Vector3{0, 0.6f, 0}, {0.35f, 1.2f, 0.35f},
-                 layout.fenceColor);
+            Block(fences, "Post", MeshShape::BevelledBox, at + Vector3{0, 0.6f, 0}, {0.35f, 1.2f, 0.35f},
+                  layout.fenceColor);
         }
         Vector3 middle = (from + to) * 0.5f;
         bool alongX = std::abs(span.x) > std::abs(span.z);
         Vector3 railScale = alongX ? Vector3{length, 0.14f, 0.12f} : Vector3{0.12f, 0.14f, length};
-        Mesh(fences, "Rail", MeshShape::Box, middle + Vector3{0, 0.85f, 0}, railScale, rail);
-        Mesh(fences, "Rail", MeshShape::Box, middle + Vector3{0, 0.45f, 0}, railScale, rail);
+        Block(fences, "Rail", MeshShape::Box, middle + Vector3{0, 0.85f, 0}, railScale, rail);
+        Block(fences, "Rail", MeshShape::Box, middle + Vector3{0, 0.45f, 0}, railScale, rail);
         Vector3 wall = alongX ? Vector3{length + 1, 4, 1} : Vector3{1, 4, length + 1};
         SolidBox(fences, "Fence Wall", middle + Vector3{0, 2, 0}, wall);
     };
@@ -86,13 +76,13 @@ void Tree(GameObject& parent, Vector3 at, float size, SceneryRandom& random) {
     GameObject& tree = parent.engine().CreateObject("Tree", &parent.transform());
     tree.transform().SetLocalPosition(at);
     tree.transform().SetLocalEulerAngles({0, random.Range(0, 360), 0});
-    Mesh(tree, "Trunk", MeshShape::Cylinder, {0, 0.8f * size, 0}, {0.45f * size, 1.6f * size, 0.45f * size},
-         Color::Hex(0x8a5a32));
+    Block(tree, "Trunk", MeshShape::Cylinder, {0, 0.8f * size, 0}, {0.45f * size, 1.6f * size, 0.45f * size},
+          Color::Hex(0x8a5a32));
     Color leaves = Color::Lerp(Color::Hex(0x2f9e44), Color::Hex(0x5cc05a), random.Range(0, 1));
-    Mesh(tree, "Leaves", MeshShape::Cone, {0, 2.6f * size, 0}, {2.4f * size, 2.4f * size, 2.4f * size},
-         leaves);
-    Mesh(tree, "Top", MeshShape::Cone, {0, 3.7f * size, 0}, {1.7f * size, 1.8f * size, 1.7f * size},
-         Color::Lerp(leaves, Color(1, 1, 1, 1), 0.12f));
+    Block(tree, "Leaves", MeshShape::Cone, {0, 2.6f * size, 0}, {2.4f * size, 2.4f * size, 2.4f * size},
+          leaves);
+    Block(tree, "Top", MeshShape::Cone, {0, 3.7f * size, 0}, {1.7f * size, 1.8f * size, 1.7f * size},
+          Color::Lerp(leaves, Color(1, 1, 1, 1), 0.12f));
 }
 
 // Grass tufts and flowers inside the fence, a belt of trees and a wider meadow outside it.
@@ -105,20 +95,20 @@ void BuildScenery(GameObject& root, const LevelLayout& layout) {
     float halfX = layout.groundSize.x / 2, halfZ = layout.groundSize.y / 2;
     Color tuft = Color::Lerp(layout.groundColor, Color::Hex(0x1f6b2a), 0.35f);
 
-    Mesh(scenery, "Meadow", MeshShape::Box, {0, -0.52f, 0},
-         {layout.groundSize.x + 80, 1, layout.groundSize.y + 80},
-         Color::Lerp(layout.groundColor, Color::Hex(0x3d8b3d), 0.45f), false);
+    Block(scenery, "Meadow", MeshShape::Box, {0, -0.52f, 0},
+          {layout.groundSize.x + 80, 1, layout.groundSize.y + 80},
+          Color::Lerp(layout.groundColor, Color::Hex(0x3d8b3d), 0.45f), {0, 0, 0}, false);
     int tufts = static_cast<int>(layout.groundSize.x * layout.groundSize.y / 9.f);
     for (int i = 0; i < tufts; ++i) {
         Vector3 at{random.Range(-halfX + 1, halfX - 1), 0.18f, random.Range(-halfZ + 1, halfZ - 1)};
         float height = random.Range(0.25f, 0.5f);
-        Mesh(scenery, "Tuft", MeshShape::Cone, at, {0.22f, height, 0.22f}, tuft, false);
+        Block(scenery, "Tuft", MeshShape::Cone, at, {0.22f, height, 0.22f}, tuft, {0, 0, 0}, false);
     }
     const Color petals[] = {Color::Hex(0xffffff), Color::Hex(0xffe066), Color::Hex(0xff8fab),
                             Color::Hex(0xb197fc)};
     for (int i = 0; i < tufts / 6; ++i) {
         Vector3 at{random.Range(-halfX + 1, halfX - 1), 0.12f, random.Range(-halfZ + 1, halfZ - 1)};
-        Mesh(scenery, "Flower", MeshShape::Sphere, at, Vector3{0.22f}, petals[i % 4], false);
+        Block(scenery, "Flower", MeshShape::Sphere, at, Vector3{0.22f}, petals[i % 4], {0, 0, 0}, false);
     }
     // Trees stand in a loose belt a few units outside the fence.
     auto belt = [&](Vector3 from, Vector3 to) {
@@ -140,14 +130,13 @@ void BuildScenery(GameObject& root, const LevelLayout& layout) {
 void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof) {
     GameObject& stall = root.engine().CreateObject(name, &root.transform());
     stall.transform().SetLocalPosition(at);
-    Mesh(stall, "Counter", MeshShape::BevelledBox, {0, 0.6f, 0}, {3.6f, 1.2f, 1.2f}, Color::Hex(0xb5793f));
-    Mesh(stall, "Post", MeshShape::Box, {-1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
-    Mesh(stall, "Post", MeshShape::Box, {1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
+    Block(stall, "Counter", MeshShape::BevelledBox, {0, 0.6f, 0}, {3.6f, 1.2f, 1.2f}, Color::Hex(0xb5793f));
+    Block(stall, "Post", MeshShape::Box, {-1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
+    Block(stall, "Post", MeshShape::Box, {1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
     for (int i = 0; i < 4; ++i) {
         Color stripe = i % 2 == 0 ? roof : Color::Hex(0xffffff);
-        Mesh(stall, "Roof", MeshShape::Box, {-1.35f + 0.9f * i, 3.25f, 0.1f}, {0.9f, 0.18f, 2.2f}, stripe)
-            .transform()
-            .SetLocalEulerAngles({-12, 0, 0});
+        Block(stall, "Roof", MeshShape::Box, {-1.35f + 0.9f * i, 3.25f, 0.1f}, {0.9f, 0.18f, 2.2f}, stripe,
+              {-12, 0, 0});
     }
     SolidBox(stall, "Stall Wall", {0, 1, 0}, {3.8f, 2, 1.4f});
 }

@@ -16,11 +16,14 @@
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
+#include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
 namespace Harvest {
 
 using namespace Platform;
+using SceneParts::Block;
+using SceneParts::Part;
 
 namespace {
 
@@ -30,23 +33,6 @@ const Color Trousers = Color::Hex(0x35508a);
 const Color Straw = Color::Hex(0xf0c75e);
 const Color Wood = Color::Hex(0x9a6236);
 const Color Steel = Color::Hex(0xdfe6ee);
-
-GameObject& Part(GameObject& parent, const char* name, Vector3 position) {
-    GameObject& object = parent.engine().CreateObject(name, &parent.transform());
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
-MeshRenderer& Block(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale,
-                    Color color, Vector3 euler = {0, 0, 0}) {
-    GameObject& object = Part(parent, name, position);
-    object.transform().SetLocalScale(scale);
-    object.transform().SetLocalEulerAngles(euler);
-    auto& renderer = object.AddComponent<MeshRenderer>();
-    renderer.shape = shape;
-    renderer.GetMaterial().SetColor(color);
-    return renderer;
-}
 
 ParticleSystem& Particles(GameObject& parent, const char* name, Vector3 position, ParticleSettings settings) {
     auto& particles = Part(parent, name, position).AddComponent<ParticleSystem>();

@@ -1,0 +1,27 @@
+#include "Scripts/Helpers/SceneParts.h"
+
+#include "Platform/Core/Engine.h"
+
+namespace Harvest::SceneParts {
+
+using namespace Platform;
+
+GameObject& Part(GameObject& parent, const char* name, Vector3 position) {
+    GameObject& object = parent.engine().CreateObject(name, &parent.transform());
+    object.transform().SetLocalPosition(position);
+    return object;
+}
+
+MeshRenderer& Block(GameObject& parent, const char* name, MeshShape shape, Vector3 position, Vector3 scale,
+                    Color color, Vector3 euler, bool castShadows) {
+    GameObject& object = Part(parent, name, position);
+    object.transform().SetLocalScale(scale);
+    object.transform().SetLocalEulerAngles(euler);
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.shape = shape;
+    renderer.castShadows = castShadows;
+    renderer.GetMaterial().SetColor(color);
+    return renderer;
+}
+
+} // namespace Harvest::SceneParts
