@@ -85,6 +85,7 @@ void Engine::Enable(Component& component) {
         !component.gameObject().ActiveInHierarchy())
         return;
     component._enableCalled = true;
+    if (!component._started) _startsPending = true;
     component.OnEnable();
 }
 
@@ -144,6 +145,9 @@ template <typename F> void Engine::ForEachLive(F&& callback) {
 }
 
 void Engine::RunStarts() {
+    // Only frames after a component was enabled for the first time need the walk.
+    if (!_startsPending) return;
+    _startsPending = false;
     // New components made by a Start are started in the same pass, before their first frame.
     for (std::size_t i = 0; i < _callbackOrder.size(); ++i) {
         Component* c = _callbackOrder[i];

@@ -147,7 +147,6 @@ private:
     void RunStarts();
     void RunRoutines();
     void EndOfFrame();
-    void DestroyNow(GameObject& object);
     void DestroyTree(GameObject& object);
     void UnloadScene();
     template <typename F> void ForEachLive(F&& callback);
@@ -158,10 +157,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _callbackOrder;
     std::vector<Component*> _awaitingAwake;
-    std::vector<Component*> _awaitingStart;
     std::vector<GameObject*> _pendingDestroy;
     int _buildDepth = 0;
-    bool _compactCallbacks = false;
+    bool _startsPending = false;
 
     std::map<std::string, SceneBuilder> _scenes;
     std::string _activeScene;
