@@ -20,6 +20,26 @@ AreaLayout ReadArea(const ContentNode& node, const LevelLayout& layout, AreaLayo
     return area;
 }
 
+ProduceKind ReadKind(const ContentNode& node, const std::string& field) {
+    std::string name = node.String(field);
+    for (ProduceKind kind : AllProduceKinds)
+        if (name == ContentName(kind)) return kind;
+    node.Fail(field, "must be one of \"eggplant\", \"tomato\", \"wheat\", \"corn\"");
+}
+
+CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
+    CropField field;
+    field.kind = ReadKind(node, "kind");
+    field.position = node.Vector3("position");
+    field.count = node.Integer("count", 1, 1000);
+    field.rows = node.Integer("rows", 1, 1000, 1);
+    field.spacing = node.Number("spacing", 0.5f, 100.f);
+    field.rowSpacing = node.Number("rowSpacing", 0.5f, 100.f, field.spacing);
+    if (!OnGround(layout, field.position) || !OnGround(layout, field.PatchPosition(field.count - 1, field.rows - 1)))
+        node.Fail("", "must lie on the ground");
+    return field;
+}
+
 LevelLayout ReadLayout(const ContentNode& node) {
     LevelLayout layout;
     layout.name = node.String("name");
@@ -36,10 +56,18 @@ LevelLayout ReadLayout(const ContentNode& node) {
         ReadArea(node.Child("sellPoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0xffd34d)});
     layout.upgradePoint =
         ReadArea(node.Child("upgradePoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0x7fd8ff)});
+    node.ForEach("fields", [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout)); });
     return layout;
 }
 
 } // namespace
+
+int LevelLayout::CropCount(ProduceKind kind) const {
+    int total = 0;
+    for (const CropField& field : fields)
+        if (field.kind == kind) total += field.PatchCount();
+    return total;
+}
 
 LevelFile LoadLevelFile(const std::string& path) {
     nlohmann::json json = LoadContentFile(path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/TuningContent.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,24 @@ struct AreaLayout {
     Platform::Color color = Platform::Color::Hex(0xffd34d);
 };
 
+/// A block of crop patches of one kind: `count` patches along +x from `position`, `spacing` apart, in
+/// `rows` rows along +z, `rowSpacing` apart.
+struct CropField {
+    ProduceKind kind = ProduceKind::Wheat;
+    Platform::Vector3 position{0};
+    int count = 1;
+    int rows = 1;
+    float spacing = 2.f;
+    float rowSpacing = 2.f;
+
+    /// Where patch `column` of row `row` stands.
+    Platform::Vector3 PatchPosition(int column, int row) const {
+        return position + Platform::Vector3{spacing * static_cast<float>(column), 0,
+                                            rowSpacing * static_cast<float>(row)};
+    }
+    int PatchCount() const { return count * rows; }
+};
+
 struct LevelLayout {
     std::string name;
     /// Width (x) and depth (z) of the ground in world units, centred on the origin.
@@ -26,6 +45,10 @@ struct LevelLayout {
     Platform::Vector3 spawnPoint{0, 0, 0};
     AreaLayout sellPoint;
     AreaLayout upgradePoint;
+    std::vector<CropField> fields;
+
+    /// How many crop patches of `kind` the level grows.
+    int CropCount(ProduceKind kind) const;
 };
 
 struct LevelFile {

@@ -2,6 +2,8 @@
 
 #include "Scripts/Core/Content/ContentReader.h"
 
+#include <set>
+
 namespace Harvest {
 
 namespace {
@@ -31,7 +33,110 @@ CameraTuning ReadCamera(const ContentNode& node) {
     return t;
 }
 
+HudTuning ReadHud(const ContentNode& node) {
+    HudTuning t;
+    t.originalScale = node.Vector3("originalScale");
+    t.shrinkScale = node.Vector3("shrinkScale");
+    t.originalBarColor = node.Color("originalBarColor");
+    t.colorToChange = node.Color("colorToChange");
+    t.holderOriginalPosition = node.Number("holderOriginalPosition", -2000.f, 2000.f);
+    t.holderHidePosition = node.Number("holderHidePosition", -2000.f, 2000.f);
+    t.holderDisappearInterval = node.Number("holderDisappearInterval", 0.f, 60.f);
+    return t;
+}
+
+CropTuning ReadCrop(const ContentNode& node) {
+    CropTuning t;
+    t.dropCount = node.Integer("dropCount", 0, 64);
+    t.gainValue = node.Integer("gainValue", 0, 1000000);
+    t.hitEffectDuration = node.Number("hitEffectDuration", 0.f, 5.f);
+    t.hitColor = node.Color("hitColor");
+    t.respawnTime = node.Number("respawnTime", 0.f, 3600.f);
+    t.baseHealth = node.Number("baseHealth", 0.001f, 1000000.f);
+    t.expDrop = node.Number("expDrop", 0.f, 1000000.f);
+    t.wetColor = node.Color("wetColor");
+    t.dryColor = node.Color("dryColor");
+    return t;
+}
+
+DropTuning ReadDrop(const ContentNode& node) {
+    DropTuning t;
+    // A sellable drop's speed is drawn from [baseSpeed - 10, baseSpeed]; it must stay positive.
+    t.baseSpeed = node.Number("baseSpeed", 11.f, 500.f);
+    t.sellPrice = node.Integer("sellPrice", 0, 1000000);
+    return t;
+}
+
+EconomyTuning ReadEconomy(const ContentNode& node) {
+    EconomyTuning t;
+    t.sellDivider = node.Integer("sellDivider", 1, 1000000);
+    t.sellDropLimit = node.Integer("sellDropLimit", 1, 1000);
+    return t;
+}
+
+SickleLevel ReadSickleLevel(const ContentNode& node) {
+    SickleLevel t;
+    t.description = node.String("description");
+    t.attackDamageBonus = node.Number("attackDamageBonus", -1000000.f, 1000000.f, 0.f);
+    t.heavinessBonus = node.Number("heavinessBonus", -1000.f, 1000.f, 0.f);
+    t.hitRangeBonus = node.Number("hitRangeBonus", -1000.f, 1000.f, 0.f);
+    t.hitSpeedBonus = node.Number("hitSpeedBonus", -10.f, 10.f, 0.f);
+    t.cooldownBonus = node.Number("cooldownBonus", -60.f, 60.f, 0.f);
+    return t;
+}
+
+SpecialSickleUpgrade ReadSpecialSickleUpgrade(const ContentNode& node) {
+    SpecialSickleUpgrade t;
+    t.id = node.String("id");
+    if (t.id.empty()) node.Fail("id", "must not be empty");
+    t.attackDamage = node.Number("attackDamage", -1000000.f, 1000000.f);
+    t.description = node.String("description");
+    t.unlockPrice = node.Integer("unlockPrice", 0, 1000000000);
+    return t;
+}
+
+SickleTuning ReadSickle(const ContentNode& node) {
+    SickleTuning t;
+    t.itemName = node.String("itemName");
+    t.maxLevel = node.Integer("maxLevel", 1, 1000);
+    t.skillID = node.String("skillID");
+    t.baseSkillCooldown = node.Number("baseSkillCooldown", 0.05f, 60.f);
+    t.baseHeaviness = node.Number("baseHeaviness", 0.f, 1000.f);
+    t.baseDamage = node.Number("baseDamage", 0.f, 1000000.f);
+    t.baseAttackSpeed = node.Number("baseAttackSpeed", 0.1f, 10.f);
+    node.ForEach("levelTiers", [&](const ContentNode& tier) { t.levelTiers.push_back(ReadSickleLevel(tier)); });
+    // Levels run from 1 to maxLevel and the step from level L reads tier L, so tiers 0..maxLevel-1 exist.
+    if (static_cast<int>(t.levelTiers.size()) < t.maxLevel)
+        node.Fail("levelTiers", "must hold at least maxLevel (" + std::to_string(t.maxLevel) + ") tiers");
+    node.ForEach("specialUpgrades",
+                 [&](const ContentNode& upgrade) { t.specialUpgrades.push_back(ReadSpecialSickleUpgrade(upgrade)); });
+    // The cooldown must stay positive however many tiers are applied.
+    float cooldown = t.baseSkillCooldown;
+    for (const SickleLevel& tier : t.levelTiers)
+        cooldown -= tier.cooldownBonus;
+    if (cooldown < 0.05f) node.Fail("levelTiers", "cooldownBonus values leave the swing cooldown below 0.05 s");
+    float speed = t.baseAttackSpeed;
+    for (const SickleLevel& tier : t.levelTiers)
+        speed += tier.hitSpeedBonus;
+    if (speed < 0.1f) node.Fail("levelTiers", "hitSpeedBonus values leave the swing speed below 0.1");
+    return t;
+}
+
 } // namespace
+
+const char* ContentName(ProduceKind kind) {
+    switch (kind) {
+    case ProduceKind::Eggplant:
+        return "eggplant";
+    case ProduceKind::Tomato:
+        return "tomato";
+    case ProduceKind::Wheat:
+        return "wheat";
+    case ProduceKind::Corn:
+        return "corn";
+    }
+    return "wheat";
+}
 
 Tuning LoadTuningFile(const std::string& path) {
     nlohmann::json json = LoadContentFile(path);
@@ -40,7 +145,23 @@ Tuning LoadTuningFile(const std::string& path) {
     Tuning tuning;
     tuning.player = ReadPlayer(root.Child("player"));
     tuning.camera = ReadCamera(root.Child("camera"));
-    tuning.ui.fadeTime = root.Child("ui").Number("fadeTime", 0.f, 5.f);
+    ContentNode ui = root.Child("ui");
+    tuning.ui.fadeTime = ui.Number("fadeTime", 0.f, 5.f);
+    tuning.ui.hud = ReadHud(ui.Child("hud"));
+    tuning.economy = ReadEconomy(root.Child("economy"));
+    ContentNode produce = root.Child("produce");
+    for (ProduceKind kind : AllProduceKinds) {
+        ContentNode entry = produce.Child(ContentName(kind));
+        ProduceTuning& out = tuning.produce[static_cast<std::size_t>(kind)];
+        out.crop = ReadCrop(entry.Child("crop"));
+        out.drop = ReadDrop(entry.Child("drop"));
+    }
+    tuning.sickle = ReadSickle(root.Child("sickle"));
+    // Special-upgrade ids are store keys: they must be unique.
+    std::set<std::string> ids;
+    for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)
+        if (!ids.insert(upgrade.id).second)
+            root.Fail("sickle.specialUpgrades", "id \"" + upgrade.id + "\" is used twice");
     return tuning;
 }
 

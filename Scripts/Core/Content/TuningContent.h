@@ -1,10 +1,13 @@
-// TuningContent: the game's tuning values (Content/tuning.json): speeds, times, framings, colours.
+// TuningContent: the game's tuning values (Content/tuning.json): speeds, times, framings, colours,
+// crops and their produce, the sickle's tiers and special upgrades, the heads-up display's timings.
 // Read and range-checked once at start-up.
 #pragma once
 
 #include "Platform/Core/Math.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace Harvest {
 
@@ -29,14 +32,112 @@ struct CameraTuning {
     float fieldOfView = 45.f;
 };
 
+/// The heads-up display: the resource bars that slide in on change and hide after an interval, the
+/// health bar that scales in and out, the experience bar's flash.
+struct HudTuning {
+    /// Health-bar holder scale while shown and while hidden.
+    Platform::Vector3 originalScale{1, 1, 1};
+    Platform::Vector3 shrinkScale{0, 0, 0};
+    Platform::Color originalBarColor = Platform::Color::Hex(0x7c5cff);
+    Platform::Color colorToChange = Platform::Color::Hex(0xffffff);
+    /// Local x of a resource bar while shown and while hidden (mirrored for wheat and corn).
+    float holderOriginalPosition = 0.f;
+    float holderHidePosition = -400.f;
+    /// Seconds without change after which a bar hides.
+    float holderDisappearInterval = 2.5f;
+};
+
 struct UITuning {
     float fadeTime = 0.25f;
+    HudTuning hud;
+};
+
+/// The produce kinds in the game's order; gold is never a crop.
+enum class ProduceKind { Eggplant = 0, Tomato = 1, Wheat = 2, Corn = 3 };
+inline constexpr std::array<ProduceKind, 4> AllProduceKinds{ProduceKind::Eggplant, ProduceKind::Tomato,
+                                                            ProduceKind::Wheat, ProduceKind::Corn};
+/// "eggplant", "tomato", "wheat", "corn": the kind's name in content files.
+const char* ContentName(ProduceKind kind);
+
+/// One crop kind's plant block values.
+struct CropTuning {
+    /// Drops thrown out per kill; 0 throws none.
+    int dropCount = 3;
+    /// Produce one kill is worth, shared out over the drops (integer division).
+    int gainValue = 3;
+    /// Seconds of each half of the hit flash.
+    float hitEffectDuration = 0.08f;
+    Platform::Color hitColor = Platform::Color::Hex(0xffffff);
+    /// Seconds between the end of the shrink and the start of the regrowth.
+    float respawnTime = 6.f;
+    float baseHealth = 10.f;
+    float expDrop = 5.f;
+    Platform::Color wetColor = Platform::Color::Hex(0x5b3a22);
+    Platform::Color dryColor = Platform::Color::Hex(0xb08a5a);
+};
+
+/// One produce kind's flying drop.
+struct DropTuning {
+    /// Upper bound of a sellable drop's speed, world units per second.
+    float baseSpeed = 30.f;
+    /// Gold one sell drop pays.
+    int sellPrice = 1;
+};
+
+struct ProduceTuning {
+    CropTuning crop;
+    DropTuning drop;
+};
+
+/// The resource ledger and the sale.
+struct EconomyTuning {
+    /// How much produce one sell drop stands for (at least 1).
+    int sellDivider = 10;
+    /// Most sell drops of one kind in flight from one sale; a bigger sale makes each drop pay for several.
+    int sellDropLimit = 40;
+};
+
+struct SickleLevel {
+    std::string description;
+    float attackDamageBonus = 0;
+    float heavinessBonus = 0;
+    float hitRangeBonus = 0;
+    float hitSpeedBonus = 0;
+    float cooldownBonus = 0;
+};
+
+struct SpecialSickleUpgrade {
+    /// Also the key under which it is stored.
+    std::string id;
+    bool isObtained = false;
+    float attackDamage = 0;
+    std::string description;
+    int unlockPrice = 0;
+};
+
+struct SickleTuning {
+    std::string itemName = "Sickle";
+    int maxLevel = 5;
+    std::string skillID = "sickle";
+    float baseSkillCooldown = 0.6f;
+    float baseHeaviness = 1.f;
+    float baseDamage = 5.f;
+    float baseAttackSpeed = 1.f;
+    /// Index L is applied when the sickle goes from level L to L + 1; at least maxLevel entries.
+    std::vector<SickleLevel> levelTiers;
+    std::vector<SpecialSickleUpgrade> specialUpgrades;
 };
 
 struct Tuning {
     PlayerTuning player;
     CameraTuning camera;
     UITuning ui;
+    EconomyTuning economy;
+    /// Indexed by ProduceKind.
+    std::array<ProduceTuning, 4> produce;
+    SickleTuning sickle;
+
+    const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };
 
 /// Reads and checks the tuning file; throws ContentError naming the file, the field and the problem.
