@@ -322,7 +322,8 @@ KeyValueStore::KeyValueStore(const fs::path& path) {
     std::error_code ec;
     fs::path absolute = fs::absolute(path, ec);
     _path = ec ? fs::path(".") / path : absolute;
-    Connect(true);
+    _unread = true;
+    _unread = !Connect(&_entries);
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -398,17 +399,17 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
     Store(key, Entry{Kind::Float, 0, value, false});
 }
 
-bool KeyValueStore::Connect(bool loadValues) {
+bool KeyValueStore::Connect(EntryMap* into) {
     EntryMap loaded;
     auto connection = std::make_unique<Connection>();
-    auto status = connection->Open(_path, loadValues ? &loaded : nullptr);
+    auto status = connection->Open(_path, into ? &loaded : nullptr);
     if (status == Connection::Status::NotAStore) {
         std::string reason = connection->Error();
         connection.reset(); // the file must be closed before it can be moved
         loaded.clear();
         fs::path movedTo = MoveAside(_path);
         if (movedTo.empty()) {
-            ReportWriteFailure("it is not a valid store (" + reason + ") and could not be moved aside");
+            ReportFailure("it is not a valid store (" + reason + ") and could not be moved aside");
             return false;
         }
         Log::Warning("Progress store: " + Quoted(_path) + " is not a valid store (" + reason +
@@ -417,15 +418,30 @@ bool KeyValueStore::Connect(bool loadValues) {
         status = connection->Open(_path, nullptr);
     }
     if (status != Connection::Status::Ready) {
-        ReportWriteFailure(connection->Error());
+        ReportFailure(connection->Error());
         return false;
     }
     if (connection->SkippedRows() > 0)
         Log::Warning("Progress store: ignored " + std::to_string(connection->SkippedRows()) +
                      " unreadable entries in " + Quoted(_path));
-    if (loadValues) _entries = std::move(loaded);
+    if (into) *into = std::move(loaded);
     _connection = std::move(connection);
     return true;
+}
+
+bool KeyValueStore::ReadBeforeFirstWrite() {
+    EntryMap stored;
+    if (!Connect(&stored)) return false; // still unreadable: nothing is written, the next flush tries again
+    _unread = false;
+    if (stored.empty()) return true; // nothing to lose: this session's values are the progress
+    // The file holds progress this session never saw; writing would replace it with what was played
+    // from defaults. The stored progress wins, and stays as it is for the next start.
+    _connection.reset();
+    _keepStored = true;
+    Log::Warning("Progress store: " + Quoted(_path) +
+                 " could not be read at start and now holds saved progress; the progress of this session "
+                 "is not saved over it");
+    return false;
 }
 
 bool KeyValueStore::Flush() {
@@ -436,9 +452,10 @@ bool KeyValueStore::Flush() {
         _pendingCount = 0;
         return true;
     }
+    if (_keepStored) return false;
     if (_connection && !_connection->StillAt(_path)) _connection.reset();
     if (!_connection) {
-        if (!Connect(false)) return false;
+        if (_unread ? !ReadBeforeFirstWrite() : !Connect(nullptr)) return false;
         // The file may not hold what memory holds (it was missing, replaced or never read): write it all.
         for (auto& [key, entry] : _entries)
             MarkPending(entry);
@@ -447,7 +464,7 @@ bool KeyValueStore::Flush() {
     if (!_connection->Write(_entries)) {
         std::string reason = _connection->Error();
         _connection.reset();
-        ReportWriteFailure(reason);
+        ReportFailure(reason);
         return false;
     }
     _flushTransactions += _connection->Commits() - commitsBefore;
@@ -461,11 +478,15 @@ bool KeyValueStore::Flush() {
     return true;
 }
 
-void KeyValueStore::ReportWriteFailure(const std::string& reason) {
+void KeyValueStore::ReportFailure(const std::string& reason) {
     if (_failureReported) return;
     _failureReported = true;
-    Log::Error("Progress store: cannot save to " + Quoted(_path) + " (" + reason +
-               "); progress is kept in memory and saving is retried at the next flush");
+    if (_unread)
+        Log::Error("Progress store: cannot read " + Quoted(_path) + " (" + reason +
+                   "); playing from defaults, and the file is read again before anything is saved to it");
+    else
+        Log::Error("Progress store: cannot save to " + Quoted(_path) + " (" + reason +
+                   "); progress is kept in memory and saving is retried at the next flush");
 }
 
 } // namespace Platform

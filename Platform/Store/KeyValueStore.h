@@ -5,7 +5,11 @@
 // File failures never reach the caller: a file that is not a valid store is moved aside to
 // "<file>.corrupt-<unix time>" and the store starts empty; a file that cannot be written keeps every
 // value in memory, logs once, keeps the changes pending and tries again at the next flush; once it can
-// write again it writes every value, since the file may have missed some. Main thread only.
+// write again it writes every value, since the file may have missed some.
+// A file that cannot be read at start (locked, no permission) is never written over blindly: the first
+// flush reads it again and writes nothing while it stays unreadable; if it then holds saved progress,
+// that progress is kept and nothing of this session is written to it (logged once); if it is empty or
+// absent, saving goes on normally. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +54,8 @@ public:
 
     /// Writes every changed key to the file in one transaction. Does nothing when nothing changed.
     /// True when all values are on disk (always true for a memory-only store); false when the file
-    /// could not be written, in which case the changes stay pending for the next flush.
+    /// could not be written, in which case the changes stay pending for the next flush, and for the
+    /// rest of the session once the file turned out to hold progress this session could not read.
     bool Flush();
     /// Whether some change has not reached the file yet.
     bool HasPendingChanges() const { return _pendingCount > 0; }
@@ -72,8 +77,12 @@ private:
     /// Replaces the value under `key` (adding the key) and marks it pending.
     void Store(std::string_view key, Entry value);
     void MarkPending(Entry& entry);
-    bool Connect(bool loadValues);
-    void ReportWriteFailure(const std::string& reason);
+    /// Opens the file; with `into`, also reads every stored value into it. False (logged once) on failure.
+    bool Connect(EntryMap* into);
+    /// The first flush after a failed read at start: true when the file may be written (it reads and is
+    /// empty); false when it is still unreadable or holds progress that must not be written over.
+    bool ReadBeforeFirstWrite();
+    void ReportFailure(const std::string& reason);
 
     std::filesystem::path _path; // empty: memory only
     EntryMap _entries;
@@ -81,6 +90,8 @@ private:
     std::unique_ptr<Connection> _connection;
     std::uint64_t _flushTransactions = 0;
     bool _failureReported = false;
+    bool _unread = false;     // the file could not be read at start and has not been read since
+    bool _keepStored = false; // the file holds progress this session never read: never written to
 };
 
 } // namespace Platform

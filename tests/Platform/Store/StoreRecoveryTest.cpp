@@ -139,7 +139,7 @@ TEST_F(StoreTest, UnwritableLocationKeepsPlayingLogsOnceAndRecovers) {
     store.SetInt("WheatAmount", 2);
     EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(store.HasPendingChanges());
-    EXPECT_EQ(CountLogs(LogType::Error, "cannot save"), 1u);
+    EXPECT_EQ(CountLogs(LogType::Error, "cannot read"), 1u);
     EXPECT_EQ(logs.size(), 1u);
 
     fs::remove(blocker);
