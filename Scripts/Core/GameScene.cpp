@@ -94,7 +94,9 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     auto& input = managers.AddComponent<InputHandler>();
     managers.AddComponent<PoolManager>();
     managers.AddComponent<CooldownHandler>();
-    managers.AddComponent<ResourceHandler>();
+    auto& ledger = managers.AddComponent<ResourceHandler>();
+    ledger.sellDivider = content.tuning.economy.sellDivider;
+    ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
     managers.AddComponent<ToolLevelHandler>();
     BuildSound(engine, managers);
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();

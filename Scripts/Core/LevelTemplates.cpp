@@ -9,6 +9,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/Level.h"
 #include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/ShopKeeperTemplate.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
@@ -196,9 +197,9 @@ Template MakeLevelTemplate(const LevelLayout& layout) {
             ground.AddComponent<BoxCollider>();
             BuildFences(root, layout);
             BuildScenery(root, layout);
-            BuildStall(root, "Shop",
-                       layout.sellPoint.position + Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f},
-                       Color::Hex(0xe8533f));
+            Vector3 shopAt = layout.sellPoint.position + Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};
+            BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f));
+            PlaceShopKeeper(root, shopAt);
             BuildStall(root, "Workshop",
                        layout.upgradePoint.position + Vector3{0, 0, layout.upgradePoint.size / 2 + 1.2f},
                        Color::Hex(0x2d6cdf));
