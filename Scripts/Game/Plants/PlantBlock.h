@@ -2,6 +2,7 @@
 // tagged "PlantBlock" on the layer "Plant". Hits flash its materials; at no durability it grants its
 // experience, throws out its kind's produce as drops, shrinks away, dries its dirt, and after
 // `respawnTime` grows back on wet dirt. The kinds (wheat, tomato, eggplant, corn) throw their own drops.
+// Depends on Core, Physics, Render and Tween, the pool manager and the sound manager.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -9,13 +10,23 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
+#include "Scripts/Game/Plants/PlantDropPoolObject.h"
+#include "Scripts/Helpers/Pooling/PoolManager.h"
 
+#include <span>
 #include <vector>
 
 namespace Harvest {
 
 class PlantBlock : public Platform::Component, public IDamageable {
 public:
+    /// Seconds the cut plant takes to shrink away, and to grow back.
+    static constexpr float ShrinkDuration = 0.5f;
+    static constexpr float RegrowDuration = 1.f;
+    /// Heights between which a kill's drops appear above the plant.
+    static constexpr float DropMinHeight = 3.f;
+    static constexpr float DropMaxHeight = 15.f;
+
     /// Drops thrown out per kill; 0 or less throws none.
     int dropCount = 3;
     /// Total produce one kill is worth, shared out over the drops (integer division).
@@ -23,16 +34,21 @@ public:
     /// Seconds of each half of the hit flash.
     float hitEffectDuration = 0.08f;
     Platform::Color hitColor = Platform::Color::Hex(0xffffff);
-    /// The dirt patch under the plant; its colour shows wet or dry.
+    /// The dirt patch under the plant; its colour shows wet or dry. Not a child of the block, so it
+    /// stays in sight while the plant is gone.
     Platform::Ref<Platform::MeshRenderer> dirtMesh;
     /// On the block's own object; switched off from the kill until the regrowth ends.
     Platform::Ref<Platform::Collider> plantCollider;
     /// The plant's visible meshes (our meshes are one shape each, so a plant is several renderers);
     /// every material of every one of them flashes.
     std::vector<Platform::Ref<Platform::MeshRenderer>> plantMesh;
+    /// Seconds between the end of the shrink and the start of the regrowth.
     float respawnTime = 6.f;
+    /// Durability of a whole plant.
     float baseHealth = 10.f;
+    /// Experience granted per kill.
     float expDrop = 5.f;
+    /// Dirt colour while the plant grows or stands, and after it is cut.
     Platform::Color wetColor = Platform::Color::Hex(0x5b3a22);
     Platform::Color dryColor = Platform::Color::Hex(0xb08a5a);
 
@@ -40,20 +56,47 @@ public:
     Platform::Vector3 OriginalScale{1};
 
     void Start() override;
+    /// Flashes the plant and takes `damagePoint` off its durability; kills it at 0 or below. Ignored
+    /// while the plant is cut or regrowing, and a damage that is not a number takes nothing off.
+    /// `weaponHeaviness` means nothing to a plant.
     void TakeDamage(float damagePoint, float weaponHeaviness) override;
+    /// Grants the experience, plays the drop sound, switches the collider off, shrinks the plant and
+    /// dries the dirt; the kinds throw their drops first, then call this.
     void OnKilled() override;
 
     float Durability() const { return _durability; }
     /// Grown: whole and hittable (collider on).
-    bool IsGrown() const;
+    bool IsGrown() const { return _isGrown; }
 
 protected:
+    /// Wets the dirt and grows the plant back to `OriginalScale`; whole and hittable when done.
     virtual void RespawnPlant();
 
+    /// Throws `dropCount` drops from the pool holding T above the plant, each worth the integer share
+    /// of `gainValue`. A missing pool throws nothing.
+    template <typename T> void ThrowDrops() {
+        if (dropCount <= 0) return;
+        const int share = gainValue / dropCount;
+        PoolManager* pools = PoolManager::I.Get();
+        for (int i = 0; pools && i < dropCount; ++i)
+            ThrowDrop(pools->GetObject<T>(), share);
+    }
+
+    /// Captures the current colour of every material of every renderer, in order.
+    static void CaptureColors(std::span<const Platform::Ref<Platform::MeshRenderer>> renderers,
+                              std::vector<std::vector<Platform::Color>>& colors);
+    /// Flashes every material of every renderer to `hitColor` and back to its captured colour.
+    void Flash(std::span<const Platform::Ref<Platform::MeshRenderer>> renderers,
+               const std::vector<std::vector<Platform::Color>>& colors) const;
+
 private:
+    void ThrowDrop(PlantDropPoolObject* drop, int share);
+    void Regrown();
+
     /// Initial colour of each material of each plant mesh, captured once at start, in mesh order.
     std::vector<std::vector<Platform::Color>> _materialColors;
     float _durability = 0;
+    bool _isGrown = false;
 };
 
 } // namespace Harvest

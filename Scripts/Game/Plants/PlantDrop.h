@@ -1,11 +1,18 @@
 // PlantDrop: one piece of produce flying through the world, a pooled object in one of three modes.
 // Collectable: bursts out of a cut plant, then homes in on the player and adds its share through the
 // kind's gained event. Sellable: bursts out of the player, flies to the sell point and pays its sell
-// value in gold. Unlock: bursts out of the player and vanishes (a land payment's show). A drop touching
-// the sell shop is sold in every mode. The kinds differ only in the gained event a collection raises.
+// value in gold. Unlock: bursts out of the player and vanishes (a land payment's show). A collectable or
+// sellable drop touching the sell shop is sold. The kinds differ only in the gained event a collection
+// raises.
+//
+// A pool may hand out a drop that is still in flight; every initialisation therefore starts from a clean
+// drop (no burst, no movement action, no velocity), and a sale or a collection clears them all too, so
+// nothing from an earlier use can move the drop or pay again.
+// Depends on Core, Physics and Tween, the player, the resource ledger and the sound manager.
 #pragma once
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Function.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Tween/TweenHandle.h"
@@ -15,6 +22,21 @@ namespace Harvest {
 
 class PlantDrop : public Platform::Component {
 public:
+    /// Seconds of the burst away from the centre point.
+    static constexpr float BurstDuration = 0.7f;
+    /// How far from the centre point the burst ends, and at what height.
+    static constexpr float BurstDistance = 20.f;
+    static constexpr float BurstHeight = 3.f;
+    /// A homing drop is this much faster than the player runs, in units per second.
+    static constexpr float HomingSpeedBonus = 20.f;
+    /// Heights a homing drop and a sellable drop aim at above their targets.
+    static constexpr float PlayerAimHeight = 8.f;
+    static constexpr float SellPointAimHeight = 5.f;
+    /// Horizontal distance at which a drop has reached the player or the sell point.
+    static constexpr float ArrivalDistance = 1.5f;
+    /// A sellable drop's speed is drawn from [baseSpeed − this, baseSpeed].
+    static constexpr float SpeedSpread = 10.f;
+
     /// Upper bound of a sellable drop's flight speed, units per second.
     float baseSpeed = 30.f;
     /// Gold one sold drop pays.
@@ -23,29 +45,62 @@ public:
 
     /// Produce granted when a collectable drop is collected.
     int GainValue = 0;
+    /// True only in collectable mode.
     bool IsCollectable = false;
     /// How many sell prices this drop pays when sold: 1, or more when a sale is bigger than the pool.
+    /// Set by the ledger after InitializePlantDropAsSellable; the other initialisations reset it to 1.
     int SellMultiplier = 1;
 
+    /// Bursts out around `centerPoint` (the cut plant), then homes in on the player; worth `gainValue`.
     void InitializePlantDropAsCollectable(Platform::Transform& centerPoint, int gainValue);
+    /// Bursts out around `centerPoint` (the player), then flies to the sell point.
     void InitializePlantDropAsSellable(Platform::Transform& centerPoint);
+    /// Bursts out around `centerPoint` (the player), then goes back to the pool; carries nothing.
     void InitializePlantDropAsUnlock(Platform::Transform& centerPoint);
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
 
+    /// True once a collectable drop homes in on the player; only then does touching the player collect.
     bool IsReadyForCollecting() const { return _isReadyForCollecting; }
     /// Bursting, homing or flying to the sell point.
     bool InFlight() const;
+    /// Flight speed towards the sell point, drawn each time the drop becomes active.
+    float CurrentSpeed() const { return _currentSpeed; }
 
 protected:
-    /// Raises the kind's gained event with `GainValue`, then runs the base, which ends the collection.
+    /// Raises the kind's gained event with `GainValue`, then runs the base, which ends the collection:
+    /// the kinds do nothing at all when the drop is not collectable.
     virtual void DropCollected();
 
 private:
-    // the frame actions and follow-ups are the implementer's
+    enum class Mode { Collectable, Sellable, Unlock };
+
+    /// Clears every burst, movement action and velocity left from an earlier use, then bursts.
+    void Burst(Platform::Transform& centerPoint, Mode mode);
+    void BurstFinished(Mode mode);
+    void ClearMovement();
+    void MoveToPlayer();
+    void MoveToSellPoint();
+    /// The sale action: pays `sellPrice` × `SellMultiplier` gold and sends the drop back.
+    void PayForSale();
+    /// Ends a sale: clears the movement, plays the collect sound and sends the drop back.
+    void DropSold();
+    void Sell();
+    void SetVelocity(Platform::Vector3 velocity);
+
+    Platform::Vector3 _pushFinalPosition{0};
+    float _currentSpeed = 0;
+    bool _isReadyForCollecting = false;
+    Mode _mode = Mode::Unlock;
+    Platform::TweenHandle _burst;
+    /// Run when the drop is sold; holds the sale action.
+    Platform::Action _onPathFinished;
+    /// The frame action: run once per frame while the drop is active and it holds anything.
+    FrameAction<PlantDrop> _onUpdate;
 };
 
 } // namespace Harvest

@@ -2,6 +2,7 @@
 // done. Each produce kind has its own type (WheatDropPoolObject, ...) so each kind has its own pool.
 #pragma once
 
+#include "Platform/Core/GameObject.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
 #include "Scripts/Helpers/Pooling/PoolObject.h"
 

@@ -1,0 +1,89 @@
+#include "Scripts/Game/Plants/DropTemplates.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Layers.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Scripts/Game/Plants/Corn/CornDrop.h"
+#include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
+#include "Scripts/Game/Plants/Eggplant/EggplantDrop.h"
+#include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
+#include "Scripts/Game/Plants/Tomato/TomatoDrop.h"
+#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
+#include "Scripts/Game/Plants/Wheat/WheatDrop.h"
+#include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Helpers/SceneParts.h"
+
+namespace Harvest {
+
+using namespace Platform;
+using SceneParts::Block;
+
+namespace {
+
+// Drops fly facing their direction of travel (+z), so long produce lies along z.
+constexpr Vector3 AlongZ{90, 0, 0};
+
+void WheatLook(GameObject& root) {
+    Block(root, "Sheaf", MeshShape::Cylinder, {0, 0, 0}, {0.42f, 0.8f, 0.42f}, Color::Hex(0xf7d154), AlongZ);
+    Block(root, "Band", MeshShape::Cylinder, {0, 0, 0}, {0.46f, 0.12f, 0.46f}, Color::Hex(0xb5651d), AlongZ);
+}
+
+void TomatoLook(GameObject& root) {
+    Block(root, "Tomato", MeshShape::Sphere, {0, 0, 0}, Vector3{0.62f}, Color::Hex(0xff3b30));
+    Block(root, "Calyx", MeshShape::Cone, {0, 0.3f, 0}, {0.3f, 0.16f, 0.3f}, Color::Hex(0x3fbf3f));
+}
+
+void EggplantLook(GameObject& root) {
+    Block(root, "Eggplant", MeshShape::Capsule, {0, 0, 0}, {0.4f, 0.42f, 0.4f}, Color::Hex(0x9b40d0), AlongZ);
+    Block(root, "Cap", MeshShape::Cone, {0, 0, 0.45f}, {0.3f, 0.22f, 0.3f}, Color::Hex(0x3fbf3f), AlongZ);
+}
+
+void CornLook(GameObject& root) {
+    Block(root, "Cob", MeshShape::Capsule, {0, 0, 0}, {0.36f, 0.42f, 0.36f}, Color::Hex(0xffd93b), AlongZ);
+    Block(root, "Husk", MeshShape::BevelledBox, {0, -0.14f, -0.05f}, {0.42f, 0.1f, 0.8f},
+          Color::Hex(0x6abf3b));
+}
+
+template <typename Drop, typename PoolObject>
+void BuildDrop(GameObject& root, const DropTuning& tuning, void (*look)(GameObject&)) {
+    root.SetTag("PlantDrop");
+    root.SetLayer(Layers::NameToLayer("Drop"));
+    auto& body = root.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    auto& collider = root.AddComponent<SphereCollider>();
+    collider.SetIsTrigger(true);
+    collider.SetRadius(0.6f);
+    auto& drop = root.AddComponent<Drop>();
+    drop.baseSpeed = tuning.baseSpeed;
+    drop.sellPrice = tuning.sellPrice;
+    drop.dropRigidbody = &body;
+    root.AddComponent<PoolObject>().dropController = &drop;
+    look(root);
+}
+
+} // namespace
+
+Template MakeDropTemplate(ProduceKind kind, const DropTuning& tuning) {
+    switch (kind) {
+    case ProduceKind::Wheat:
+        return {"Wheat Drop", [tuning](GameObject& root) {
+                    BuildDrop<WheatDrop, WheatDropPoolObject>(root, tuning, &WheatLook);
+                }};
+    case ProduceKind::Tomato:
+        return {"Tomato Drop", [tuning](GameObject& root) {
+                    BuildDrop<TomatoDrop, TomatoDropPoolObject>(root, tuning, &TomatoLook);
+                }};
+    case ProduceKind::Eggplant:
+        return {"Eggplant Drop", [tuning](GameObject& root) {
+                    BuildDrop<EggplantDrop, EggplantDropPoolObject>(root, tuning, &EggplantLook);
+                }};
+    case ProduceKind::Corn:
+        return {"Corn Drop", [tuning](GameObject& root) {
+                    BuildDrop<CornDrop, CornDropPoolObject>(root, tuning, &CornLook);
+                }};
+    }
+    return {};
+}
+
+} // namespace Harvest
