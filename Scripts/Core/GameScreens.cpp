@@ -3,6 +3,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/HudLayout.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Helpers/UI/CanvasFixer.h"
@@ -65,7 +66,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     tap.gameObject().SetActive(false);
     ui.images.tapToStart = &tap;
 
-    // In game: the level label and the haptics control; the counters and bars hang here too.
+    // In game: the level label, the haptics control and the heads-up display below them.
     CanvasGroup& inGame = Panel(canvas, "InGame");
     Transform& play = inGame.transform();
     ui.texts.level = &ShadowedLabel(play, "Level", At({0.5f, 1}, {0, -110}, {600, 90}), "LEVEL 1", 72, White);
@@ -77,6 +78,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
         Image(haptics.transform(), "Haptics Icon", At({0.5f, 0.5f}, {0, 0}, {84, 84}), White, "Vibration");
     hapticIcon.raycastTarget = false;
     ui.images.vibrations = {haptics.GetComponent<Platform::Image>(), &hapticIcon};
+    BuildHud(play, ui, tuning.hud);
 
     // Success and fail: a dimmed screen, a face, and a control that reloads the scene.
     CanvasGroup& success = Panel(canvas, "Success");
@@ -112,6 +114,11 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     Image(goldUpgrade.transform(), "Shop", At({0.5f, 0.5f}, {0, -80}, {940, 1100}),
           Color::Hex(0xfff6e0, 0.95f), "Rounded")
         .raycastTarget = true;
+    // Within thumb reach under the offers; closing resumes play.
+    ui.buttons.closeGoldUpgrade =
+        &Button(goldUpgrade.transform(), "Close", At({0.5f, 0}, {0, 200}, {560, 160}), "CLOSE", Tomato, [] {
+            if (auto* manager = UIManager::I.Get()) manager->CloseGoldUpgradeCanvas();
+        });
 
     ui.panels = {&mainMenu, &inGame, &success, &fail, &upgrade, &goldUpgrade};
 

@@ -1,14 +1,21 @@
 #include "Scripts/Core/UIManager.h"
 
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Tween/Tween.h"
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/VibrationHandler.h"
+#include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Utility/HealthbarController.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace Harvest {
 
@@ -19,16 +26,30 @@ void UIManager::Awake() {
     GameEvents::OnGameStarted.Subscribe(this, &UIManager::OnGameStarted);
     GameEvents::OnWon.Subscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Subscribe(this, &UIManager::OnFail);
+    GameEvents::OnExpGained.Subscribe(this, &UIManager::OnExpGained);
+    _pendingLevelText.reserve(16);
 }
 
 void UIManager::OnDisable() {
     GameEvents::OnGameStarted.Unsubscribe(this, &UIManager::OnGameStarted);
     GameEvents::OnWon.Unsubscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Unsubscribe(this, &UIManager::OnFail);
+    GameEvents::OnExpGained.Unsubscribe(this, &UIManager::OnExpGained);
 }
 
 void UIManager::Start() {
+    if (!healthBarHolder) {
+        // The health bar floats over the player; its holder carries the follower.
+        if (auto* follower = gameObject().engine().FindObjectOfType<HealthbarController>()) {
+            healthBarHolder = &follower->transform();
+            if (!healthBar) healthBar = follower->GetComponent<Slider>();
+            follower->transform().SetLocalScale(shrinkScale);
+        }
+    }
+    UpdateTexts();
     UpdateHapticStatus();
+    InitializeHealthBar();
+    if (auto* player = PlayerController::I.Get()) player->SetCurrentLevelInfoForUI();
     if (auto* face = images.happyFace.Get()) _emojiImageOriginalScale = face->transform().LocalScale();
 }
 
@@ -121,15 +142,175 @@ void UIManager::OpenGoldUpgradeCanvas() {
 }
 
 void UIManager::CloseGoldUpgradeCanvas() {
+    // Only an open panel closes: a stray close would resume a game paused for something else.
+    if (!_activePanel || !(_activePanel == panels.goldUpgrade)) return;
     GameEvents::OnGameResume.Raise();
     OnGameStarted();
     if (auto* camera = CameraController::I.Get()) camera->ShouldApplyPausedFollow = false;
 }
 
+// The gold upgrade panel fills this in.
+void UIManager::SetUpgradeMenuGoldCount() {}
+
+// The gold upgrade panel fills this in.
+void UIManager::UpdateUpgradeInfo() {}
+
 void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel,
                                     const std::string& currentLevelText) {
-    Log::Info("UIManager: level " + currentLevelText + ", " + std::to_string(currentExp) + " of " +
-              std::to_string(expToNextLevel) + " (the experience bar comes with the heads-up display)");
+    if (Slider* bar = expBar.Get()) {
+        if (std::isfinite(expToNextLevel)) bar->maxValue = expToNextLevel;
+        bar->SetValue(currentExp);
+    }
+    if (Text* label = levelText.Get()) label->text = currentLevelText;
+}
+
+void UIManager::OnExpGained(float currentExp, float expToNextLevel, const std::string& currentLevelText) {
+    if (Slider* bar = expBar.Get()) {
+        // Only ever raised here: after a level-up the bar runs down from the old value first.
+        if (std::isfinite(expToNextLevel) && expToNextLevel > bar->maxValue) bar->maxValue = expToNextLevel;
+        Tween::SliderValue(*bar, currentExp, 0.25f);
+    }
+    FlashExpBar();
+    Text* label = levelText.Get();
+    if (!label || label->text == currentLevelText) return;
+    // The newest level is kept here, so overlapping fades all end on it.
+    _pendingLevelText = currentLevelText;
+    Ref<UIManager> self = this;
+    Tween::GraphicAlpha(*label, 0.f, 0.15f).OnComplete([self] {
+        UIManager* ui = self.Get();
+        Text* faded = ui ? ui->levelText.Get() : nullptr;
+        if (!faded) return;
+        faded->text = ui->_pendingLevelText;
+        Tween::GraphicAlpha(*faded, 1.f, 0.15f);
+    });
+}
+
+void UIManager::FlashExpBar() {
+    Image* fill = fillImage.Get();
+    if (!fill) return;
+    _expFlashTween.Kill();
+    Ref<UIManager> self = this;
+    // An odd flash count ends on the flash colour, which then eases back.
+    _expFlashTween =
+        Tween::GraphicColor(*fill, colorToChange, 0.3f).SetEase(Ease::InFlash, 5).OnComplete([self] {
+            UIManager* ui = self.Get();
+            if (Image* flashed = ui ? ui->fillImage.Get() : nullptr)
+                ui->_expFlashTween = Tween::GraphicColor(*flashed, ui->originalBarColor, 0.1f);
+        });
+}
+
+const std::array<UIManager::ResourceCounter, 5> UIManager::Counters = {{
+    {&UIManager::goldText, &UIManager::goldHolderTransform, &UIManager::goldBarHolder,
+     &UIManager::_goldBarDisappearTimeLeft, 1.f},
+    {&UIManager::eggplantText, &UIManager::eggplantHolderTransform, &UIManager::eggplantBarHolder,
+     &UIManager::_eggplantBarDisappearTimeLeft, 1.f},
+    {&UIManager::tomatoText, &UIManager::tomatoHolderTransform, &UIManager::tomatoBarHolder,
+     &UIManager::_tomatoBarDisappearTimeLeft, 1.f},
+    {&UIManager::wheatText, &UIManager::wheatHolderTransform, &UIManager::wheatBarHolder,
+     &UIManager::_wheatBarDisappearTimeLeft, -1.f},
+    {&UIManager::cornText, &UIManager::cornHolderTransform, &UIManager::cornBarHolder,
+     &UIManager::_cornBarDisappearTimeLeft, -1.f},
+}};
+
+void UIManager::ChangeGoldAmount(int goldAmount) {
+    ChangeResourceAmount(Counters[0], goldAmount);
+}
+
+void UIManager::ChangeEggplantAmount(int eggplantAmount) {
+    ChangeResourceAmount(Counters[1], eggplantAmount);
+}
+
+void UIManager::ChangeTomatoAmount(int tomatoAmount) {
+    ChangeResourceAmount(Counters[2], tomatoAmount);
+}
+
+void UIManager::ChangeWheatAmount(int wheatAmount) {
+    ChangeResourceAmount(Counters[3], wheatAmount);
+}
+
+void UIManager::ChangeCornAmount(int cornAmount) {
+    ChangeResourceAmount(Counters[4], cornAmount);
+}
+
+void UIManager::ChangeResourceAmount(const ResourceCounter& counter, int amount) {
+    this->*counter.disappearTimeLeft = holderDisappearInterval;
+    if (Text* label = (this->*counter.text).Get()) {
+        // Written in place: a short count never reaches the heap.
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
+        label->text.assign(digits, end);
+    }
+    if (RectTransform* holder = (this->*counter.holderTransform).Get()) {
+        Transform& punched = holder->transform();
+        Tween::CreateSequence()
+            .Append(Tween::ScaleUniform(punched, 1.2f, 0.15f))
+            .Append(Tween::ScaleUniform(punched, 1.f, 0.15f));
+    }
+    if (RectTransform* bar = (this->*counter.barHolder).Get())
+        Tween::LocalMoveX(bar->transform(), counter.side * holderOriginalPosition, 0.25f);
+}
+
+namespace {
+// Scales count as equal when they are this close, so a finished tween reads as arrived.
+bool SameScale(Vector3 a, Vector3 b) {
+    Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+} // namespace
+
+void UIManager::UpdateHealthBar() {
+    PlayerStats* stats = PlayerStats::Instance();
+    Slider* bar = healthBar.Get();
+    if (stats && bar && std::isfinite(stats->maxHealth)) bar->maxValue = stats->maxHealth;
+    _healthBarDisappearTimeLeft = holderDisappearInterval;
+    if (Transform* holder = healthBarHolder.Get();
+        holder && !SameScale(holder->LocalScale(), originalScale)) {
+        // A shrink still running would otherwise outlast the shorter growth and win.
+        _healthBarScaleTween.Kill();
+        _healthBarScaleTween = Tween::Scale(*holder, originalScale, 0.2f);
+    }
+    if (stats && bar) Tween::SliderValue(*bar, stats->currentHealth, 0.25f);
+}
+
+void UIManager::InitializeHealthBar() {
+    PlayerStats* stats = PlayerStats::Instance();
+    Slider* bar = healthBar.Get();
+    if (!stats || !bar) return;
+    if (std::isfinite(stats->maxHealth)) bar->maxValue = stats->maxHealth;
+    bar->SetValue(stats->currentHealth);
+}
+
+void UIManager::HideHealthBar() {
+    Transform* holder = healthBarHolder.Get();
+    // Still growing back: it stays shown until the next change.
+    if (!holder || !SameScale(holder->LocalScale(), originalScale)) return;
+    _healthBarScaleTween.Kill();
+    _healthBarScaleTween = Tween::Scale(*holder, shrinkScale, 0.25f);
+}
+
+bool UIManager::CountDown(float& timeLeft, float deltaTime) {
+    if (!(timeLeft > 0.f)) return false;
+    timeLeft -= deltaTime;
+    return !(timeLeft > 0.f);
+}
+
+void UIManager::Update() {
+    float deltaTime = Time::DeltaTime();
+    if (CountDown(_healthBarDisappearTimeLeft, deltaTime)) HideHealthBar();
+    for (const ResourceCounter& counter : Counters)
+        if (CountDown(this->*counter.disappearTimeLeft, deltaTime))
+            if (RectTransform* bar = (this->*counter.barHolder).Get())
+                Tween::LocalMoveX(bar->transform(), counter.side * holderHidePosition, 0.25f);
+}
+
+void UIManager::UpdateTexts() {
+    Text* label = texts.level.Get();
+    if (!label) return;
+    // Widened first, so the largest stored counter still reads one higher.
+    std::int64_t shown = std::int64_t{SaveLoadManager::GetLevel()} + 1;
+    char buffer[32] = "LEVEL ";
+    char* end = std::to_chars(buffer + 6, buffer + sizeof buffer, shown).ptr;
+    label->text.assign(buffer, end);
 }
 
 void UIManager::UpdateHapticStatus() {

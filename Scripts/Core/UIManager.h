@@ -1,15 +1,22 @@
 // UIManager: the single user-interface component. Switches between the six full-screen panels (main
 // menu, in-game, success, fail, tool upgrade, gold upgrade) by fading, animates the result faces,
-// answers the reload and haptics controls, and lights the joystick's quadrant highlights.
+// answers the reload and haptics controls, and lights the joystick's quadrant highlights. It also runs
+// the heads-up display: five resource counters that slide in on change and hide after an interval, the
+// health bar that scales in and out, the experience bar with the player's level, the level counter and
+// the haptics icons.
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Platform/Tween/TweenHandle.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Slider.h"
 #include "Scripts/Core/Singleton.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace Harvest {
@@ -44,8 +51,47 @@ public:
     /// Whether the gold upgrade panel is open (set when it opens, cleared when the player leaves the area).
     bool isGoldUpgradeMenuOpen = false;
 
+    // --- heads-up display ---
+    /// Health-bar holder scale while shown and while hidden.
+    Platform::Vector3 originalScale{1};
+    Platform::Vector3 shrinkScale{0};
+    /// Scaled to show and hide the health bar; when unset at scene start, the holder of the scene's
+    /// health-bar follower is taken.
+    Platform::Ref<Platform::Transform> healthBarHolder;
+    /// Maximum = the player's maximum health, value = current health.
+    Platform::Ref<Platform::Slider> healthBar;
+    /// The experience bar fill's resting colour and the colour it flashes on a gain.
+    Platform::Color originalBarColor{1, 1, 1, 1};
+    Platform::Color colorToChange{1, 1, 1, 1};
+    Platform::Ref<Platform::Image> fillImage;
+    /// Maximum = experience needed for the next level, value = current experience.
+    Platform::Ref<Platform::Slider> expBar;
+    /// The player's level number.
+    Platform::Ref<Platform::Text> levelText;
+    Platform::Ref<Platform::Text> goldText, eggplantText, tomatoText, wheatText, cornText;
+    /// Each counter's holder, punched on every change, and its backdrop.
+    Platform::Ref<Platform::RectTransform> goldHolderTransform;
+    Platform::Ref<Platform::Image> goldBackground;
+    Platform::Ref<Platform::RectTransform> eggplantHolderTransform;
+    Platform::Ref<Platform::Image> eggplantBackground;
+    Platform::Ref<Platform::RectTransform> tomatoHolderTransform;
+    Platform::Ref<Platform::Image> tomatoBackground;
+    Platform::Ref<Platform::RectTransform> wheatHolderTransform;
+    Platform::Ref<Platform::Image> wheatBackground;
+    Platform::Ref<Platform::RectTransform> cornHolderTransform;
+    Platform::Ref<Platform::Image> cornBackground;
+    /// Local x of a resource bar while shown and while hidden; wheat and corn use them negated.
+    float holderOriginalPosition = 0.f;
+    float holderHidePosition = -400.f;
+    /// Seconds without a change after which a bar hides.
+    float holderDisappearInterval = 2.5f;
+    /// The bars that slide in and out sideways.
+    Platform::Ref<Platform::RectTransform> goldBarHolder, eggplantBarHolder, tomatoBarHolder, wheatBarHolder,
+        cornBarHolder;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
     /// Shows the tap-to-start image and fades in the main menu.
@@ -74,18 +120,67 @@ public:
     void OpenGoldUpgradeCanvas();
     /// Resumes the game, returns to the in-game panel and ends the camera's paused framing.
     void CloseGoldUpgradeCanvas();
-    /// Sets the haptics icons' opacity from the stored switch.
+    /// Shows the gold balance on the gold upgrade panel, after a purchase.
+    void SetUpgradeMenuGoldCount();
+    /// Refreshes the gold upgrade panel's offers (next special upgrade, price, buy buttons).
+    void UpdateUpgradeInfo();
+    /// Sets the haptics icons' opacity from the stored switch: 1 when on, 0.1 when off.
     void UpdateHapticStatus();
     /// Sets the experience bar and the level number at once.
     void SetCurrentLevelInfo(float currentExp, float expToNextLevel, const std::string& currentLevelText);
+    /// Animated experience update: raises the bar's maximum if needed, moves the bar, flashes its fill
+    /// and swaps the level number with a fade when it changed.
+    void OnExpGained(float currentExp, float expToNextLevel, const std::string& currentLevelText);
+    /// Shows a counter with its new total: punches it, slides its bar in and restarts its countdown.
+    void ChangeGoldAmount(int goldAmount);
+    void ChangeEggplantAmount(int eggplantAmount);
+    void ChangeTomatoAmount(int tomatoAmount);
+    void ChangeWheatAmount(int wheatAmount);
+    void ChangeCornAmount(int cornAmount);
+    /// Shows the health bar and tweens it to the player's current health.
+    void UpdateHealthBar();
+    /// Sets the health bar's maximum and value from the player's stats at once.
+    void InitializeHealthBar();
+    /// Writes "LEVEL " and the stored level counter + 1.
+    void UpdateTexts();
 
     Platform::CanvasGroup* ActivePanel() const { return _activePanel.Get(); }
     /// Name of the active panel's object, empty before the first switch.
     std::string ActivePanelName() const;
 
 private:
+    /// One resource counter's parts, as members of the manager, and the side of the screen it sits on.
+    struct ResourceCounter {
+        Platform::Ref<Platform::Text> UIManager::*text;
+        Platform::Ref<Platform::RectTransform> UIManager::*holderTransform;
+        Platform::Ref<Platform::RectTransform> UIManager::*barHolder;
+        float UIManager::*disappearTimeLeft;
+        /// +1 uses the positions as they are, -1 mirrors them to the other side.
+        float side;
+    };
+    /// Gold, eggplant, tomato, wheat, corn: the order the counters hide in.
+    static const std::array<ResourceCounter, 5> Counters;
+
+    void ChangeResourceAmount(const ResourceCounter& counter, int amount);
+    /// Counts a countdown down by the frame time; true on the frame it runs out.
+    static bool CountDown(float& timeLeft, float deltaTime);
+    void HideHealthBar();
+    void FlashExpBar();
+
     Platform::Ref<Platform::CanvasGroup> _activePanel;
     Platform::Vector3 _emojiImageOriginalScale{1};
+    float _healthBarDisappearTimeLeft = 0.f;
+    float _goldBarDisappearTimeLeft = 0.f;
+    float _eggplantBarDisappearTimeLeft = 0.f;
+    float _tomatoBarDisappearTimeLeft = 0.f;
+    float _wheatBarDisappearTimeLeft = 0.f;
+    float _cornBarDisappearTimeLeft = 0.f;
+    /// The running health-bar scale tween, killed when a newer one starts so the two never fight.
+    Platform::TweenHandle _healthBarScaleTween;
+    /// The running flash (or its return) of the experience fill, replaced by a newer flash.
+    Platform::TweenHandle _expFlashTween;
+    /// The level number waiting to be written once the label has faded out.
+    std::string _pendingLevelText;
 };
 
 } // namespace Harvest

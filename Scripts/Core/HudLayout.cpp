@@ -1,0 +1,181 @@
+#include "Scripts/Core/HudLayout.h"
+
+#include "Platform/UI/Slider.h"
+#include "Scripts/Core/UIManager.h"
+#include "Scripts/Helpers/UI/UIFactory.h"
+
+#include <string>
+#include <vector>
+
+namespace Harvest {
+
+using namespace Platform;
+using namespace UIFactory;
+
+namespace {
+
+const Color White = Color::Hex(0xffffff);
+const Color Backdrop = Color::Hex(0x102030, 0.55f);
+const Color Leaf = Color::Hex(0x49b649);
+const Color GoldColor = Color::Hex(0xffc83d);
+const Color EggplantColor = Color::Hex(0x7b3fa0);
+const Color TomatoColor = Color::Hex(0xe8533f);
+const Color WheatColor = Color::Hex(0xe9b949);
+const Color StalkColor = Color::Hex(0xb9872a);
+const Color CornColor = Color::Hex(0xf6d32d);
+const Color BadgeColor = Color::Hex(0x6a4fd8);
+
+// Counter bars, in canvas reference units.
+constexpr Vector2 BarSize{300, 104};
+// Centre of a bar from its screen edge, and the heights of the rows below the experience bar.
+constexpr float BarInset = 190;
+constexpr float FirstRow = -370, RowStep = -120;
+constexpr Vector2 IconSize{88, 88};
+
+// One shape of a counter's icon, placed from the icon's centre.
+struct IconPart {
+    const char* sprite;
+    Vector2 offset;
+    Vector2 size;
+    float angle;
+    Color color;
+};
+
+// One counter: where it sits and which of the user interface's fields take its parts.
+struct CounterLayout {
+    const char* name;
+    /// +1 down the left edge, -1 down the right edge (icon on the outer side).
+    float side;
+    int row;
+    std::vector<IconPart> icon;
+    Ref<Text> UIManager::*text;
+    Ref<RectTransform> UIManager::*holderTransform;
+    Ref<Platform::Image> UIManager::*background;
+    Ref<RectTransform> UIManager::*barHolder;
+};
+
+Platform::Image& Shape(Transform& parent, const std::string& name, const RectPlacement& placement,
+                       Color color, const char* sprite) {
+    Platform::Image& image = UIFactory::Image(parent, name, placement, color, sprite);
+    // The display only shows; touches go through to the joystick.
+    image.raycastTarget = false;
+    return image;
+}
+
+void BuildCounter(Transform& inGame, UIManager& ui, const CounterLayout& layout, float hidePosition) {
+    std::string name = layout.name;
+    float y = FirstRow + RowStep * static_cast<float>(layout.row);
+    RectPlacement slot =
+        layout.side > 0 ? At({0, 1}, {BarInset, y}, BarSize) : At({1, 1}, {-BarInset, y}, BarSize);
+    Transform& slotTransform = Element(inGame, name + " Slot", slot).transform();
+    GameObject& bar = Element(slotTransform, name + " Bar", Fill());
+    bar.transform().SetLocalPosition({layout.side * hidePosition, 0, 0});
+    GameObject& holder = Element(bar.transform(), name + " Holder", Fill());
+
+    Platform::Image& background = Shape(holder.transform(), name + " Background", Fill(), Backdrop, "Pill");
+    float iconX = -layout.side * (BarSize.x / 2 - IconSize.x / 2 - 10);
+    Transform& icon =
+        Element(holder.transform(), name + " Icon", At({0.5f, 0.5f}, {iconX, 0}, IconSize)).transform();
+    for (const IconPart& part : layout.icon) {
+        Platform::Image& shape = Shape(icon, name + " Icon Part", At({0.5f, 0.5f}, part.offset, part.size),
+                                       part.color, part.sprite);
+        shape.transform().SetLocalEulerAngles({0, 0, part.angle});
+    }
+    Text& count = Label(holder.transform(), name + " Count",
+                        At({0.5f, 0.5f}, {layout.side * 44, 0}, {190, 90}), "0", 60, White);
+
+    ui.*layout.text = &count;
+    ui.*layout.holderTransform = &RectTransform::Of(holder);
+    ui.*layout.background = &background;
+    ui.*layout.barHolder = &RectTransform::Of(bar);
+}
+
+// The experience bar with the player's level in a round badge at its left end.
+void BuildExperienceBar(Transform& inGame, UIManager& ui, const HudTuning& tuning) {
+    Platform::Image& bar =
+        Shape(inGame, "Experience Bar", At({0.5f, 1}, {50, -235}, {540, 52}), Backdrop, "Pill");
+    RectPlacement inset = Fill();
+    inset.sizeDelta = {-12, -12};
+    GameObject& fillArea = Element(bar.transform(), "Fill Area", inset);
+    Platform::Image& fill = Shape(fillArea.transform(), "Fill", Fill(), tuning.originalBarColor, "Pill");
+    auto& slider = bar.gameObject().AddComponent<Slider>();
+    slider.fillRect = &RectTransform::Of(fill.gameObject());
+    slider.minValue = 0;
+    slider.maxValue = 1;
+    slider.SetValue(0);
+
+    Platform::Image& badge =
+        Shape(inGame, "Level Badge", At({0.5f, 1}, {-290, -235}, {124, 124}), BadgeColor, "Circle");
+    Shape(badge.transform(), "Badge Rim", Fill(), White, "Ring");
+    ui.levelText = &Label(badge.transform(), "Player Level", Fill(), "1", 60, White);
+    ui.expBar = &slider;
+    ui.fillImage = &fill;
+}
+
+} // namespace
+
+void BuildHud(Transform& inGame, UIManager& ui, const HudTuning& tuning) {
+    ui.originalScale = tuning.originalScale;
+    ui.shrinkScale = tuning.shrinkScale;
+    ui.originalBarColor = tuning.originalBarColor;
+    ui.colorToChange = tuning.colorToChange;
+    ui.holderOriginalPosition = tuning.holderOriginalPosition;
+    ui.holderHidePosition = tuning.holderHidePosition;
+    ui.holderDisappearInterval = tuning.holderDisappearInterval;
+
+    BuildExperienceBar(inGame, ui, tuning);
+
+    const CounterLayout counters[] = {
+        {"Gold",
+         1,
+         0,
+         {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}},
+         &UIManager::goldText,
+         &UIManager::goldHolderTransform,
+         &UIManager::goldBackground,
+         &UIManager::goldBarHolder},
+        {"Eggplant",
+         1,
+         1,
+         {{"Pill", {4, -6}, {46, 80}, -30, EggplantColor}, {"Pill", {-14, 30}, {36, 18}, -30, Leaf}},
+         &UIManager::eggplantText,
+         &UIManager::eggplantHolderTransform,
+         &UIManager::eggplantBackground,
+         &UIManager::eggplantBarHolder},
+        {"Tomato",
+         1,
+         2,
+         {{"Circle", {0, -4}, {78, 72}, 0, TomatoColor}, {"Star", {0, 30}, {40, 30}, 0, Leaf}},
+         &UIManager::tomatoText,
+         &UIManager::tomatoHolderTransform,
+         &UIManager::tomatoBackground,
+         &UIManager::tomatoBarHolder},
+        {"Wheat",
+         -1,
+         0,
+         {{"Pill", {0, -12}, {8, 68}, 0, StalkColor},
+          {"Pill", {-12, 18}, {18, 32}, 25, WheatColor},
+          {"Pill", {12, 18}, {18, 32}, -25, WheatColor},
+          {"Pill", {-12, -6}, {18, 32}, 25, WheatColor},
+          {"Pill", {12, -6}, {18, 32}, -25, WheatColor},
+          {"Pill", {0, 34}, {16, 28}, 0, WheatColor}},
+         &UIManager::wheatText,
+         &UIManager::wheatHolderTransform,
+         &UIManager::wheatBackground,
+         &UIManager::wheatBarHolder},
+        {"Corn",
+         -1,
+         1,
+         {{"Pill", {-18, -14}, {20, 60}, 25, Leaf},
+          {"Pill", {18, -14}, {20, 60}, -25, Leaf},
+          {"Pill", {0, 6}, {36, 76}, 0, CornColor}},
+         &UIManager::cornText,
+         &UIManager::cornHolderTransform,
+         &UIManager::cornBackground,
+         &UIManager::cornBarHolder},
+    };
+    for (const CounterLayout& counter : counters)
+        BuildCounter(inGame, ui, counter, tuning.holderHidePosition);
+}
+
+} // namespace Harvest

@@ -1,0 +1,208 @@
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Player/PlayerFixture.h"
+
+#include <climits>
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+
+class Hud : public PlayerFixture {
+protected:
+    float HealthScale() const { return ui->healthBarHolder->LocalScale().x; }
+    float GoldX() const { return ui->goldBarHolder->transform().LocalPosition().x; }
+    float HideX() const { return tuning.ui.hud.holderHidePosition; }
+};
+
+struct CounterCase {
+    const char* kind;
+    void (UIManager::*change)(int);
+    Ref<RectTransform> UIManager::*bar;
+    Ref<Text> UIManager::*text;
+    float side;
+};
+
+const CounterCase Counters[] = {
+    {"gold", &UIManager::ChangeGoldAmount, &UIManager::goldBarHolder, &UIManager::goldText, 1},
+    {"eggplant", &UIManager::ChangeEggplantAmount, &UIManager::eggplantBarHolder, &UIManager::eggplantText,
+     1},
+    {"tomato", &UIManager::ChangeTomatoAmount, &UIManager::tomatoBarHolder, &UIManager::tomatoText, 1},
+    {"wheat", &UIManager::ChangeWheatAmount, &UIManager::wheatBarHolder, &UIManager::wheatText, -1},
+    {"corn", &UIManager::ChangeCornAmount, &UIManager::cornBarHolder, &UIManager::cornText, -1},
+};
+
+} // namespace
+
+TEST_F(Hud, AtSceneStartTheBarsAreHiddenAndFilledFromThePlayer) {
+    EXPECT_EQ(ui->texts.level->text, "LEVEL 1");
+    EXPECT_FLOAT_EQ(HealthScale(), tuning.ui.hud.shrinkScale.x);
+    EXPECT_FLOAT_EQ(ui->healthBar->maxValue, stats->maxHealth);
+    EXPECT_FLOAT_EQ(ui->healthBar->Value(), stats->currentHealth);
+    // A fresh store: level 1 with 0 of 100.
+    EXPECT_FLOAT_EQ(ui->expBar->maxValue, 100.f);
+    EXPECT_FLOAT_EQ(ui->expBar->Value(), 0.f);
+    EXPECT_EQ(ui->levelText->text, "1");
+    for (const CounterCase& counter : Counters) {
+        SCOPED_TRACE(counter.kind);
+        EXPECT_FLOAT_EQ((ui->*counter.bar)->transform().LocalPosition().x, counter.side * HideX());
+    }
+}
+
+TEST_F(Hud, EachCounterShowsItsTotalAndSlidesInAndOutOnItsOwnSide) {
+    ui->holderOriginalPosition = 30;
+    ui->holderHidePosition = -400;
+    ui->holderDisappearInterval = 1;
+    for (const CounterCase& counter : Counters) {
+        SCOPED_TRACE(counter.kind);
+        Transform& bar = (ui->*counter.bar)->transform();
+        (ui->*counter.change)(-7);
+        EXPECT_EQ((ui->*counter.text)->text, "-7");
+        StepSeconds(0.3f);
+        EXPECT_NEAR(bar.LocalPosition().x, counter.side * 30, 1e-3);
+        StepSeconds(1.f);
+        EXPECT_NEAR(bar.LocalPosition().x, counter.side * -400, 1e-3);
+    }
+}
+
+TEST_F(Hud, TwoChangesHalfASecondApartHideOnceTheIntervalAfterTheSecond) {
+    ui->holderDisappearInterval = 2;
+    ui->ChangeGoldAmount(1);
+    StepSeconds(0.5f);
+    ui->ChangeGoldAmount(2);
+    StepSeconds(1.9f);
+    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(GoldX(), HideX());
+    // Put back by hand, it stays: the countdown ran out for good.
+    ui->goldBarHolder->transform().SetLocalPosition({ui->holderOriginalPosition, 0, 0});
+    StepSeconds(3.f);
+    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+}
+
+TEST_F(Hud, TheSameCountAgainStillPunchesRestartsTheCountdownAndSlidesIn) {
+    ui->holderDisappearInterval = 1;
+    ui->ChangeGoldAmount(5);
+    StepSeconds(1.5f);
+    ASSERT_FLOAT_EQ(GoldX(), HideX());
+    Transform& holder = ui->goldHolderTransform->transform();
+    ASSERT_FLOAT_EQ(holder.LocalScale().x, 1.f);
+
+    ui->ChangeGoldAmount(5);
+    StepSeconds(0.15f);
+    EXPECT_NEAR(holder.LocalScale().x, 1.2f, 0.02f);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(holder.LocalScale().x, 1.f, 1e-4);
+    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(GoldX(), HideX());
+}
+
+TEST_F(Hud, AHealthChangeWhileShrinkingGrowsBackAndStaysWhileTheValueTweens) {
+    ui->holderDisappearInterval = 0.5f;
+    stats->currentHealth = 80;
+    ui->UpdateHealthBar();
+    StepSeconds(0.45f);
+    ASSERT_FLOAT_EQ(HealthScale(), 1.f);
+    // Just after the countdown runs out, the shrink has begun.
+    for (int frame = 0; frame < 10 && HealthScale() == 1.f; ++frame)
+        Step();
+    ASSERT_GT(HealthScale(), 0.8f);
+
+    stats->currentHealth = 50;
+    ui->UpdateHealthBar();
+    StepSeconds(0.12f);
+    EXPECT_GT(ui->healthBar->Value(), 50.f);
+    EXPECT_LT(ui->healthBar->Value(), 80.f);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(HealthScale(), 1.f);
+    StepSeconds(0.05f);
+    EXPECT_FLOAT_EQ(ui->healthBar->Value(), 50.f);
+    // The earlier shrink would have run out by now; the bar is still shown.
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(HealthScale(), 1.f);
+}
+
+TEST_F(Hud, AnIntervalShorterThanTheGrowthLeavesTheHealthBarShownUntilTheNextChange) {
+    ui->holderDisappearInterval = 0.1f;
+    ui->UpdateHealthBar();
+    StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(HealthScale(), 1.f);
+    ui->UpdateHealthBar();
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(HealthScale(), tuning.ui.hud.shrinkScale.x);
+}
+
+TEST_F(Hud, AGainAtTheShownLevelMovesAndFlashesTheBarButLeavesTheLevelAlone) {
+    GameEvents::OnExpGained.Raise(60.f, 100.f, std::string("1"));
+    StepSeconds(0.1f);
+    EXPECT_GT(ui->expBar->Value(), 0.f);
+    EXPECT_LT(ui->expBar->Value(), 60.f);
+    EXPECT_FLOAT_EQ(ui->levelText->GetColor().a, 1.f);
+    StepSeconds(0.16f);
+    EXPECT_FLOAT_EQ(ui->expBar->Value(), 60.f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(ui->levelText->text, "1");
+    EXPECT_FLOAT_EQ(ui->levelText->GetColor().a, 1.f);
+    Color fill = ui->fillImage->GetColor();
+    EXPECT_NEAR(fill.r, ui->originalBarColor.r, 1e-4);
+    EXPECT_NEAR(fill.g, ui->originalBarColor.g, 1e-4);
+    EXPECT_NEAR(fill.b, ui->originalBarColor.b, 1e-4);
+}
+
+TEST_F(Hud, ALevelUpRaisesTheMaximumAtOnceAndSwapsTheLevelBehindAFade) {
+    GameEvents::OnExpGained.Raise(90.f, 100.f, std::string("1"));
+    StepSeconds(0.3f);
+    GameEvents::OnExpGained.Raise(20.f, 200.f, std::string("2"));
+    EXPECT_FLOAT_EQ(ui->expBar->maxValue, 200.f);
+    StepSeconds(0.1f);
+    EXPECT_EQ(ui->levelText->text, "1");
+    EXPECT_LT(ui->levelText->GetColor().a, 1.f);
+    EXPECT_GT(ui->expBar->Value(), 20.f); // runs down from the old value
+    StepSeconds(0.25f);
+    EXPECT_EQ(ui->levelText->text, "2");
+    EXPECT_FLOAT_EQ(ui->levelText->GetColor().a, 1.f);
+    EXPECT_FLOAT_EQ(ui->expBar->Value(), 20.f);
+}
+
+TEST_F(Hud, TheExperienceMaximumIsOnlyEverRaised) {
+    struct Case {
+        float shown, reported, expected;
+    };
+    for (Case c : {Case{200, 150, 200}, Case{200, 250, 250}, Case{200, 200, 200}}) {
+        SCOPED_TRACE(c.reported);
+        ui->expBar->maxValue = c.shown;
+        GameEvents::OnExpGained.Raise(10.f, c.reported, std::string("1"));
+        EXPECT_FLOAT_EQ(ui->expBar->maxValue, c.expected);
+    }
+}
+
+TEST_F(Hud, HapticsIconsKeepTheirColourAndShowTheSwitch) {
+    ASSERT_FALSE(ui->images.vibrations.empty());
+    std::vector<Color> before;
+    for (auto& icon : ui->images.vibrations)
+        before.push_back(icon->GetColor());
+    for (auto [on, alpha] : {std::pair{false, 0.1f}, std::pair{true, 1.f}}) {
+        SCOPED_TRACE(on);
+        SaveLoadManager::SetVibrationStatus(on);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            Color now = ui->images.vibrations[i]->GetColor();
+            EXPECT_FLOAT_EQ(now.a, alpha);
+            EXPECT_FLOAT_EQ(now.r, before[i].r);
+            EXPECT_FLOAT_EQ(now.g, before[i].g);
+            EXPECT_FLOAT_EQ(now.b, before[i].b);
+        }
+    }
+}
+
+TEST_F(Hud, TheLevelLabelReadsOneAboveTheStoredCounter) {
+    for (auto [stored, label] :
+         {std::pair{0, "LEVEL 1"}, std::pair{4, "LEVEL 5"}, std::pair{INT_MAX, "LEVEL 2147483648"}}) {
+        Store().SetInt(SaveLoadManager::KEY_LEVEL, stored);
+        ui->UpdateTexts();
+        EXPECT_EQ(ui->texts.level->text, label);
+    }
+}
