@@ -1,0 +1,183 @@
+#include "EconomyFixture.h"
+
+#include <climits>
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+
+class Selling : public EconomyFixture {
+protected:
+    Selling() {
+        current = this;
+        Subscribe();
+        Begin();
+    }
+    ~Selling() override {
+        Unsubscribe();
+        current = nullptr;
+    }
+
+    /// Long enough for every sell drop to burst out and reach the stall.
+    void WaitForTheDrops() { StepSeconds(5.f); }
+    int DropsInFlight() const {
+        int count = 0;
+        for (ProduceKind kind : AllProduceKinds)
+            count += InFlight(kind);
+        return count;
+    }
+
+    /// Each lost event as "kind count", with the drops of that kind in flight when it arrived.
+    struct Lost {
+        ProduceKind kind;
+        int amount;
+        int dropsAlreadyThrown;
+        bool operator==(const Lost&) const = default;
+    };
+    std::vector<Lost> lost;
+
+private:
+    template <ProduceKind K> static void Record(int amount) {
+        current->lost.push_back({K, amount, current->InFlight(K)});
+    }
+    static void Subscribe() {
+        GameEvents::OnEggplantLost.Subscribe(&Record<ProduceKind::Eggplant>);
+        GameEvents::OnTomatoLost.Subscribe(&Record<ProduceKind::Tomato>);
+        GameEvents::OnWheatLost.Subscribe(&Record<ProduceKind::Wheat>);
+        GameEvents::OnCornLost.Subscribe(&Record<ProduceKind::Corn>);
+    }
+    static void Unsubscribe() {
+        GameEvents::OnEggplantLost.Unsubscribe(&Record<ProduceKind::Eggplant>);
+        GameEvents::OnTomatoLost.Unsubscribe(&Record<ProduceKind::Tomato>);
+        GameEvents::OnWheatLost.Unsubscribe(&Record<ProduceKind::Wheat>);
+        GameEvents::OnCornLost.Unsubscribe(&Record<ProduceKind::Corn>);
+    }
+    static inline Selling* current = nullptr;
+};
+
+} // namespace
+
+TEST_F(Selling, NothingToSellIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::array<int, 4> produce;
+    };
+    const Case cases[] = {
+        {"no produce at all", {0, 0, 0, 0}},
+        {"only debts", {-5, 0, -1, -30}},
+    };
+    for (const Case& c : cases) {
+        for (ProduceKind kind : AllProduceKinds) {
+            Resource resource = ResourceHandler::Of(kind);
+            Give(resource, c.produce[Index(kind)] - ledger->Amount(resource));
+        }
+        Give(Resource::Gold, 12 - ledger->Gold());
+        lost.clear();
+        EXPECT_FALSE(ledger->StartSelling()) << c.what;
+        Step();
+        EXPECT_TRUE(lost.empty()) << c.what;
+        EXPECT_EQ(DropsInFlight(), 0) << c.what;
+        EXPECT_EQ(Plays("drop"), 0) << c.what;
+        EXPECT_EQ(shop->AnimationState(), ShopperAnimationController::AnimationStates::Idle) << c.what;
+        WaitForTheDrops();
+        EXPECT_EQ(ledger->Gold(), 12) << c.what;
+        EXPECT_EQ(ledger->Corn(), c.produce[3]) << c.what;
+    }
+}
+
+TEST_F(Selling, RaisesEachKindsLostEventInKindOrderBeforeThrowingItsDrops) {
+    ledger->sellDivider = 10;
+    Give(Resource::Eggplant, 12);
+    Give(Resource::Tomato, 1);
+    Give(Resource::Wheat, 25);
+    Give(Resource::Gold, 4);
+    ASSERT_TRUE(ledger->StartSelling());
+
+    const std::vector<Lost> expected{
+        {ProduceKind::Eggplant, 12, 0}, {ProduceKind::Tomato, 1, 0}, {ProduceKind::Wheat, 25, 0}};
+    EXPECT_EQ(lost, expected);
+    // The whole stock is gone at once; the drops carry it away.
+    for (ProduceKind kind : AllProduceKinds)
+        EXPECT_EQ(ledger->Amount(ResourceHandler::Of(kind)), 0);
+    EXPECT_EQ(InFlight(ProduceKind::Eggplant), 1);
+    EXPECT_EQ(InFlight(ProduceKind::Tomato), 1);
+    EXPECT_EQ(InFlight(ProduceKind::Wheat), 2);
+    EXPECT_EQ(InFlight(ProduceKind::Corn), 0);
+    EXPECT_EQ(ledger->Gold(), 4) << "gold comes only with the drops";
+    Step();
+    EXPECT_EQ(Plays("drop"), 1);
+}
+
+TEST_F(Selling, GoldArrivesAsTheDropsReachTheStall) {
+    // One sell drop per `sellDivider` pieces, at least one for any stock, each paying its kind's price.
+    struct Case {
+        ProduceKind kind;
+        int stock;
+        int divider;
+        int drops;
+    };
+    const Case cases[] = {
+        {ProduceKind::Tomato, 1, 5, 1},     {ProduceKind::Wheat, 25, 10, 2}, {ProduceKind::Wheat, 9, 10, 1},
+        {ProduceKind::Eggplant, 19, 10, 1}, {ProduceKind::Corn, 30, 10, 3},  {ProduceKind::Corn, 4, 1, 4},
+    };
+    for (const Case& c : cases) {
+        std::string what = std::string(ContentName(c.kind)) + " " + std::to_string(c.stock) + " / " +
+                           std::to_string(c.divider);
+        ledger->sellDivider = c.divider;
+        Give(ResourceHandler::Of(c.kind), c.stock);
+        int goldBefore = ledger->Gold();
+        ASSERT_TRUE(ledger->StartSelling()) << what;
+        EXPECT_EQ(InFlight(c.kind), c.drops) << what;
+
+        StepSeconds(0.6f);
+        EXPECT_EQ(ledger->Gold(), goldBefore) << what << ": still bursting out of the player";
+        WaitForTheDrops();
+        EXPECT_EQ(DropsInFlight(), 0) << what;
+        EXPECT_EQ(ledger->Gold(), goldBefore + c.drops * SellPrice(c.kind)) << what;
+        EXPECT_EQ(Shown(Resource::Gold), std::to_string(ledger->Gold())) << what;
+    }
+}
+
+TEST_F(Selling, ASaleBiggerThanTheDropLimitStillPaysEveryPrice) {
+    // The pools hold `sellDropLimit` drops for a sale; more would take over drops still flying and lose
+    // their gold. So the sale throws at most that many and each carries several prices.
+    struct Case {
+        int stock;
+        int limit;
+        int drops;
+    };
+    const Case cases[] = {{10, 4, 4}, {12, 4, 4}, {3, 4, 3}, {1000, 40, 40}};
+    ledger->sellDivider = 1;
+    for (const Case& c : cases) {
+        ledger->sellDropLimit = c.limit;
+        Give(Resource::Corn, c.stock);
+        int goldBefore = ledger->Gold();
+        ASSERT_TRUE(ledger->StartSelling());
+        EXPECT_EQ(InFlight(ProduceKind::Corn), c.drops) << c.stock;
+        WaitForTheDrops();
+        EXPECT_EQ(ledger->Gold(), goldBefore + c.stock * SellPrice(ProduceKind::Corn)) << c.stock;
+    }
+}
+
+TEST_F(Selling, ADividerBelowOneSellsOneDropPerPiece) {
+    ledger->sellDivider = 0;
+    Give(Resource::Tomato, 3);
+    ASSERT_TRUE(ledger->StartSelling());
+    EXPECT_EQ(InFlight(ProduceKind::Tomato), 3);
+    WaitForTheDrops();
+    EXPECT_EQ(ledger->Gold(), 3 * SellPrice(ProduceKind::Tomato));
+}
+
+TEST_F(Selling, UnlockDropsBurstAndVanishWithoutPaying) {
+    Give(Resource::Wheat, 5);
+    ledger->SpawnWheatUnlockDrop(3);
+    ledger->SpawnCornUnlockDrop(0);
+    ledger->SpawnEggplantUnlockDrop(-2);
+    EXPECT_EQ(InFlight(ProduceKind::Wheat), 3);
+    EXPECT_EQ(InFlight(ProduceKind::Corn) + InFlight(ProduceKind::Eggplant), 0);
+    EXPECT_EQ(ledger->Wheat(), 5) << "the land raises its own lost event";
+    WaitForTheDrops();
+    EXPECT_EQ(DropsInFlight(), 0);
+    EXPECT_EQ(ledger->Gold(), 0);
+}
