@@ -57,6 +57,9 @@ void InputHandler::Initialize() {
 
 void InputHandler::OnGameStarted() {
     _onUpdate.Add(&InputHandler::HandleTouch);
+    // A drag that was under way when input went off goes on while its finger is still down; its
+    // joystick was hidden with the pause, so it shows again.
+    if (_isDragging && Input::GetPointer()) EnableJoystickVisual();
 }
 
 void InputHandler::OnGameEnded() {
@@ -69,16 +72,28 @@ void InputHandler::Update() {
 }
 
 void InputHandler::HandleTouch() {
+    bool pressed = Input::GetPointerDown();
+    bool released = Input::GetPointerUp();
+    bool held = Input::GetPointer();
     if (_isDragging) {
-        if (_onDrag) (this->*_onDrag)();
-        if (Input::GetPointerUp()) {
-            if (_onUp) (this->*_onUp)();
-            _isDragging = false;
-        }
-    } else if (Input::GetPointerDown()) {
-        if (_onDown) (this->*_onDown)();
-        _isDragging = true;
+        // The finger of this drag is released this frame or still down. Otherwise it lifted while input
+        // was off (no release was seen), or a new press shows that it did: that drag is over.
+        bool sameFinger = released || (held && !pressed);
+        if (sameFinger) RunStep(_onDrag);
+        if (!sameFinger || released) EndTouch();
     }
+    if (!_isDragging && pressed) {
+        // The drag step does not run in the frame of the press.
+        RunStep(_onDown);
+        _isDragging = true;
+        // Pressed and released within one frame (a quick tap): a touch-down followed by a lift.
+        if (!held) EndTouch();
+    }
+}
+
+void InputHandler::EndTouch() {
+    RunStep(_onUp);
+    _isDragging = false;
 }
 
 void InputHandler::JoystickDown() {

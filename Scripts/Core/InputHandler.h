@@ -44,6 +44,11 @@ public:
 
 private:
     void HandleTouch();
+    /// Runs the touch-up step and clears the drag flag.
+    void EndTouch();
+    void RunStep(FrameAction<InputHandler>::Step step) {
+        if (step) (this->*step)();
+    }
     void JoystickDown();
     void JoystickDrag();
     void JoystickUp();

@@ -112,3 +112,161 @@ TEST_F(Joystick, InputSwitchedOffAndOnKeepsADragAlive) {
     EXPECT_EQ(input->GetInputPositionDifference(), Vector3(100, 0, 0));
     EXPECT_GT(Speed(), 0.f);
 }
+
+namespace {
+
+class TouchSequence;
+
+// A pointer sequence played from the main menu, and whether its finger is still down at the end.
+struct TouchCase {
+    const char* name;
+    void (*play)(TouchSequence& game);
+    bool fingerStillDown;
+};
+void PrintTo(const TouchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TouchSequence : public PlayerFixture, public testing::WithParamInterface<TouchCase> {
+public:
+    TouchSequence() {
+        RectTransform::Of(input->joystickBackgroundImage->gameObject()).SetSizeDelta({80, 80});
+        RectTransform::Of(input->joystickHandleImage->gameObject()).SetSizeDelta({30, 30});
+    }
+    ScriptedPointer& Finger() { return Pointer(); }
+    void Frames(int count) { Step(count); }
+    void Start() { StartGame(); }
+    /// The main menu up and taking touches, the game not started.
+    void ShowMenu() {
+        input->Initialize();
+        StepSeconds(tuning.ui.fadeTime + 0.05f);
+    }
+    void Pause() { GameEvents::OnGamePaused.Raise(); }
+    void Resume() { GameEvents::OnGameResume.Raise(); }
+
+protected:
+    bool RimShown() const { return input->joystickBackgroundImage->gameObject().ActiveSelf(); }
+    float Speed() const { return glm::length(player->playerRigidbody->Velocity()); }
+    bool Running() const { return Speed() > 0.f || player->CurrentAnimationState() == AnimationStates::Run; }
+};
+
+} // namespace
+
+TEST_P(TouchSequence, LeavesTheJoystickInStepWithTheFinger) {
+    GetParam().play(*this);
+    if (GetParam().fingerStillDown) {
+        // The drag goes on: the joystick is back on screen and the farmer runs with it.
+        EXPECT_TRUE(input->IsDragging());
+        EXPECT_TRUE(RimShown());
+        Pointer().MoveTo({420, 300});
+        Step(5);
+        EXPECT_GT(Speed(), 0.f);
+        Pointer().Release();
+        Step();
+    }
+    EXPECT_FALSE(input->IsDragging());
+    EXPECT_FALSE(RimShown());
+    EXPECT_FALSE(Running());
+
+    // The mouse moving with no button held must not run the farmer.
+    Pointer().MoveTo({100, 700});
+    Step(5);
+    EXPECT_FALSE(input->IsDragging());
+    EXPECT_FALSE(Running());
+
+    // The next press is a fresh touch-down where it lands, and its drag runs the farmer.
+    Pointer().Press({150, 250});
+    Step();
+    EXPECT_TRUE(input->IsDragging());
+    ASSERT_TRUE(RimShown());
+    Vector3 rim = input->joystickBackgroundImage->transform().Position();
+    EXPECT_NEAR(rim.x, 150, 1e-3);
+    EXPECT_NEAR(rim.y, 250, 1e-3);
+    Pointer().MoveTo({150, 350});
+    Step(5);
+    EXPECT_EQ(input->GetInputPositionDifference(), Vector3(0, 100, 0));
+    EXPECT_GT(Speed(), 0.f);
+}
+
+const TouchCase touchCases[] = {
+    {"TapInOneFrame",
+     [](TouchSequence& game) {
+         game.Start();
+         game.Finger().Tap({300, 300});
+         game.Frames(1);
+     },
+     false},
+    {"StartControlTap",
+     [](TouchSequence& game) {
+         game.ShowMenu();
+         game.Finger().Tap({270, 480}); // the start control covers the screen
+         game.Frames(1);
+         ASSERT_TRUE(GameManager::IsGameRunning());
+         game.Frames(60);
+     },
+     false},
+    {"PressDragRelease",
+     [](TouchSequence& game) {
+         game.Start();
+         game.Finger().Press({300, 300});
+         game.Frames(1);
+         game.Finger().MoveTo({300, 400});
+         game.Frames(5);
+         game.Finger().Release();
+         game.Frames(1);
+     },
+     false},
+    {"TapDuringAPause",
+     [](TouchSequence& game) {
+         game.Start();
+         game.Pause();
+         game.Finger().Tap({300, 300});
+         game.Frames(3);
+         game.Resume();
+         game.Frames(1);
+     },
+     false},
+    {"ReleaseDuringAPauseThenResume",
+     [](TouchSequence& game) {
+         game.Start();
+         game.Finger().Press({300, 300});
+         game.Frames(1);
+         game.Finger().MoveTo({300, 400});
+         game.Frames(2);
+         game.Pause();
+         game.Finger().Release();
+         game.Frames(3);
+         game.Resume();
+         game.Frames(1);
+     },
+     false},
+    {"ReleaseDuringAPauseThenATapOnResume",
+     [](TouchSequence& game) {
+         game.Start();
+         game.Finger().Press({300, 300});
+         game.Frames(2);
+         game.Pause();
+         game.Finger().Release();
+         game.Frames(2);
+         game.Resume();
+         game.Finger().Tap({500, 500}); // a new quick touch in the first frame back
+         game.Frames(1);
+     },
+     false},
+    {"PressHeldThroughAPauseAndResume",
+     [](TouchSequence& game) {
+         game.Start();
+         game.Finger().Press({300, 300});
+         game.Frames(1);
+         game.Finger().MoveTo({300, 400});
+         game.Frames(2);
+         game.Pause();
+         game.Frames(3);
+         game.Resume();
+         game.Frames(1);
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(PointerSequences, TouchSequence, testing::ValuesIn(touchCases),
+                         [](const testing::TestParamInfo<TouchCase>& tested) { return tested.param.name; });
