@@ -51,6 +51,9 @@ struct Blocker {
     Unblock (*block)(const fs::path&);
     bool needsPermissions; // chmod does not stop root
 };
+void PrintTo(const Blocker& b, std::ostream* out) {
+    *out << b.name;
+}
 
 const Blocker blockers[] = {
     {"locked by another program", HoldExclusiveLock, false},
@@ -119,8 +122,8 @@ TEST_P(UnreadableAtStart, EmptyOrAbsentStoreIsSavedNormallyOnceReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, UnreadableAtStart, testing::ValuesIn(blockers),
-                         [](const testing::TestParamInfo<Blocker>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<Blocker>& tested) {
+                             std::string name = tested.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
