@@ -117,7 +117,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
         layouts.empty()
             ? Vector3{0}
             : layouts[LevelHandler::IndexFor(SaveLoadManager::GetLevel(), layouts.size())].spawnPoint;
-    GameObject& player = engine.Instantiate(MakePlayerTemplate(content.tuning.player));
+    GameObject& player = engine.Instantiate(MakePlayerTemplate(content.tuning));
     player.transform().SetPosition(spawn);
     player.GetComponent<PlayerController>()->spawnPosition = spawn;
     follow.target = &player.transform();

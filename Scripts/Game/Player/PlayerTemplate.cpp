@@ -14,6 +14,7 @@
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Tools/Sickle/SickleCollisionHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
 #include "Scripts/Helpers/SceneParts.h"
@@ -157,6 +158,20 @@ void BuildAnimator(Animator& animator, const FarmerRig& rig, PlayerController& c
     animator.AddTransition("Twist", "Idle", {}, 1.f);
 }
 
+void ConfigureSickle(SickleHandler& sickle, const SickleTuning& tuning) {
+    sickle.levelTiers = tuning.levelTiers;
+    sickle.specialUpgrades = tuning.specialUpgrades;
+    // The upgrade offers draw the sprite of this name.
+    sickle.itemIcon = "Sickle";
+    sickle.itemName = tuning.itemName;
+    sickle.maxLevel = tuning.maxLevel;
+    sickle.skillID = tuning.skillID;
+    sickle.baseSkillCooldown = tuning.baseSkillCooldown;
+    sickle.baseHeaviness = tuning.baseHeaviness;
+    sickle.baseDamage = tuning.baseDamage;
+    sickle.baseAttackSpeed = tuning.baseAttackSpeed;
+}
+
 void BuildHealthBarHolder(Engine& engine) {
     GameObject& holder = engine.CreateObject("Health Bar Holder");
     holder.transform().SetPosition({0, 3.4f, 0});
@@ -176,9 +191,9 @@ void BuildHealthBarHolder(Engine& engine) {
 
 } // namespace
 
-Template MakePlayerTemplate(const PlayerTuning& tuning) {
+Template MakePlayerTemplate(const Tuning& content) {
     return Template{
-        "Player", [tuning](GameObject& root) {
+        "Player", [tuning = content.player, sickleTuning = content.sickle](GameObject& root) {
             Engine& engine = root.engine();
             root.SetTag("Player");
             root.SetLayer(Layers::NameToLayer("Player"));
@@ -220,7 +235,8 @@ Template MakePlayerTemplate(const PlayerTuning& tuning) {
             volume.SetSize({2.6f, 1.6f, 1.8f});
             volume.SetEnabled(false);
             controller.sickleCollider = &volume;
-            root.AddComponent<SickleHandler>();
+            hitVolume.AddComponent<SickleCollisionHandler>();
+            ConfigureSickle(root.AddComponent<SickleHandler>(), sickleTuning);
 
             ParticleSettings trail{.burstCount = 0,
                                    .ratePerSecond = 60,

@@ -15,7 +15,8 @@ struct FarmerRig {
     Platform::Ref<Platform::Transform> model, body, head, leftArm, rightArm, leftLeg, rightLeg;
 };
 
-Platform::Template MakePlayerTemplate(const PlayerTuning& tuning);
+/// The player with its sickle, configured from the player's and the sickle's tuning.
+Platform::Template MakePlayerTemplate(const Tuning& content);
 
 /// The farmer's clips. Idle and Run loop; Twist spins once; Swing sweeps the sickle.
 Platform::AnimationClip FarmerIdleClip(const FarmerRig& rig);

@@ -31,7 +31,7 @@ protected:
         Platform::GameObject& ground = e.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<Platform::BoxCollider>().SetSize({200, 1, 200});
-        playerObject = &e.Instantiate(Harvest::MakePlayerTemplate(tuning.player));
+        playerObject = &e.Instantiate(Harvest::MakePlayerTemplate(tuning));
         player = playerObject->GetComponent<Harvest::PlayerController>();
         stats = playerObject->GetComponent<Harvest::PlayerStats>();
         camera->target = &playerObject->transform();

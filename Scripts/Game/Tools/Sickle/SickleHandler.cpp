@@ -1,15 +1,174 @@
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 
-#include "Platform/Core/Log.h"
+#include "Platform/Core/Engine.h"
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Player/PlayerController.h"
+
+#include <algorithm>
 
 namespace Harvest {
 
-void SickleHandler::StopCooldown() {
-    Platform::Log::Info("SickleHandler: rhythm held (no swing rhythm yet)");
+void SickleHandler::Awake() {
+    GameEvents::OnGameStarted.Subscribe(this, &SickleHandler::PutSkillOnCooldown);
+    GameEvents::ResumeAttack.Subscribe(this, &SickleHandler::StartCooldown);
+    GameEvents::StopAttack.Subscribe(this, &SickleHandler::StopCooldown);
+    // A stored level outside 1..maxLevel (an older or edited store) reads as the nearest valid level.
+    maxLevel = std::max(maxLevel, 1);
+    SetCurrentLevel(SaveLoadManager::GetSickleLevel());
+}
+
+void SickleHandler::Start() {
+    SetItemDescription(IsMaxLevel() ? std::string() : TierDescription(_currentLevel));
+    _actionToExecute = [this] { Attack(); };
+    _actionToRedo = [this] { PutSkillOnCooldown(); };
+    InitializeStats();
+}
+
+void SickleHandler::OnDisable() {
+    GameEvents::OnGameStarted.Unsubscribe(this, &SickleHandler::PutSkillOnCooldown);
+    GameEvents::ResumeAttack.Unsubscribe(this, &SickleHandler::StartCooldown);
+    GameEvents::StopAttack.Unsubscribe(this, &SickleHandler::StopCooldown);
+}
+
+void SickleHandler::Update() {
+    // The watchdog: however the rhythm was held after a swing (sell point, upgrade point, a land
+    // connection), it goes on again at most MaxTimeAttackInterval later.
+    if (!_isAttackFinished) return;
+    _timePassedSinceLastAttack += Platform::Time::DeltaTime();
+    if (_timePassedSinceLastAttack < MaxTimeAttackInterval) return;
+    if (auto* player = PlayerController::I.Get()) player->StopSickleAttack();
+    _timePassedSinceLastAttack = 0;
+}
+
+void SickleHandler::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveLoadManager::SetSickleLevel(_currentLevel);
+    SaveSpecialUpgradeInfo();
+}
+
+void SickleHandler::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
+
+void SickleHandler::SetCurrentLevel(int level) {
+    _currentLevel = std::clamp(level, 1, std::max(maxLevel, 1));
+}
+
+void SickleHandler::SetMaxLevel(int level) {
+    maxLevel = std::max(level, 1);
+    _currentLevel = std::min(_currentLevel, maxLevel);
+}
+
+void SickleHandler::UpgradeItem() {
+    if (IsMaxLevel()) return;
+    UpgradeStat(_currentLevel);
+    ++_currentLevel;
+    // At the highest level the last description stays.
+    if (_currentLevel != maxLevel) SetItemDescription(TierDescription(_currentLevel));
 }
 
 void SickleHandler::StartCooldown() {
-    Platform::Log::Info("SickleHandler: rhythm goes on (no swing rhythm yet)");
+    if (auto* scheduler = Scheduler()) scheduler->ContinueCooldown();
+}
+
+void SickleHandler::StopCooldown() {
+    if (auto* scheduler = Scheduler()) scheduler->StopCooldown();
+}
+
+std::string SickleHandler::GetNextLevel() const {
+    return std::to_string(_currentLevel + 1);
+}
+
+const SpecialSickleUpgrade* SickleHandler::GetNextSpecialUpgrade() const {
+    std::size_t next = NextSpecialUpgradeIndex();
+    return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
+}
+
+void SickleHandler::UnlockSpecialUpgrade() {
+    std::size_t next = NextSpecialUpgradeIndex();
+    if (next >= specialUpgrades.size()) return;
+    SpecialSickleUpgrade& upgrade = specialUpgrades[next];
+    _damage += upgrade.attackDamage;
+    upgrade.isObtained = true;
+    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
+    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
+    if (auto* ui = UIManager::I.Get()) {
+        ui->SetUpgradeMenuGoldCount();
+        ui->UpdateUpgradeInfo();
+    }
+}
+
+void SickleHandler::Attack() {
+    _timePassedSinceLastAttack = 0;
+    _isAttackFinished = false;
+    // The player controller holds the scheduler while the swing plays; the swing's end continues it.
+    if (auto* player = PlayerController::I.Get()) player->StartSickleAttack();
+}
+
+void SickleHandler::PutSkillOnCooldown() {
+    if (auto* scheduler = Scheduler()) scheduler->PutSkillOnCooldown(*this);
+}
+
+void SickleHandler::InitializeStats() {
+    _heaviness = baseHeaviness;
+    _damage = baseDamage;
+    _speedMultiplier = baseAttackSpeed;
+    WriteSpeedMultiplier();
+    _cooldownDuration = baseSkillCooldown;
+    // Levels begin at 1, so the steps up to the current level apply tiers 1 .. level - 1.
+    for (int level = 1; level < _currentLevel; ++level)
+        UpgradeStat(level);
+    LoadSpecialUpgradeInfo();
+}
+
+void SickleHandler::UpgradeStat(int level) {
+    if (level < 0 || level >= static_cast<int>(levelTiers.size())) return;
+    const SickleLevel& tier = levelTiers[static_cast<std::size_t>(level)];
+    _speedMultiplier += tier.hitSpeedBonus;
+    WriteSpeedMultiplier();
+    _cooldownDuration -= tier.cooldownBonus;
+    _damage += tier.attackDamageBonus;
+    _heaviness += tier.heavinessBonus;
+}
+
+void SickleHandler::LoadSpecialUpgradeInfo() {
+    // Every obtained upgrade counts, wherever it stands in the list.
+    for (SpecialSickleUpgrade& upgrade : specialUpgrades) {
+        upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
+        if (upgrade.isObtained) _damage += upgrade.attackDamage;
+    }
+}
+
+void SickleHandler::SaveSpecialUpgradeInfo() const {
+    for (const SpecialSickleUpgrade& upgrade : specialUpgrades)
+        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
+}
+
+std::size_t SickleHandler::NextSpecialUpgradeIndex() const {
+    std::size_t index = 0;
+    while (index < specialUpgrades.size() && specialUpgrades[index].isObtained)
+        ++index;
+    return index;
+}
+
+const std::string& SickleHandler::TierDescription(int index) const {
+    static const std::string none;
+    if (index < 0 || index >= static_cast<int>(levelTiers.size())) return none;
+    return levelTiers[static_cast<std::size_t>(index)].description;
+}
+
+void SickleHandler::WriteSpeedMultiplier() const {
+    if (auto* player = PlayerController::I.Get())
+        if (auto* animator = player->playerAnimator.Get())
+            animator->SetFloat(MultiplierKey, _speedMultiplier);
+}
+
+CooldownHandler* SickleHandler::Scheduler() {
+    if (!cooldownHandler && Platform::Engine::Exists())
+        cooldownHandler = Platform::Engine::Current().FindObjectOfType<CooldownHandler>();
+    return cooldownHandler.Get();
 }
 
 } // namespace Harvest

@@ -1,21 +1,129 @@
-// SickleHandler: the sickle, which swings by itself on a rhythm. This first version only takes the
-// player controller's calls; the swing rhythm and the cutting arrive with the harvest loop.
+// SickleHandler: the sickle, the tool the player harvests and fights with. It is never aimed: it swings
+// by itself on the rhythm of a cooldown scheduler, whether or not anything is in reach. Its damage,
+// heaviness and swing speed grow with level tiers (one free step per level) and with special upgrades
+// bought for gold. It saves its level and special-upgrade flags when the application pauses or quits.
 #pragma once
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
+#include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/Singleton.h"
+#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Game/Interfaces/IUpgradable.h"
+
+#include <string>
+#include <vector>
 
 namespace Harvest {
 
-class SickleHandler : public Platform::Component, public LazyInstance<SickleHandler> {
+class SickleHandler : public Platform::Component,
+                      public LazyInstance<SickleHandler>,
+                      public IUpgradable,
+                      public IHasCooldown {
 public:
-    /// Set when a swing has ended.
-    bool _isAttackFinished = true;
+    /// Longest stretch, in seconds after a swing has finished, before the rhythm is continued again
+    /// whatever held it.
+    static constexpr float MaxTimeAttackInterval = 6.0f;
+    /// The player animator's float parameter that scales the swing's speed.
+    static constexpr int MultiplierKey = Platform::Animator::StringToHash("SpeedMultiplier");
 
-    /// Holds the sickle's rhythm.
-    void StopCooldown();
-    /// Lets the sickle's rhythm go on.
+    /// Tier L is applied when the sickle goes from level L to L + 1; tier 0 is never applied.
+    std::vector<SickleLevel> levelTiers;
+    /// Bought for gold, in the order the gold upgrade panel offers them.
+    std::vector<SpecialSickleUpgrade> specialUpgrades;
+    /// Sprite name shown in the upgrade offers.
+    std::string itemIcon;
+    std::string itemName;
+    /// Highest level (levels run from 1).
+    int maxLevel = 1;
+    /// The scheduler that drives the swings; when none is set, the scene's scheduler is found on first use.
+    Platform::Ref<CooldownHandler> cooldownHandler;
+    std::string skillID;
+    /// Seconds between the end of one swing and the start of the next, before tiers.
+    float baseSkillCooldown = 1.f;
+    float baseHeaviness = 1.f;
+    float baseDamage = 1.f;
+    /// Swing-speed multiplier before tiers.
+    float baseAttackSpeed = 1.f;
+
+    /// True while no swing is playing; set back to true by the player controller when a swing ends.
+    bool _isAttackFinished = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // --- IUpgradable ---
+    const std::string& ItemName() const override { return itemName; }
+    void SetItemName(std::string name) override { itemName = std::move(name); }
+    const std::string& ItemDescription() const override { return _itemDescription; }
+    void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
+    const std::string& ItemIcon() const override { return itemIcon; }
+    void SetItemIcon(std::string icon) override { itemIcon = std::move(icon); }
+    int CurrentLevel() const override { return _currentLevel; }
+    /// Kept within 1..MaxLevel; the stats are not rebuilt.
+    void SetCurrentLevel(int level) override;
+    int MaxLevel() const override { return maxLevel; }
+    /// At least 1; a current level above it comes down to it.
+    void SetMaxLevel(int level) override;
+    /// Applies the tier at the current level and moves up one level; does nothing at the highest level.
+    void UpgradeItem() override;
+    bool IsMaxLevel() const override { return _currentLevel >= maxLevel; }
+
+    // --- IHasCooldown ---
+    const std::string& ID() const override { return skillID; }
+    const Platform::Action& ActionToExecute() const override { return _actionToExecute; }
+    Platform::Action& ActionToRedo() override { return _actionToRedo; }
+    float CooldownDuration() const override { return _cooldownDuration; }
+
+    /// Continues the scheduler (and every skill on it).
     void StartCooldown();
+    /// Holds the scheduler (and every skill on it).
+    void StopCooldown();
+    /// The next level as decimal text.
+    std::string GetNextLevel() const;
+    /// The first special upgrade not yet obtained, in list order; nullptr when all are obtained.
+    const SpecialSickleUpgrade* GetNextSpecialUpgrade() const;
+    /// Buys the next special upgrade: its damage applies at once and its price leaves as OnGoldLost.
+    /// The flag is stored at the next save. Does nothing when all are obtained.
+    void UnlockSpecialUpgrade();
+
+    /// Damage of one hit.
+    float Damage() const { return _damage; }
+    /// Heaviness of one hit: the knock-back it gives an enemy.
+    float Heaviness() const { return _heaviness; }
+    /// Swing-speed multiplier, mirrored into the player's animator.
+    float SpeedMultiplier() const { return _speedMultiplier; }
+
+private:
+    void Attack();
+    void PutSkillOnCooldown();
+    void InitializeStats();
+    void UpgradeStat(int level);
+    void LoadSpecialUpgradeInfo();
+    void SaveSpecialUpgradeInfo() const;
+    /// Index of the first special upgrade not obtained; the list's size when all are.
+    std::size_t NextSpecialUpgradeIndex() const;
+    /// The description of tier `index`, or empty when there is no such tier.
+    const std::string& TierDescription(int index) const;
+    /// Mirrors the swing speed into the player's animator.
+    void WriteSpeedMultiplier() const;
+    /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
+    CooldownHandler* Scheduler();
+
+    int _currentLevel = 1;
+    std::string _itemDescription;
+    float _damage = 0;
+    float _heaviness = 0;
+    float _speedMultiplier = 1;
+    float _cooldownDuration = 1;
+    Platform::Action _actionToExecute;
+    Platform::Action _actionToRedo;
+    float _timePassedSinceLastAttack = 0;
 };
 
 } // namespace Harvest
