@@ -299,6 +299,14 @@ TEST_F(Sickle, SwingsOnItsRhythmWithNothingInReachAndTheHitVolumeIsOnOnlyMidSwin
         EXPECT_NEAR(swingStarts[i] - swingEnds[i - 1], sickle->CooldownDuration(), 2.5f * frame);
     for (std::size_t i = 0; i < swingEnds.size(); ++i)
         EXPECT_NEAR(swingEnds[i] - swingStarts[i], 0.55f * 0.99f, 2.5f * frame);
+
+    // Upgrades quicken the very next swing and shorten the wait after it.
+    for (int step = 0; step < 4; ++step)
+        sickle->UpgradeItem();
+    RunUntilSwingsEnded(8);
+    ASSERT_EQ(swingEnds.size(), 8u);
+    EXPECT_NEAR(swingEnds[6] - swingStarts[6], 0.55f * 0.99f / 2.875f, 2.5f * frame);
+    EXPECT_NEAR(swingStarts[7] - swingEnds[6], 0.55f, 2.5f * frame);
 }
 
 TEST_F(Sickle, WhatEntersTheHitVolumeIsHitOncePerSwingWithTheDamageOfThatMoment) {
