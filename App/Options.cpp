@@ -44,6 +44,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         return 2;
     }
     if (frames >= 0) options.frames = frames;
+    if (options.level.empty()) {
+        std::fprintf(stderr, "harvest: --level needs a level name or a path to a .json file\n");
+        return 2;
+    }
     if (!window.empty()) {
         std::smatch match;
         static const std::regex pattern("([0-9]{2,5})x([0-9]{2,5})");

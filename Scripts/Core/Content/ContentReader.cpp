@@ -1,7 +1,9 @@
 #include "Scripts/Core/Content/ContentReader.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Harvest {
@@ -63,11 +65,16 @@ float ContentNode::Number(const std::string& field, float min, float max, float 
 
 int ContentNode::Integer(const std::string& field, int min, int max) const {
     const auto& value = Require(field);
-    if (!value.is_number_integer())
-        Fail(field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    const std::string problem =
+        "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    if (!value.is_number_integer()) Fail(field, problem);
+    // Numbers past the range of long long are kept unsigned; read as long long they would wrap around.
+    if (value.is_number_unsigned() &&
+        value.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+        Fail(field, problem);
     long long number = value.get<long long>();
-    if (number < min || number > max)
-        Fail(field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    if (number < min || number > max) Fail(field, problem);
     return static_cast<int>(number);
 }
 
@@ -138,13 +145,50 @@ Platform::Color ContentNode::Color(const std::string& field, Platform::Color fal
     return Has(field) ? Color(field) : fallback;
 }
 
+namespace {
+
+// The parser's message without its "[json.exception.parse_error.101] " prefix.
+std::string ParserMessage(const nlohmann::json::exception& e) {
+    std::string_view message = e.what();
+    if (message.starts_with("[json.exception.")) {
+        std::size_t end = message.find("] ");
+        if (end != std::string_view::npos) message.remove_prefix(end + 2);
+    }
+    return std::string(message);
+}
+
+// The whole file as text. Only regular files are read: a folder, a device or a pipe could fail midway,
+// never end or block the start-up.
+std::string ReadContentText(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) throw ContentError(path, "", "cannot be read (no such file)");
+    if (!fs::is_regular_file(status)) throw ContentError(path, "", "is not a regular file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path, "", "cannot be read (no permission, or it vanished)");
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > MaxContentFileBytes)
+            throw ContentError(path, "",
+                               "is larger than " + std::to_string(MaxContentFileBytes >> 20) + " MiB");
+    }
+    if (in.bad()) throw ContentError(path, "", "cannot be read (a read error)");
+    return text;
+}
+
+} // namespace
+
 nlohmann::json LoadContentFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path, "", "cannot be read (missing or not a file)");
+    std::string text = ReadContentText(path);
     try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(path, "", std::string("is not valid JSON (") + e.what() + ")");
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range& e) {
+        throw ContentError(path, "", "holds a number out of range (" + ParserMessage(e) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(path, "", "is not valid JSON (" + ParserMessage(e) + ")");
     }
 }
 

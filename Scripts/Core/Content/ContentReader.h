@@ -49,7 +49,12 @@ private:
     std::string _path;
 };
 
-/// Parses a content file; a missing file or malformed JSON is a ContentError.
+/// Content files larger than this are refused.
+inline constexpr std::size_t MaxContentFileBytes = std::size_t{64} << 20;
+
+/// Parses a content file. Every failure is a ContentError naming the file: a path that is missing or
+/// not a regular file, a read error, a file over MaxContentFileBytes, malformed JSON, a number too
+/// large for a double.
 nlohmann::json LoadContentFile(const std::string& path);
 
 } // namespace Harvest

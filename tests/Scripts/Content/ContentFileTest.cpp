@@ -1,0 +1,171 @@
+// Bad content files: every one must stop the start with one short, printable line naming the file,
+// never with a crash, whatever the bad text holds and however long it is.
+#include "Scripts/Core/Content/ContentReader.h"
+#include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/TuningContent.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Harvest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path ShippedContent = HARVEST_TEST_CONTENT_DIR;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped file with the first `from` replaced by `to`.
+std::string Edited(const fs::path& shipped, const std::string& from, const std::string& to) {
+    std::string text = ReadText(shipped);
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string Tuning(const std::string& from, const std::string& to) {
+    return Edited(ShippedContent / "tuning.json", from, to);
+}
+std::string Level(const std::string& from, const std::string& to) {
+    return Edited(ShippedContent / "levels" / "meadow.json", from, to);
+}
+
+const std::string Megabyte(1 << 20, 'x');
+
+class BadContent : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(testing::TempDir()) / ("harvest_content_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Loads `path` and returns the one line the start-up would print.
+    static std::string FailureOf(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "loaded without an error";
+        return {};
+    }
+
+    fs::path dir;
+};
+
+void ExpectOneShortLine(const std::string& line, const std::string& file, const std::string& mentions) {
+    EXPECT_NE(line.find(file), std::string::npos) << line;
+    EXPECT_NE(line.find(mentions), std::string::npos) << line;
+    EXPECT_LE(line.size(), 3 * ContentError::MaxPartLength + 4);
+    for (char c : line)
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << "raw control byte in: " << line;
+}
+
+TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
+    enum class Reader { Tuning, Level };
+    struct Case {
+        const char* name;
+        Reader reader;
+        std::string text;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"overflowing number in tuning", Reader::Tuning,
+         Tuning("\"movementSpeed\": 9", "\"movementSpeed\": 1e400"), "1e400"},
+        {"overflowing number in a level", Reader::Level, Level("\"size\": 6", "\"size\": 1e400"), "1e400"},
+        {"overflowing negative number", Reader::Level, Level("\"size\": 6", "\"size\": -1e400"), "-1e400"},
+        {"megabyte-long bad string", Reader::Level,
+         "{\"levels\": [{\"name\": \"" + Megabyte + "\x01\x1b[2J\"}]}", "not valid JSON"},
+        {"megabyte-long id used twice", Reader::Tuning,
+         Tuning("\"specialUpgrades\": [", "\"specialUpgrades\": [{\"id\": \"" + Megabyte +
+                                              "\\n\\u001b\", \"attackDamage\": 1, \"description\": \"\", "
+                                              "\"unlockPrice\": 1}, {\"id\": \"" +
+                                              Megabyte +
+                                              "\\n\\u001b\", \"attackDamage\": 1, \"description\": \"\", "
+                                              "\"unlockPrice\": 1},"),
+         "sickle.specialUpgrades"},
+        {"bytes that are not text", Reader::Tuning, std::string("\x7f\x9b\xff\x00\x1b[31m", 9),
+         "not valid JSON"},
+        {"empty file", Reader::Level, "", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write("content.json", c.text).string();
+        std::string line = FailureOf([&] {
+            if (c.reader == Reader::Tuning)
+                LoadTuningFile(path);
+            else
+                LoadLevelFile(path);
+        });
+        ExpectOneShortLine(line, path, c.mentions);
+    }
+}
+
+TEST_F(BadContent, PathsThatAreNotRegularFilesAreRefused) {
+    const fs::path fifo = dir / "pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {dir, "not a regular file"},         // a folder given as the level
+        {"/dev/zero", "not a regular file"}, // would never end
+        {fifo, "not a regular file"},        // would block the start
+        {dir / "nowhere.json", "no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        ExpectOneShortLine(FailureOf([&] { LoadLevelFile(c.path.string()); }), c.path.string(), c.mentions);
+        ExpectOneShortLine(FailureOf([&] { LoadTuningFile(c.path.string()); }), c.path.string(), c.mentions);
+    }
+}
+
+TEST(ContentNodeTest, WholeNumbersBeyondLongLongDoNotWrapIntoRange) {
+    nlohmann::json json = nlohmann::json::parse(R"({"huge": 18446744073709551615, "fine": 5})");
+    ContentNode node(json, "tuning.json", "economy");
+    EXPECT_THROW(node.Integer("huge", -10, 10), ContentError);
+    EXPECT_EQ(node.Integer("fine", -10, 10), 5);
+}
+
+TEST(PrintableExcerptTest, EscapesControlsAndCutsAtCharacters) {
+    struct Case {
+        std::string text;
+        std::size_t maxBytes;
+        bool keepEnd;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"plain", 10, false, "plain"},
+        {"line\nbreak\x1b[0m", 40, false, "line\\x0abreak\\x1b[0m"},
+        {"C1 \xc2\x9b control", 40, false, "C1 \\x9b control"},
+        {"bad \xff byte", 40, false, "bad \\xff byte"},
+        {"abcdefghij", 6, false, "abc..."},
+        {"/long/path/tuning.json", 14, true, "...tuning.json"},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 6, false, "\xc3\xa9..."}, // never half a character
+        {"\x01\x01\x01\x01", 9, false, "\\x01..."},                    // escapes count toward the bound
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintableExcerpt(c.text, c.maxBytes, c.keepEnd), c.expected) << c.text;
+}
+
+} // namespace
