@@ -322,7 +322,7 @@ KeyValueStore::KeyValueStore(const fs::path& path) {
     std::error_code ec;
     fs::path absolute = fs::absolute(path, ec);
     _path = ec ? fs::path(".") / path : absolute;
-    _unread = true;
+    _unread = true; // until the read below succeeds; failures are reported as a failed read
     _unread = !Connect(&_entries);
 }
 
