@@ -206,3 +206,11 @@ TEST_F(Hud, TheLevelLabelReadsOneAboveTheStoredCounter) {
         EXPECT_EQ(ui->texts.level->text, label);
     }
 }
+
+TEST_F(Hud, ADisabledDisplayNoLongerHearsExperienceGains) {
+    ui->gameObject().SetActive(false);
+    GameEvents::OnExpGained.Raise(30.f, 500.f, std::string("4"));
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(ui->expBar->maxValue, 100.f);
+    EXPECT_EQ(ui->levelText->text, "1");
+}
