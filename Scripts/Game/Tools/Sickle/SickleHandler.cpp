@@ -11,6 +11,9 @@
 namespace Harvest {
 
 void SickleHandler::Awake() {
+    // Set before anything can put the sickle on cooldown, so no entry is ever made without them.
+    _actionToExecute = [this] { Attack(); };
+    _actionToRedo = [this] { PutSkillOnCooldown(); };
     GameEvents::OnGameStarted.Subscribe(this, &SickleHandler::PutSkillOnCooldown);
     GameEvents::ResumeAttack.Subscribe(this, &SickleHandler::StartCooldown);
     GameEvents::StopAttack.Subscribe(this, &SickleHandler::StopCooldown);
@@ -21,8 +24,6 @@ void SickleHandler::Awake() {
 
 void SickleHandler::Start() {
     SetItemDescription(IsMaxLevel() ? std::string() : TierDescription(_currentLevel));
-    _actionToExecute = [this] { Attack(); };
-    _actionToRedo = [this] { PutSkillOnCooldown(); };
     InitializeStats();
 }
 
