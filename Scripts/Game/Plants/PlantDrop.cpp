@@ -67,6 +67,7 @@ void PlantDrop::InitializePlantDropAsCollectable(Transform& centerPoint, int gai
 
 void PlantDrop::InitializePlantDropAsSellable(Transform& centerPoint) {
     IsCollectable = false;
+    SellMultiplier = 1;
     Burst(centerPoint, Mode::Sellable);
 }
 

@@ -48,7 +48,7 @@ public:
     /// True only in collectable mode.
     bool IsCollectable = false;
     /// How many sell prices this drop pays when sold: 1, or more when a sale is bigger than the pool.
-    /// Set by the ledger after InitializePlantDropAsSellable; the other initialisations reset it to 1.
+    /// Every initialisation resets it to 1; the ledger sets it after InitializePlantDropAsSellable.
     int SellMultiplier = 1;
 
     /// Bursts out around `centerPoint` (the cut plant), then homes in on the player; worth `gainValue`.
