@@ -38,14 +38,7 @@ void UIManager::OnDisable() {
 }
 
 void UIManager::Start() {
-    if (!healthBarHolder) {
-        // The health bar floats over the player; its holder carries the follower.
-        if (auto* follower = gameObject().engine().FindObjectOfType<HealthbarController>()) {
-            healthBarHolder = &follower->transform();
-            if (!healthBar) healthBar = follower->GetComponent<Slider>();
-            follower->transform().SetLocalScale(shrinkScale);
-        }
-    }
+    if (!healthBarHolder) BindFloatingHealthBar();
     UpdateTexts();
     UpdateHapticStatus();
     InitializeHealthBar();
@@ -278,6 +271,15 @@ void UIManager::InitializeHealthBar() {
     if (!stats || !bar) return;
     if (std::isfinite(stats->maxHealth)) bar->maxValue = stats->maxHealth;
     bar->SetValue(stats->currentHealth);
+}
+
+void UIManager::BindFloatingHealthBar() {
+    // The health bar floats over the player; its holder carries the follower. Hidden until a change.
+    HealthbarController* follower = gameObject().engine().FindObjectOfType<HealthbarController>();
+    if (!follower) return;
+    healthBarHolder = &follower->transform();
+    if (!healthBar) healthBar = follower->GetComponent<Slider>();
+    follower->transform().SetLocalScale(shrinkScale);
 }
 
 void UIManager::HideHealthBar() {

@@ -164,6 +164,8 @@ private:
     void ChangeResourceAmount(const ResourceCounter& counter, int amount);
     /// Counts a countdown down by the frame time; true on the frame it runs out.
     static bool CountDown(float& timeLeft, float deltaTime);
+    /// Takes the holder and slider of the scene's floating health bar.
+    void BindFloatingHealthBar();
     void HideHealthBar();
     void FlashExpBar();
 
