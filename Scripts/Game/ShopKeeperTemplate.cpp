@@ -180,9 +180,9 @@ Template MakeShopKeeperTemplate() {
     return Template{"Shop Keeper", [](GameObject& root) {
                         auto& controller = root.AddComponent<ShopperAnimationController>();
 
-                        // Behind the counter, facing the player's side.
-                        GameObject& keeper = Part(root, "Keeper", {0, 0, 1.25f});
-                        keeper.transform().SetLocalEulerAngles({0, 180, 0});
+                        // Beside the counter, where the camera sees past the roof, turned to the player.
+                        GameObject& keeper = Part(root, "Keeper", {-2.8f, 0, 0.1f});
+                        keeper.transform().SetLocalEulerAngles({0, 160, 0});
                         KeeperRig rig = BuildKeeper(keeper);
                         auto& animator = keeper.AddComponent<Animator>();
                         BuildAnimator(animator, rig);

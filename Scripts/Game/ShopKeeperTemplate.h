@@ -1,5 +1,5 @@
 // ShopKeeperTemplate: the sell stall's staff as a template: a blocky shop keeper in an apron and a
-// bowler hat behind the counter, with an animator (Idle sways, Happy jumps with the arms up, moved by
+// bowler hat beside the counter, with an animator (Idle sways, Happy jumps with the arms up, moved by
 // the triggers "Idle" and "Happy"), a treasure chest beside the stall whose lid opens at a sale, the
 // trigger tagged "SellShop" over the counter that sells every drop touching it, and the point that sell
 // drops fly to. Depends on the animator, the physics colliders and the ledger.
