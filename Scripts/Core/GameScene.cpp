@@ -18,6 +18,7 @@
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
 #include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
+#include "Scripts/Game/Plants/DropPools.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
@@ -92,7 +93,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     managers.AddComponent<GameManager>();
     auto& ui = managers.AddComponent<UIManager>();
     auto& input = managers.AddComponent<InputHandler>();
-    managers.AddComponent<PoolManager>();
+    AddDropPools(managers.AddComponent<PoolManager>(), content.tuning, content.levels);
     managers.AddComponent<CooldownHandler>();
     auto& ledger = managers.AddComponent<ResourceHandler>();
     ledger.sellDivider = content.tuning.economy.sellDivider;
@@ -109,7 +110,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     auto& levels = managers.AddComponent<LevelHandler>();
     levels.pool = &levelPool.transform();
     for (const LevelLayout& layout : content.levels.levels)
-        levels.allLevels.push_back(MakeLevelTemplate(layout));
+        levels.allLevels.push_back(MakeLevelTemplate(layout, content.tuning));
 
     // The player starts on the spawn point of the level the stored counter picks.
     const auto& layouts = content.levels.levels;

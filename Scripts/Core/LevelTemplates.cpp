@@ -8,6 +8,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/Level.h"
+#include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/ShopKeeperTemplate.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
@@ -179,11 +180,25 @@ AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, co
     return {&border, &background};
 }
 
+// One crop patch per place of every field, under one "Fields" object.
+void BuildFields(GameObject& root, const LevelLayout& layout, const Tuning& tuning) {
+    Engine& engine = root.engine();
+    GameObject& fields = engine.CreateObject("Fields", &root.transform());
+    for (const CropField& field : layout.fields) {
+        Template crop = MakeCropTemplate(field.kind, tuning.Of(field.kind).crop);
+        for (int row = 0; row < field.rows; ++row)
+            for (int column = 0; column < field.count; ++column)
+                engine.Instantiate(crop, &fields.transform())
+                    .transform()
+                    .SetLocalPosition(field.PatchPosition(column, row));
+    }
+}
+
 } // namespace
 
-Template MakeLevelTemplate(const LevelLayout& layout) {
+Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
     return Template{
-        layout.name, [layout](GameObject& root) {
+        layout.name, [layout, tuning](GameObject& root) {
             root.AddComponent<Level>();
             Engine& engine = root.engine();
             GameObject& ground = engine.CreateObject("Ground", &root.transform());
@@ -197,6 +212,7 @@ Template MakeLevelTemplate(const LevelLayout& layout) {
             ground.AddComponent<BoxCollider>();
             BuildFences(root, layout);
             BuildScenery(root, layout);
+            BuildFields(root, layout, tuning);
             Vector3 shopAt = layout.sellPoint.position + Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};
             BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f));
             PlaceShopKeeper(root, shopAt);
