@@ -181,3 +181,19 @@ TEST_F(Selling, UnlockDropsBurstAndVanishWithoutPaying) {
     EXPECT_EQ(DropsInFlight(), 0);
     EXPECT_EQ(ledger->Gold(), 0);
 }
+
+TEST_F(Selling, WithoutDropsToCarryItTheStockIsKept) {
+    Give(Resource::Wheat, 20);
+    Give(Resource::Corn, 4);
+    // Only the corn has a pool: the wheat cannot leave the player, so it is not sold.
+    std::erase_if(pools->pools,
+                  [](const Pool& pool) { return pool.objectType != typeid(CornDropPoolObject); });
+    ASSERT_TRUE(ledger->StartSelling());
+    EXPECT_EQ(ledger->Wheat(), 20);
+    EXPECT_EQ(ledger->Corn(), 0);
+    pools->pools.clear();
+    Give(Resource::Corn, 4);
+    EXPECT_FALSE(ledger->StartSelling());
+    EXPECT_EQ(ledger->Corn(), 4);
+    EXPECT_EQ(ledger->Wheat(), 20);
+}
