@@ -15,6 +15,8 @@
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Core/LevelHandler.h"
+#include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/AutoplayBot.h"
 
@@ -122,7 +124,12 @@ int Run(const Options& options) {
 
     std::optional<Harvest::AutoplayBot> bot;
     auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
-    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels.levels.front().groundSize);
+    if (options.autoplay && scripted) {
+        const auto& layouts = content.levels.levels;
+        bot.emplace(
+            options.seed,
+            layouts[Harvest::LevelHandler::IndexFor(Harvest::SaveLoadManager::GetLevel(), layouts.size())]);
+    }
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
 

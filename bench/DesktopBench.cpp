@@ -1,4 +1,4 @@
-// Desktop renderer cost: a 540 x 960 frame of a small farm scene (ground, crops, a slime, water, a
+// Desktop renderer cost: a 540 x 960 frame of a small farm scene (ground, the game's crops, a slime, water, a
 // particle burst, a few UI elements) beside a bare clear-and-swap frame measured in the same run, as a
 // ratio; heap allocations per frame after warm-up (must be 0); draw calls at 100 and 1,000 crops
 // (must be equal). Needs a display (bench.sh runs it under xvfb-run); without one it is skipped.
@@ -10,6 +10,8 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/UI/UI.h"
+#include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Game/Plants/CropTemplates.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -40,12 +42,16 @@ void BuildFarm(Engine& engine, int crops) {
     engine.CreateObject("Sun").AddComponent<Light>().transform().SetRotation(
         Math::LookRotation({0.4f, -1.f, 0.5f}));
     AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {80, 1, 80}, Color::Hex(0x8ad35a));
-    const Color colours[] = {Color::Hex(0xf2c14e), Color::Hex(0xe4572e), Color::Hex(0x7b4bb7),
-                             Color::Hex(0xf6d55c)};
-    for (int i = 0; i < crops; ++i)
-        AddMesh(engine, MeshShape::BevelledBox,
-                {static_cast<float>(i % 32) * 0.7f - 11.f, 0.3f, static_cast<float>(i / 32) * 0.7f - 6.f},
-                Vector3{0.6f}, colours[i % 4]);
+    // The game's own crop patches, the four kinds in turn.
+    static const Harvest::Tuning tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
+    Template patches[4];
+    for (Harvest::ProduceKind kind : Harvest::AllProduceKinds)
+        patches[static_cast<int>(kind)] = Harvest::MakeCropTemplate(kind, tuning.Of(kind).crop);
+    for (int i = 0; i < crops; ++i) {
+        GameObject& crop = engine.Instantiate(patches[i % 4]);
+        crop.transform().SetPosition(
+            {static_cast<float>(i % 32) * 2.2f - 34.f, 0, static_cast<float>(i / 32) * 2.2f - 6.f});
+    }
     AddMesh(engine, MeshShape::Sphere, {2, 0.5f, -3}, Vector3{1}, Color::Hex(0x5ad17c))
         .GetMaterial()
         .SetFloat("_Dissolve", 0.4f);

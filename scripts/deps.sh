@@ -6,7 +6,7 @@ HARVEST_PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev libsqlite3-dev
     libstb-dev fonts-dejavu-core libimgui-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri
+    xvfb xauth libgl1-mesa-dri xdotool
 )
 
 harvest_missing_packages() {

@@ -31,6 +31,8 @@ public:
         double endTime;
     };
 
+    HeadlessAudioDevice() { _journal.reserve(MaxJournal); }
+
     int OpenChannel() override { return _channels++; }
     void PlayOneShot(int channel, const AudioClip& clip, float volume) override;
     bool IsPlaying(int channel) const override;

@@ -213,11 +213,13 @@ Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
             BuildFences(root, layout);
             BuildScenery(root, layout);
             BuildFields(root, layout, tuning);
-            Vector3 shopAt = layout.sellPoint.position + Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};
+            // The stalls stand on the near side of their rings, so the way from the fields onto a ring
+            // is open and the shop keeper faces the camera.
+            Vector3 shopAt = layout.sellPoint.position - Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};
             BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f));
             PlaceShopKeeper(root, shopAt);
             BuildStall(root, "Workshop",
-                       layout.upgradePoint.position + Vector3{0, 0, layout.upgradePoint.size / 2 + 1.2f},
+                       layout.upgradePoint.position - Vector3{0, 0, layout.upgradePoint.size / 2 + 1.2f},
                        Color::Hex(0x2d6cdf));
 
             AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);

@@ -13,7 +13,19 @@ namespace Platform::PhysicsDetail {
 
 class MovingGrid {
 public:
-    explicit MovingGrid(float cellSize) : _cells(cellSize) {}
+    /// Room for a crowd of this many boxes is made up front, so play reaches its busiest moments
+    /// without growing the arrays.
+    static constexpr std::size_t ReservedBoxes = 1024;
+
+    explicit MovingGrid(float cellSize) : _cells(cellSize) {
+        _bounds.reserve(ReservedBoxes);
+        _ranges.reserve(ReservedBoxes);
+        _stamps.reserve(ReservedBoxes);
+        _oversized.reserve(ReservedBoxes);
+        _items.reserve(ReservedBoxes * 4);
+        _starts.reserve(ReservedBoxes * 8 + 1);
+        _cursor.reserve(ReservedBoxes * 8);
+    }
 
     /// Files boxes 0 .. count - 1 anew; `boundsOf(i)` gives box i.
     template <typename BoundsOf> void Build(std::size_t count, BoundsOf&& boundsOf) {

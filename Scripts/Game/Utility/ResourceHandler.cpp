@@ -111,6 +111,7 @@ void ResourceHandler::Save() const {
 
 void ResourceHandler::Change(Resource resource, long long delta) {
     // Counts are unbounded by the rules, but a 32-bit count cannot be: saturate instead of overflowing.
+    (delta >= 0 ? _gained : _lost)[Index(resource)] += delta >= 0 ? delta : -delta;
     long long changed = static_cast<long long>(_counts[Index(resource)]) + delta;
     _counts[Index(resource)] = static_cast<int>(std::clamp<long long>(changed, INT_MIN, INT_MAX));
     Show(resource);

@@ -63,6 +63,11 @@ public:
     int Wheat() const { return Amount(Resource::Wheat); }
     int Corn() const { return Amount(Resource::Corn); }
 
+    /// Everything gained and everything lost of a kind since the scene started, whatever the cause; the
+    /// count always equals its loaded value plus the one minus the other (while it stays in range).
+    long long TotalGained(Resource resource) const { return _gained[Index(resource)]; }
+    long long TotalLost(Resource resource) const { return _lost[Index(resource)]; }
+
     /// The counted kind of a produce kind.
     static constexpr Resource Of(ProduceKind kind) {
         return static_cast<Resource>(static_cast<int>(kind) + 1);
@@ -90,6 +95,8 @@ private:
     static Platform::Transform* PlayerTransform();
 
     std::array<int, 5> _counts{};
+    std::array<long long, 5> _gained{};
+    std::array<long long, 5> _lost{};
 };
 
 } // namespace Harvest

@@ -3,8 +3,11 @@
 #include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/PauseTracker.h"
+#include "Scripts/Game/Plants/DropTemplates.h"
+#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Helpers/Pooling/PoolManager.h"
 
 using namespace Harvest;
 using namespace Platform;
@@ -14,7 +17,12 @@ namespace {
 class Player : public PlayerFixture {
 protected:
     Player() {
-        engine->Find("Managers")->AddComponent<ResourceHandler>();
+        GameObject& managers = *engine->Find("Managers");
+        managers.AddComponent<ResourceHandler>();
+        // A tomato pool, so that a stay on the sell ring can sell the tomato each test hands over.
+        managers.AddComponent<PoolManager>().pools.push_back(Pool::Of<TomatoDropPoolObject>(
+            MakeDropTemplate(ProduceKind::Tomato, tuning.Of(ProduceKind::Tomato).drop), 8));
+        GameEvents::OnTomatoLost.Subscribe(this, &Player::CountSale);
         sellArea = &Area("Sell Point", "SellPoint", {20, 0, 0});
         upgradeArea = &Area("Upgrade Point", "UpgradePoint", {-20, 0, 0});
         StartGame();
@@ -35,7 +43,12 @@ protected:
         StandAt({0, 0, 30});
         Step(3);
     }
-    int Sales() const { return LogCount("ResourceHandler: selling"); }
+    ~Player() override { GameEvents::OnTomatoLost.Unsubscribe(this, &Player::CountSale); }
+    /// Hands the farmer one tomato, so the next completed stay sells it.
+    void CarryTomato() { GameEvents::OnTomatoGained.Raise(1); }
+    void CountSale(int) { ++_sales; }
+    int Sales() const { return _sales; }
+    int _sales = 0;
 
     GameObject* sellArea;
     GameObject* upgradeArea;
@@ -44,6 +57,7 @@ protected:
 } // namespace
 
 TEST_F(Player, SellingNeedsAFullStayAndHappensOncePerVisit) {
+    CarryTomato();
     StandAt({20, 0, 0});
     StepSeconds(0.9f); // with the frames it takes to leave, well under the 1 s stay
     Leave();
@@ -52,6 +66,7 @@ TEST_F(Player, SellingNeedsAFullStayAndHappensOncePerVisit) {
     StandAt({20, 0, 0});
     Step(61);
     EXPECT_EQ(Sales(), 1);
+    CarryTomato();
     Step(120);
     EXPECT_EQ(Sales(), 1);
     Leave();

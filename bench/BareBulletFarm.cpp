@@ -1,0 +1,78 @@
+#include "BareBulletFarm.h"
+
+#include <cmath>
+
+BareBulletFarm::BareBulletFarm(int crops, int drops, float spacing)
+    : _groundShape(btVector3(1, 0.5f, 1)),
+      _half(std::ceil(std::sqrt(static_cast<float>(crops))) * spacing * 0.5f) {
+    _world.setGravity(btVector3(0, -9.81f, 0));
+    _groundShape = btBoxShape(btVector3(_half + 10, 0.5f, _half + 10));
+    AddBody(_groundShape, 0, btVector3(0, -0.5f, 0), 0);
+    int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(crops))));
+    for (int i = 0; i < crops; ++i) {
+        float x = (static_cast<float>(i % columns) + 0.5f) * spacing - _half;
+        float z = (static_cast<float>(i / columns) + 0.5f) * spacing - _half;
+        AddBody(_cropShape, 0, btVector3(x, 0.5f, z), btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    _player = &AddBody(_playerShape, 1, btVector3(0, 1.1f, 0), 0);
+    _player->setAngularFactor(0);
+    for (int i = 0; i < drops; ++i) {
+        float angle = static_cast<float>(i) * 2.399963f;
+        float radius = _half * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(drops));
+        // Drops meet the farmer, the crops and the ground, never each other, as in the game.
+        btRigidBody& drop =
+            AddBody(_dropShape, 1, btVector3(radius * std::cos(angle), 3, radius * std::sin(angle)),
+                    btCollisionObject::CF_NO_CONTACT_RESPONSE, DropGroup, ~DropGroup);
+        drop.setGravity(btVector3(0, 0, 0));
+        _drops.push_back(&drop);
+    }
+}
+
+BareBulletFarm::~BareBulletFarm() {
+    for (auto& object : _objects)
+        _world.removeCollisionObject(object.get());
+}
+
+btRigidBody& BareBulletFarm::AddBody(btCollisionShape& shape, float mass, btVector3 position, int flags,
+                                     int group, int mask) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+    btTransform start;
+    start.setIdentity();
+    start.setOrigin(position);
+    _motions.push_back(std::make_unique<btDefaultMotionState>(start));
+    auto body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, _motions.back().get(), &shape, inertia));
+    body->setCollisionFlags(body->getCollisionFlags() | flags);
+    if (mass > 0) body->setActivationState(DISABLE_DEACTIVATION);
+    btRigidBody& result = *body;
+    // Bodies without a group of their own get Bullet's defaults (statics never pair with statics).
+    if (group == 0)
+        _world.addRigidBody(body.get());
+    else
+        _world.addRigidBody(body.get(), group, mask);
+    _objects.push_back(std::move(body));
+    return result;
+}
+
+void BareBulletFarm::Step() {
+    // The farmer walks a slow circle; every drop flies towards it at a homing drop's speed.
+    ++_steps;
+    float t = static_cast<float>(_steps) * 0.02f;
+    _player->setLinearVelocity(btVector3(std::cos(t) * 9, 0, std::sin(t) * 9));
+    btVector3 target = _player->getWorldTransform().getOrigin();
+    for (btRigidBody* drop : _drops) {
+        btVector3 toTarget = target - drop->getWorldTransform().getOrigin();
+        toTarget.setY(0);
+        float distance = toTarget.length();
+        if (distance < 1.5f) {
+            // Collected: it bursts out again somewhere over the field.
+            btTransform restart = drop->getWorldTransform();
+            restart.setOrigin(btVector3(-target.x(), 3, -target.z()));
+            drop->setWorldTransform(restart);
+            continue;
+        }
+        drop->setLinearVelocity(toTarget / distance * 29);
+    }
+    _world.stepSimulation(0.02f, 1, 0.02f);
+}
