@@ -41,3 +41,8 @@ harvest_app_test(autoplay_frames_allocate_nothing 0 "allocs_per_frame=0.00 "
 add_test(NAME app.same_seed_same_state
     COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${app_scratch}
             -P ${CMAKE_CURRENT_LIST_DIR}/DeterminismCheck.cmake)
+
+# Three simulated minutes of farming: gold from sales, every kind collected, and all of it in the store.
+add_test(NAME app.autoplay_farms_sells_and_saves
+    COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${app_scratch}
+            -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayFarmCheck.cmake)
