@@ -1,0 +1,159 @@
+// FixedEnemy: a slime standing guard at its spawn point. When the player walks into its detection zone
+// it turns towards the player and runs at them; it hits the player on contact, at most once per attack
+// cooldown; a water circle hurts it and slows it for a while. A sickle hit pushes it back, tints it and
+// stuns it for half a second. At no health it dissolves, gives its experience and then its gold, and
+// either comes back at its spawn point after its respawn time or, as the guard of a land, is gone.
+// It holds still while the game is paused or over. The body object is tagged "Enemy" on the layer
+// "Enemy", which the sickle and the water bottle look for.
+// Depends on Core, Physics, Render and Tween, the event hub, the store, the player controller, the
+// water bottle, the land connections, the sound manager and the haptics.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Scripts/Game/Interfaces/IDamageable.h"
+#include "Scripts/Helpers/FrameAction.h"
+
+#include <vector>
+
+namespace Harvest {
+
+class LandscapeConnectionHandler;
+class PlayerChecker;
+
+class FixedEnemy : public Platform::Component, public IDamageable {
+public:
+    /// Seconds a surviving weapon hit keeps the enemy standing.
+    static constexpr float StunDuration = 0.5f;
+    /// Seconds the dissolve takes, and the regrowth after a respawn.
+    static constexpr float DissolveDuration = 0.5f;
+    static constexpr float RegrowDuration = 1.f;
+    /// World height the enemy reappears at.
+    static constexpr float RespawnHeight = 1.f;
+    /// A game resume sets every enemy with the player this close on the chase.
+    static constexpr float ResumeChaseRadius = 250.f;
+    /// The material float property of the dissolve: 0 solid, 1 gone.
+    static inline const char* DissolveProperty = "_Dissolve";
+
+    /// Gold given on death is drawn from [goldToDropLowLimit, goldToDropUpLimit).
+    int goldToDropUpLimit = 6;
+    int goldToDropLowLimit = 3;
+    /// The body's normal look and its look while it dissolves; both carry "_Dissolve".
+    Platform::Material originalMaterial;
+    Platform::Material dissolveMaterial;
+    Platform::Color hitColor = Platform::Color::Hex(0xff5050);
+    /// Played on a weapon hit.
+    Platform::Ref<Platform::ParticleSystem> hitParticle;
+    /// Moves the enemy; its velocity is set each frame while chasing.
+    Platform::Ref<Platform::Rigidbody> enemyRigidbody;
+    /// The body, whose material tints, swaps and dissolves.
+    Platform::Ref<Platform::MeshRenderer> enemyMesh;
+    /// Smaller parts (the eyes) that dissolve with the body; their materials carry "_Dissolve".
+    std::vector<Platform::Ref<Platform::MeshRenderer>> detailMeshes;
+    /// The solid body collider on this object; off from death until the enemy reappears.
+    Platform::Ref<Platform::Collider> enemyCollider;
+    float baseHealth = 15.f;
+    float expToDrop = 10.f;
+    /// Chase speed, world units per second.
+    float movementSpeed = 4.f;
+    /// Health one contact hit takes off the player, and how hard it pushes them.
+    float attackDamage = 10.f;
+    float attackHeaviness = 300.f;
+    /// Turning rate while chasing.
+    float rotateSpeed = 6.f;
+    /// Least seconds between two hits on the player.
+    float attackCooldownDuration = 1.f;
+    /// Seconds one water contact keeps the enemy slowed and safe from more water damage.
+    float waterAttackCooldownDuration = 1.f;
+    /// Speed taken off `movementSpeed` while slowed.
+    float slowPenalty = 2.f;
+    /// Seconds from the end of the dissolve to the respawn check, and between checks.
+    float respawnTime = 12.f;
+    /// Uniform scale the enemy grows back to on respawn.
+    float originalScale = 1.f;
+    /// Seconds of each half of the hit tint; the death waits twice this before dissolving.
+    float hitEffectDuration = 0.1f;
+    /// Multiplier of the push and lift of a killing hit.
+    float knockBackAmplitudeValueWhenDied = 3.f;
+    bool shouldRespawn = true;
+    /// For an enemy that does not respawn: the land it guards. Without one it simply stays dead.
+    Platform::Ref<LandscapeConnectionHandler> connectedLandscape;
+    /// The detection zone; a reappearing enemy chases a player already standing in it.
+    Platform::Ref<PlayerChecker> playerChecker;
+
+    /// Gone at once when it guards a land stored as open; otherwise records its spawn point and colour.
+    void Start() override;
+    void Update() override;
+    /// Listens to the game's pause, resume and end while enabled.
+    void OnEnable() override;
+    /// Stops listening; cooldowns cut short by the disable are cleared.
+    void OnDisable() override;
+    void OnCollisionEnter(const Platform::Collision& collision) override;
+    void OnCollisionStay(const Platform::Collision& collision) override;
+    void OnTriggerEnter(Platform::Collider& other) override;
+    void OnTriggerStay(Platform::Collider& other) override;
+
+    /// Adds the chase step (once: a second call does not double it) and lets the frame work run.
+    /// Ignored while the game is paused or the enemy is dead.
+    void StartMoving();
+    /// Zero velocity, no per-frame work.
+    void StopMoving();
+    void PauseTheGame();
+    /// Chases again when the player is within ResumeChaseRadius.
+    void ResumeTheGame();
+    /// One chase step: turn towards the player at the enemy's own height and run forward.
+    void MoveTowardsThePlayer();
+
+    /// A weapon hit: haptic, sound, push back, tint, particle; a surviving hit stuns, a killing one
+    /// throws the body back and up. Ignored while dead, and when the damage is not a number.
+    void TakeDamage(float damagePoint, float weaponHeaviness) override;
+    /// A water hit: tint only. Ignored while dead, and when the damage is not a number.
+    void TakeDamage(float damagePoint);
+    /// Body off, stop, then dissolve, experience and gold, and the respawn or the end.
+    void OnKilled() override;
+
+    /// From the killing hit until the enemy reappears at its spawn point.
+    bool IsDead() const { return _isDead; }
+    float CurrentHealth() const { return _currentHealth; }
+    bool IsChasing() const { return !_isGamePaused && _onUpdate.Contains(&FixedEnemy::MoveTowardsThePlayer); }
+    bool IsSlowed() const { return _isSlowed; }
+    /// The chase speed now: `movementSpeed`, less `slowPenalty` while slowed, never below 0.
+    float CurrentSpeed() const;
+    Platform::Vector3 SpawnPosition() const { return _originalSpawnPosition; }
+
+private:
+    void PlayHitEffects(float weaponHeaviness);
+    void PlayHitEffects();
+    void ApplyKnockBack(float weaponHeaviness);
+    void AttackPlayer(const Platform::GameObject& other);
+    void TouchWater(const Platform::Collider& other);
+    void Dissolve();
+    void Vanish();
+    void CheckRespawn();
+    void Reappear();
+    void EndStun();
+    void SetDissolve(float value);
+
+    Platform::Vector3 _originalSpawnPosition{0};
+    Platform::Color _originalMobColor{1, 1, 1, 1};
+    float _currentHealth = 0;
+    bool _canAttack = true;
+    bool _canTakeDamage = true;
+    FrameAction<FixedEnemy> _onUpdate;
+    /// True while the per-frame work is held: stopped, paused or dead.
+    bool _isGamePaused = false;
+    /// True between a game pause (or end) and the next resume.
+    bool _isGameHeld = false;
+    bool _isDead = false;
+    bool _isSlowed = false;
+    /// Game time at which the latest stun ends.
+    float _stunEndTime = 0;
+    std::vector<Platform::Collider*> _nearby;
+};
+
+} // namespace Harvest
