@@ -17,7 +17,6 @@
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
-#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Plants/DropPools.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
@@ -98,7 +97,6 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     auto& ledger = managers.AddComponent<ResourceHandler>();
     ledger.sellDivider = content.tuning.economy.sellDivider;
     ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
-    managers.AddComponent<ToolLevelHandler>();
     BuildSound(engine, managers);
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
     BuildGameScreens(engine, ui, input, content.tuning.ui);

@@ -6,6 +6,7 @@
 #include "Scripts/Core/HudLayout.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Core/UpgradePanelsLayout.h"
 #include "Scripts/Helpers/UI/CanvasFixer.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
@@ -100,23 +101,19 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
         if (auto* manager = UIManager::I.Get()) manager->ReloadScene(false);
     });
 
-    // The two upgrade panels: their offers are added by the tools.
+    // The level-up tool upgrade screen, with its logic on the panel.
     CanvasGroup& upgrade = Panel(canvas, "Upgrade");
     Image(upgrade.transform(), "Dim", Fill(), Dim, "").raycastTarget = true;
     Title(upgrade.transform(), "LEVEL UP!", -300, 140, Sun);
-    Image(upgrade.transform(), "Offers", At({0.5f, 0.5f}, {0, -80}, {940, 900}), Color::Hex(0xfff6e0, 0.95f),
-          "Rounded")
-        .raycastTarget = true;
+    BuildToolUpgradePanel(upgrade, tuning.upgrades);
 
     CanvasGroup& goldUpgrade = Panel(canvas, "GoldUpgrade");
     Image(goldUpgrade.transform(), "Dim", Fill(), Dim, "").raycastTarget = true;
     Title(goldUpgrade.transform(), "UPGRADES", -300, 130, Sun);
-    Image(goldUpgrade.transform(), "Shop", At({0.5f, 0.5f}, {0, -80}, {940, 1100}),
-          Color::Hex(0xfff6e0, 0.95f), "Rounded")
-        .raycastTarget = true;
+    BuildGoldUpgradePanel(goldUpgrade, ui, tuning.upgrades);
     // Within thumb reach under the offers; closing resumes play.
     ui.buttons.closeGoldUpgrade =
-        &Button(goldUpgrade.transform(), "Close", At({0.5f, 0}, {0, 200}, {560, 160}), "CLOSE", Tomato, [] {
+        &Button(goldUpgrade.transform(), "Close", At({0.5f, 0}, {0, 200}, {560, 150}), "CLOSE", Tomato, [] {
             if (auto* manager = UIManager::I.Get()) manager->CloseGoldUpgradeCanvas();
         });
 

@@ -10,7 +10,11 @@
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
+#include "Scripts/Game/Tools/Sickle/SickleHandler.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
+#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
 
 #include <charconv>
@@ -130,6 +134,8 @@ void UIManager::EnableEmoji(RectTransform& emojiTransform) {
 
 void UIManager::OpenGoldUpgradeCanvas() {
     GameEvents::OnGamePaused.Raise();
+    UpdateUpgradeInfo();
+    if (auto* confetti = goldUpgradeConfetti.Get()) confetti->Play();
     isGoldUpgradeMenuOpen = true;
     if (auto* panel = panels.goldUpgrade.Get()) FadeInAndOutPanels(*panel);
 }
@@ -142,11 +148,89 @@ void UIManager::CloseGoldUpgradeCanvas() {
     if (auto* camera = CameraController::I.Get()) camera->ShouldApplyPausedFollow = false;
 }
 
-// The gold upgrade panel fills this in.
-void UIManager::SetUpgradeMenuGoldCount() {}
+namespace {
 
-// The gold upgrade panel fills this in.
-void UIManager::UpdateUpgradeInfo() {}
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* found = object.Get()) found->SetActive(shown);
+}
+
+// Written in place: a short number never reaches the heap.
+void WriteNumber(Text& label, long long value) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    label.text.assign(digits, end);
+}
+
+} // namespace
+
+const std::array<UIManager::GoldUpgradeRow, 3> UIManager::GoldUpgradeRows = {{
+    {&UIManager::sickleUpgradeButton, &UIManager::sickleUpgradeDescription, &UIManager::sickleUpgradePrice,
+     &UIManager::sickleItemName, &UIManager::sickleMaxLevelText, &UIManager::sicklePriceBackground, nullptr},
+    {&UIManager::waterBottleUpgradeButton, &UIManager::waterBottleUpgradeDescription,
+     &UIManager::waterBottleUpgradePrice, &UIManager::waterBottleItemName,
+     &UIManager::waterBottleMaxLevelText, &UIManager::waterBottlePriceBackground,
+     &UIManager::waterBottleShouldBeUnlockedText},
+    {&UIManager::shoeUpgradeButton, &UIManager::shoeUpgradeDescription, &UIManager::shoeUpgradePrice,
+     &UIManager::shoeItemName, &UIManager::shoeMaxLevelText, &UIManager::shoePriceBackground,
+     &UIManager::shoeShouldBeUnlockedText},
+}};
+
+void UIManager::SetUpgradeMenuGoldCount() {
+    Text* label = goldCount.Get();
+    ResourceHandler* ledger = ResourceHandler::I.Get();
+    if (label) WriteNumber(*label, ledger ? ledger->Gold() : 0);
+}
+
+void UIManager::UpdateUpgradeInfo() {
+    SetUpgradeMenuGoldCount();
+    SetSickleUpgradeInfo();
+    SetWaterBottleUpgradeInfo();
+    SetShoeUpgradeInfo();
+}
+
+void UIManager::SetSickleUpgradeInfo() {
+    ShowToolRow(GoldUpgradeRows[0], SickleHandler::Instance(), false);
+}
+
+void UIManager::SetWaterBottleUpgradeInfo() {
+    ShowToolRow(GoldUpgradeRows[1], WaterBottleHandler::Instance(), true);
+}
+
+void UIManager::SetShoeUpgradeInfo() {
+    ShowToolRow(GoldUpgradeRows[2], ShoeHandler::I.Get(), true);
+}
+
+template <typename Tool>
+void UIManager::ShowToolRow(const GoldUpgradeRow& row, const Tool* tool, bool locksAtZero) {
+    // A tool missing from the scene offers nothing to buy.
+    if (!tool || (locksAtZero && tool->CurrentLevel() <= 0)) return ShowUpgradeRow(row, RowState::Locked);
+    if (const auto* upgrade = tool->GetNextSpecialUpgrade())
+        return ShowUpgradeRow(row, RowState::Available, &upgrade->description, upgrade->unlockPrice);
+    ShowUpgradeRow(row, RowState::AllBought);
+}
+
+void UIManager::ShowUpgradeRow(const GoldUpgradeRow& row, RowState state, const std::string* description,
+                               int price) {
+    bool available = state == RowState::Available;
+    SetShown(this->*row.itemName, available);
+    SetShown(this->*row.priceBackground, available);
+    if (Text* label = (this->*row.description).Get()) {
+        label->gameObject().SetActive(available);
+        if (available && description) label->text = *description;
+    }
+    if (Text* label = (this->*row.price).Get()) {
+        label->gameObject().SetActive(available);
+        if (available) WriteNumber(*label, price);
+    }
+    if (row.shouldBeUnlockedText) SetShown(this->*row.shouldBeUnlockedText, state == RowState::Locked);
+    SetShown(this->*row.maxLevelText, state == RowState::AllBought);
+    if (Button* button = (this->*row.button).Get()) {
+        ResourceHandler* ledger = ResourceHandler::I.Get();
+        button->interactable = available && ledger && ledger->Gold() >= price;
+        if (CanvasGroup* look = button->GetComponent<CanvasGroup>())
+            look->SetAlpha(button->interactable ? 1.f : 0.4f);
+    }
+}
 
 void UIManager::SetCurrentLevelInfo(float currentExp, float expToNextLevel,
                                     const std::string& currentLevelText) {

@@ -14,6 +14,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/UI/ConfettiBurst.h"
 
 #include <array>
 #include <string>
@@ -50,6 +51,36 @@ public:
     float uiFadeOutTime = 0.25f;
     /// Whether the gold upgrade panel is open (set when it opens, cleared when the player leaves the area).
     bool isGoldUpgradeMenuOpen = false;
+
+    // --- gold upgrade panel ---
+    /// The gold held.
+    Platform::Ref<Platform::Text> goldCount;
+    /// Buys the sickle's next special upgrade; interactable only when the gold covers its price.
+    Platform::Ref<Platform::Button> sickleUpgradeButton;
+    Platform::Ref<Platform::Text> sickleUpgradeDescription;
+    Platform::Ref<Platform::Text> sickleUpgradePrice;
+    Platform::Ref<Platform::GameObject> sickleItemName;
+    /// Shown once every sickle upgrade is bought.
+    Platform::Ref<Platform::GameObject> sickleMaxLevelText;
+    Platform::Ref<Platform::GameObject> sicklePriceBackground;
+    /// Shown while the water bottle is still at level 0.
+    Platform::Ref<Platform::GameObject> waterBottleShouldBeUnlockedText;
+    Platform::Ref<Platform::Button> waterBottleUpgradeButton;
+    Platform::Ref<Platform::Text> waterBottleUpgradeDescription;
+    Platform::Ref<Platform::Text> waterBottleUpgradePrice;
+    Platform::Ref<Platform::GameObject> waterBottleItemName;
+    Platform::Ref<Platform::GameObject> waterBottleMaxLevelText;
+    Platform::Ref<Platform::GameObject> waterBottlePriceBackground;
+    /// Shown while the shoes are still at level 0.
+    Platform::Ref<Platform::GameObject> shoeShouldBeUnlockedText;
+    Platform::Ref<Platform::Button> shoeUpgradeButton;
+    Platform::Ref<Platform::Text> shoeUpgradeDescription;
+    Platform::Ref<Platform::Text> shoeUpgradePrice;
+    Platform::Ref<Platform::GameObject> shoeItemName;
+    Platform::Ref<Platform::GameObject> shoeMaxLevelText;
+    Platform::Ref<Platform::GameObject> shoePriceBackground;
+    /// Played when the panel opens and after each purchase.
+    Platform::Ref<ConfettiBurst> goldUpgradeConfetti;
 
     // --- heads-up display ---
     /// Health-bar holder scale while shown and while hidden.
@@ -116,14 +147,20 @@ public:
     void FadeInAndOutPanels(Platform::CanvasGroup& menuToEnable);
     /// Pops a face up from nothing to double size while it turns once, then settles.
     void EnableEmoji(Platform::RectTransform& emojiTransform);
-    /// Pauses the game and opens the gold upgrade panel.
+    /// Pauses the game, fills the gold upgrade panel, plays the confetti and opens the panel.
     void OpenGoldUpgradeCanvas();
-    /// Resumes the game, returns to the in-game panel and ends the camera's paused framing.
+    /// Resumes the game, returns to the in-game panel and ends the camera's paused framing. Does
+    /// nothing unless the panel is the active one.
     void CloseGoldUpgradeCanvas();
-    /// Shows the gold balance on the gold upgrade panel, after a purchase.
+    /// Writes the ledger's gold on the gold upgrade panel.
     void SetUpgradeMenuGoldCount();
-    /// Refreshes the gold upgrade panel's offers (next special upgrade, price, buy buttons).
+    /// Refreshes the gold count and the three tool rows; the tools call it after each purchase.
     void UpdateUpgradeInfo();
+    /// Refresh one tool row each: locked (the water bottle or the shoes at level 0), available (the next
+    /// special upgrade, buyable exactly when the gold covers its price) or all bought.
+    void SetSickleUpgradeInfo();
+    void SetWaterBottleUpgradeInfo();
+    void SetShoeUpgradeInfo();
     /// Sets the haptics icons' opacity from the stored switch: 1 when on, 0.1 when off.
     void UpdateHapticStatus();
     /// Sets the experience bar and the level number at once.
@@ -160,6 +197,25 @@ private:
     };
     /// Gold, eggplant, tomato, wheat, corn: the order the counters hide in.
     static const std::array<ResourceCounter, 5> Counters;
+
+    /// One gold upgrade row's parts, as members of the manager; the sickle's has no locked text.
+    struct GoldUpgradeRow {
+        Platform::Ref<Platform::Button> UIManager::*button;
+        Platform::Ref<Platform::Text> UIManager::*description;
+        Platform::Ref<Platform::Text> UIManager::*price;
+        Platform::Ref<Platform::GameObject> UIManager::*itemName;
+        Platform::Ref<Platform::GameObject> UIManager::*maxLevelText;
+        Platform::Ref<Platform::GameObject> UIManager::*priceBackground;
+        Platform::Ref<Platform::GameObject> UIManager::*shouldBeUnlockedText;
+    };
+    /// Sickle, water bottle, shoes.
+    static const std::array<GoldUpgradeRow, 3> GoldUpgradeRows;
+    enum class RowState { Locked, Available, AllBought };
+    /// Shows a row in one state; `description` and `price` are read only when it is available.
+    void ShowUpgradeRow(const GoldUpgradeRow& row, RowState state, const std::string* description = nullptr,
+                        int price = 0);
+    /// The row of a tool with a level from 0 (`locksAtZero`) or from 1, and its next special upgrade.
+    template <typename Tool> void ShowToolRow(const GoldUpgradeRow& row, const Tool* tool, bool locksAtZero);
 
     void ChangeResourceAmount(const ResourceCounter& counter, int amount);
     /// Counts a countdown down by the frame time; true on the frame it runs out.

@@ -148,6 +148,7 @@ Tuning LoadTuningFile(const std::string& path) {
     ContentNode ui = root.Child("ui");
     tuning.ui.fadeTime = ui.Number("fadeTime", 0.f, 5.f);
     tuning.ui.hud = ReadHud(ui.Child("hud"));
+    tuning.ui.upgrades = ReadUpgradeScreens(ui.Child("upgrades"));
     tuning.economy = ReadEconomy(root.Child("economy"));
     ContentNode produce = root.Child("produce");
     for (ProduceKind kind : AllProduceKinds) {

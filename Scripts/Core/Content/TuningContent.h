@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/UpgradeScreensTuning.h"
 
 #include <array>
 #include <string>
@@ -50,6 +51,8 @@ struct HudTuning {
 struct UITuning {
     float fadeTime = 0.25f;
     HudTuning hud;
+    /// The level-up tool upgrade screen and the gold upgrade panel.
+    UpgradeScreensTuning upgrades;
 };
 
 /// The produce kinds in the game's order; gold is never a crop.
