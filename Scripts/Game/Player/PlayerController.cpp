@@ -9,11 +9,15 @@
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Helpers/Pooling/DelayedAction.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 
 namespace Harvest {
@@ -128,6 +132,7 @@ void PlayerController::OnLevelUp() {
         stats->maxHealth = static_cast<float>(_playerLevelSystem->CurrentLevel() * 10 + 100);
         stats->currentHealth = stats->maxHealth;
     }
+    if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
     if (auto* tools = ToolLevelHandler::I.Get()) tools->OpenUpgradeCanvas();
 }
 
@@ -169,6 +174,8 @@ void PlayerController::OnApplicationQuit() {
 // --- the sell and upgrade areas ---
 
 void PlayerController::OnTriggerEnter(Collider& other) {
+    // The farmer passes the areas unseen on the way back to the spawn point; leaving them still counts.
+    if (_isRespawning) return;
     if (other.gameObject().CompareTag("SellPoint")) EnterSellArea();
     UIManager* ui = UIManager::I.Get();
     if (other.gameObject().CompareTag("UpgradePoint") && !(ui && ui->isGoldUpgradeMenuOpen))
@@ -244,6 +251,112 @@ void PlayerController::UpgradeStay() {
     Stop();
     SetAnimationState(AnimationStates::Twist);
     if (auto* ui = UIManager::I.Get()) ui->OpenGoldUpgradeCanvas();
+}
+
+// --- hits, death and respawn ---
+
+void PlayerController::TakeDamage(float damagePoint, Vector3 knockBackDirection, float knockBackPower) {
+    // While respawning the farmer is gone and the game paused: a hit then would take a second penalty.
+    if (_isRespawning) return;
+    VibrationHandler::Haptic(HapticType::LightImpact);
+    GameEvents::OnPlayerHit.Raise();
+    PlayerStats* stats = PlayerStats::Instance();
+    // A damage below zero would heal and one that is no number would poison the health.
+    if (stats && std::isfinite(damagePoint) && damagePoint > 0) stats->currentHealth -= damagePoint;
+    if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
+    PlayHitEffects(knockBackDirection, knockBackPower);
+    StopBody();
+    // Pushed again: without a running knock-back the body gets this force twice from one hit.
+    AddHitForce(knockBackDirection, knockBackPower);
+    DelayedAction([this] { StopBody(); }, HitStopDelay).Execute(*this);
+    if (stats && !(stats->currentHealth > 0)) Respawn();
+}
+
+void PlayerController::PlayHitEffects(Vector3 knockBackDirection, float weaponHeaviness) {
+    ApplyKnockBack(knockBackDirection, weaponHeaviness);
+    FlashBody();
+}
+
+void PlayerController::ApplyKnockBack(Vector3 knockBackDirection, float weaponHeaviness) {
+    // One knock-back per series of hits: later hits within it do not extend the blocked running.
+    if (_isKnockBacked) return;
+    _isKnockBacked = true;
+    AddHitForce(knockBackDirection, weaponHeaviness);
+    DelayedAction([this] { _isKnockBacked = false; }, KnockBackTime).Execute(*this);
+}
+
+void PlayerController::AddHitForce(Vector3 knockBackDirection, float weaponHeaviness) {
+    Vector3 force = knockBackDirection * weaponHeaviness;
+    if (!std::isfinite(force.x) || !std::isfinite(force.y) || !std::isfinite(force.z)) return;
+    if (auto* body = playerRigidbody.Get()) body->AddForce(force);
+}
+
+void PlayerController::FlashBody() {
+    MeshRenderer* mesh = playerMesh.Get();
+    if (!mesh) return;
+    // A new hit restarts the flash from wherever the colour stands.
+    _hitFlash.Kill();
+    Ref<PlayerController> self = this;
+    _hitFlash = Tween::MaterialColor(*mesh, 0, hitColor, hitEffectDuration).OnComplete([self] {
+        PlayerController* player = self.Get();
+        MeshRenderer* body = player ? player->playerMesh.Get() : nullptr;
+        if (body)
+            player->_hitFlash =
+                Tween::MaterialColor(*body, 0, player->originalColor, player->hitEffectDuration);
+    });
+}
+
+void PlayerController::StopBody() {
+    if (auto* body = playerRigidbody.Get()) body->SetVelocity(Vector3{0});
+}
+
+void PlayerController::DeathPenalty() {
+    const ResourceHandler* ledger = ResourceHandler::I.Get();
+    if (!ledger) return;
+    // A fifth of each count, rounded to nearest with halves to even; all are taken before any is lost.
+    const std::array<int, 5> counts{ledger->Eggplant(), ledger->Tomato(), ledger->Wheat(), ledger->Corn(),
+                                    ledger->Gold()};
+    std::array<int, 5> losses{};
+    for (std::size_t kind = 0; kind < counts.size(); ++kind)
+        losses[kind] = static_cast<int>(std::nearbyint(static_cast<float>(counts[kind]) * DeathPenaltyShare));
+    const std::array<Event<int>*, 5> lostEvents{&GameEvents::OnEggplantLost, &GameEvents::OnTomatoLost,
+                                                &GameEvents::OnWheatLost, &GameEvents::OnCornLost,
+                                                &GameEvents::OnGoldLost};
+    for (std::size_t kind = 0; kind < losses.size(); ++kind)
+        if (losses[kind] > 0) lostEvents[kind]->Raise(losses[kind]);
+}
+
+void PlayerController::Respawn() {
+    _isRespawning = true;
+    VibrationHandler::Haptic(HapticType::MediumImpact);
+    DeathPenalty();
+    GameEvents::OnGamePaused.Raise();
+    Transform& self = transform();
+    Ref<PlayerController> player = this;
+    _respawnSequence.Kill();
+    _respawnSequence.Append(Tween::Scale(self, Vector3{0}, RespawnShrinkTime))
+        .Append(Tween::Move(self, spawnPosition, RespawnTravelTime))
+        .Append(Tween::Scale(self, _originalScale, RespawnGrowTime).SetEase(Ease::Linear))
+        .OnComplete([player] {
+            if (PlayerController* p = player.Get()) p->FinishRespawn();
+        });
+    // Should the tweens be refused (a spawn point or scale that is no number), the player still comes
+    // back at once rather than leaving the game paused for good.
+    if (!_respawnSequence.IsPlaying()) FinishRespawn();
+}
+
+void PlayerController::FinishRespawn() {
+    _isRespawning = false;
+    StopBody();
+    if (PlayerStats* stats = PlayerStats::Instance()) stats->currentHealth = stats->maxHealth;
+    if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
+    // A screen that opened meanwhile (the tool upgrade screen of a level-up) holds the pause and
+    // resumes the game when it closes.
+    if (UIManager* ui = UIManager::I.Get()) {
+        CanvasGroup* active = ui->ActivePanel();
+        if (active && (active == ui->panels.upgrade.Get() || active == ui->panels.goldUpgrade.Get())) return;
+    }
+    GameEvents::OnGameResume.Raise();
 }
 
 } // namespace Harvest

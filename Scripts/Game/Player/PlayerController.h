@@ -1,7 +1,9 @@
 // PlayerController: the player character. Drives its animation flags, forwards the joystick's run and
 // stop to the movement handler, switches the sickle's swing effects, times the stays in the sell and
 // upgrade areas, owns the leveling and answers level-ups, shows the shoes, finds enemies and plants
-// near the player, and saves the player's level record when the application pauses or quits.
+// near the player, and saves the player's level record when the application pauses or quits. Takes
+// the enemies' hits: each costs health, flashes the body and knocks it back; at no health left the
+// player loses a fifth of every resource, shrinks away and comes back at the spawn point with full health.
 #pragma once
 
 #include "Platform/Animation/Animator.h"
@@ -33,6 +35,16 @@ public:
     static constexpr int IsIdle = Platform::Animator::StringToHash("IsIdle");
     static constexpr int IsRunning = Platform::Animator::StringToHash("IsRunning");
     static constexpr int IsAttacking = Platform::Animator::StringToHash("IsAttacking");
+    /// Seconds from the first hit of a series during which running is blocked.
+    static constexpr float KnockBackTime = 0.5f;
+    /// Seconds after a hit at which the body is stopped again.
+    static constexpr float HitStopDelay = 0.25f;
+    /// The respawn: seconds to shrink away, to travel to the spawn point, and to grow back.
+    static constexpr float RespawnShrinkTime = 0.5f;
+    static constexpr float RespawnTravelTime = 2.f;
+    static constexpr float RespawnGrowTime = 0.5f;
+    /// Share of every resource count lost at a death.
+    static constexpr float DeathPenaltyShare = 0.2f;
 
     /// Where the player returns to after a death.
     Platform::Vector3 spawnPosition{0};
@@ -85,10 +97,16 @@ public:
     /// A random plant's position within `checkRadius`, or nothing.
     std::optional<Platform::Vector3> ReturnClosePlantPosition(float checkRadius);
     void PlayLevelUpParticle();
+    /// An enemy's hit: costs `damagePoint` health, flashes the body and pushes it along
+    /// `knockBackDirection` × `knockBackPower`. At no health left the player respawns. Ignored while the
+    /// player is respawning; a damage that is not a finite number costs nothing.
+    void TakeDamage(float damagePoint, Platform::Vector3 knockBackDirection, float knockBackPower);
 
     const LevelingSystem* Leveling() const { return _playerLevelSystem.get(); }
     AnimationStates CurrentAnimationState() const { return _animationState; }
     bool IsKnockBacked() const { return _isKnockBacked; }
+    /// True from a death until the player stands at the spawn point again and play resumes.
+    bool IsRespawning() const { return _isRespawning; }
     float TimeInSellArea() const { return _timePassedInSellArea; }
     float TimeInUpgradeArea() const { return _timePassedInUpgradeArea; }
 
@@ -102,11 +120,23 @@ private:
     void LeaveSellArea();
     void LeaveUpgradeArea();
     std::optional<Platform::Vector3> RandomColliderPosition(float checkRadius, const char* layer);
+    void PlayHitEffects(Platform::Vector3 knockBackDirection, float weaponHeaviness);
+    void ApplyKnockBack(Platform::Vector3 knockBackDirection, float weaponHeaviness);
+    /// Adds the push of a hit to the body; a push that is not finite is dropped before it reaches physics.
+    void AddHitForce(Platform::Vector3 knockBackDirection, float weaponHeaviness);
+    void FlashBody();
+    void StopBody();
+    void DeathPenalty();
+    void Respawn();
+    void FinishRespawn();
 
     Platform::Sequence _upgradeIndicateSequence, _upgradeDefaultSequence;
     Platform::Sequence _sellIndicateSequence, _sellDefaultSequence;
     Platform::Vector3 _originalScale{1};
     bool _isKnockBacked = false;
+    bool _isRespawning = false;
+    Platform::TweenHandle _hitFlash;
+    Platform::Sequence _respawnSequence;
     float _timePassedInUpgradeArea = 0;
     float _timePassedInSellArea = 0;
     std::unique_ptr<LevelingSystem> _playerLevelSystem;

@@ -11,9 +11,11 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
+#include "Scripts/Game/Player/Handlers/PlayerHealthHandler.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleCollisionHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
@@ -172,6 +174,21 @@ void ConfigureSickle(SickleHandler& sickle, const SickleTuning& tuning) {
     sickle.baseAttackSpeed = tuning.baseAttackSpeed;
 }
 
+void ConfigureShoes(ShoeHandler& shoes, const ShoesTuning& tuning) {
+    shoes.levelTiers = tuning.levelTiers;
+    shoes.specialUpgrades = tuning.specialUpgrades;
+    shoes.itemName = tuning.itemName;
+    // The upgrade offers draw the sprite of this name.
+    shoes.itemIcon = "Shoes";
+    shoes.maxLevel = tuning.maxLevel;
+}
+
+void ConfigureRegeneration(PlayerHealthHandler& health, const PlayerRegenerationTuning& tuning) {
+    health.skillID = tuning.skillID;
+    health.skillCooldown = tuning.skillCooldown;
+    health.regenValue = tuning.regenValue;
+}
+
 void BuildHealthBarHolder(Engine& engine) {
     GameObject& holder = engine.CreateObject("Health Bar Holder");
     holder.transform().SetPosition({0, 3.4f, 0});
@@ -193,7 +210,8 @@ void BuildHealthBarHolder(Engine& engine) {
 
 Template MakePlayerTemplate(const Tuning& content) {
     return Template{
-        "Player", [tuning = content.player, sickleTuning = content.sickle](GameObject& root) {
+        "Player", [tuning = content.player, sickleTuning = content.sickle,
+                   shoesTuning = content.shoes](GameObject& root) {
             Engine& engine = root.engine();
             root.SetTag("Player");
             root.SetLayer(Layers::NameToLayer("Player"));
@@ -210,6 +228,7 @@ Template MakePlayerTemplate(const Tuning& content) {
             stats.movementSpeed = tuning.movementSpeed;
             stats.maxHealth = tuning.maxHealth;
             stats.currentHealth = tuning.maxHealth;
+            ConfigureRegeneration(root.AddComponent<PlayerHealthHandler>(), tuning.regeneration);
             auto& movement = root.AddComponent<PlayerMovementHandler>();
             movement.playerRigidBody = &body;
             movement.rotationSpeed = tuning.rotationSpeed;
@@ -237,6 +256,7 @@ Template MakePlayerTemplate(const Tuning& content) {
             controller.sickleCollider = &volume;
             hitVolume.AddComponent<SickleCollisionHandler>();
             ConfigureSickle(root.AddComponent<SickleHandler>(), sickleTuning);
+            ConfigureShoes(root.AddComponent<ShoeHandler>(), shoesTuning);
 
             ParticleSettings trail{.burstCount = 0,
                                    .ratePerSecond = 60,

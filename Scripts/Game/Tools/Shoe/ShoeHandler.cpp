@@ -1,0 +1,121 @@
+#include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
+
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Tools/ToolUpgrades.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Harvest {
+
+void ShoeHandler::Awake() {
+    Singleton::Awake();
+    // A stored level outside 0..maxLevel (an older or edited store) reads as the nearest valid level.
+    maxLevel = std::max(maxLevel, 1);
+    SetCurrentLevel(SaveLoadManager::GetShoesLevel());
+}
+
+void ShoeHandler::Start() {
+    SetItemDescription(IsMaxLevel() ? std::string()
+                                    : ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    InitializeStats();
+}
+
+void ShoeHandler::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveLoadManager::SetShoesLevel(_currentLevel);
+    SaveSpecialUpgradeInfo();
+}
+
+void ShoeHandler::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
+
+void ShoeHandler::SetCurrentLevel(int level) {
+    _currentLevel = std::clamp(level, 0, std::max(maxLevel, 1));
+}
+
+void ShoeHandler::SetMaxLevel(int level) {
+    maxLevel = std::max(level, 1);
+    _currentLevel = std::min(_currentLevel, maxLevel);
+}
+
+void ShoeHandler::UpgradeItem() {
+    if (IsMaxLevel()) return;
+    if (_currentLevel < static_cast<int>(levelTiers.size()))
+        UpgradeStats(levelTiers[static_cast<std::size_t>(_currentLevel)]);
+    ++_currentLevel;
+    EnableShoes();
+    // At the highest level the last description stays.
+    if (_currentLevel != maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+}
+
+std::string ShoeHandler::GetNextLevel() const {
+    return std::to_string(_currentLevel + 1);
+}
+
+const SpecialShoeUpgrade* ShoeHandler::GetNextSpecialUpgrade() const {
+    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
+    return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
+}
+
+void ShoeHandler::UnlockSpecialUpgrade() {
+    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
+    if (next >= specialUpgrades.size()) return;
+    SpecialShoeUpgrade& upgrade = specialUpgrades[next];
+    AddSpeed(upgrade.speedBonus);
+    upgrade.isObtained = true;
+    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
+    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
+    if (auto* ui = UIManager::I.Get()) {
+        ui->SetUpgradeMenuGoldCount();
+        ui->UpdateUpgradeInfo();
+    }
+}
+
+void ShoeHandler::InitializeStats() {
+    // Levels begin at 0, so the steps up to the current level apply tiers 0 .. level - 1.
+    if (_currentLevel >= 1) {
+        int applied = std::min(_currentLevel, static_cast<int>(levelTiers.size()));
+        for (int index = 0; index < applied; ++index)
+            UpgradeStats(levelTiers[static_cast<std::size_t>(index)]);
+        EnableShoes();
+    }
+    LoadSpecialUpgradeInfo();
+}
+
+void ShoeHandler::UpgradeStats(const ShoesLevel& shoesLevel) {
+    AddSpeed(shoesLevel.movementSpeedBonus);
+}
+
+void ShoeHandler::AddSpeed(float bonus) {
+    PlayerStats* stats = PlayerStats::Instance();
+    if (!stats) return;
+    // A bonus that would make the speed unusable (NaN, infinite) is not applied.
+    float speed = stats->movementSpeed + bonus;
+    if (std::isfinite(speed)) stats->movementSpeed = speed;
+}
+
+void ShoeHandler::EnableShoes() {
+    if (auto* player = PlayerController::I.Get()) player->EnableShoes();
+}
+
+void ShoeHandler::LoadSpecialUpgradeInfo() {
+    // Every obtained upgrade counts, wherever it stands in the list and at any level, 0 included.
+    for (SpecialShoeUpgrade& upgrade : specialUpgrades) {
+        upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
+        if (upgrade.isObtained) AddSpeed(upgrade.speedBonus);
+    }
+}
+
+void ShoeHandler::SaveSpecialUpgradeInfo() const {
+    for (const SpecialShoeUpgrade& upgrade : specialUpgrades)
+        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
+}
+
+} // namespace Harvest
