@@ -1,3 +1,4 @@
+#include "Platform/Core/AllocationCounter.h"
 #include "PlayerFixture.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
@@ -271,6 +272,27 @@ TEST_F(PlayerDamage, AScreenOpenedDuringTheRespawnKeepsTheGamePausedUntilItClose
     ui->CloseGoldUpgradeCanvas();
     EXPECT_EQ(journal.Count("resumed"), 1);
     EXPECT_TRUE(input->IsInputOn());
+}
+
+TEST_F(PlayerDamage, HitsDeathsAndRespawnsAllocateNothingOnceWarm) {
+    journal.entries.reserve(256);
+    // The test device keeps a growing journal of what it played; a real device keeps none.
+    Haptics::SetEnabled(false);
+    Carry({10, 10, 10, 10, 10});
+    auto series = [&] {
+        stats->currentHealth = 30;
+        Hit(10);
+        StepSeconds(0.2f);
+        Hit(10);
+        StepSeconds(0.6f);
+        Hit(20);
+        StepSeconds(3.2f);
+    };
+    series();
+    std::uint64_t before = AllocationCounter::Count();
+    series();
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_EQ(journal.Count("resumed"), 2);
 }
 
 TEST_F(PlayerDamage, DamageThatIsNoNumberOrBelowZeroCostsNothingAndPushesNothing) {
