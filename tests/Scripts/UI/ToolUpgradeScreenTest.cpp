@@ -1,0 +1,223 @@
+#include "Scripts/UI/UpgradeScreensFixture.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+
+// One tool's offer on the screen.
+struct OfferFields {
+    const char* tool;
+    Ref<Button> ToolLevelHandler::*button;
+    Ref<Text> ToolLevelHandler::*name;
+    Ref<Text> ToolLevelHandler::*description;
+    Ref<Text> ToolLevelHandler::*nextLevel;
+    Ref<GameObject> ToolLevelHandler::*nextLevelBackground;
+    Ref<Text> ToolLevelHandler::*maxWarning;
+    Ref<Image> ToolLevelHandler::*icon;
+};
+
+// Sickle, water bottle, shoes.
+const std::array<OfferFields, 3> Offers = {{
+    {"sickle", &ToolLevelHandler::sickleUpgradeButton, &ToolLevelHandler::sickleUpgradeName,
+     &ToolLevelHandler::sickleUpgradeDescription, &ToolLevelHandler::sickleNextLevel,
+     &ToolLevelHandler::sickleNextLevelBackground, &ToolLevelHandler::sickleMaxWarningText,
+     &ToolLevelHandler::sickleUpgradeIcon},
+    {"water bottle", &ToolLevelHandler::waterBottleUpgradeButton, &ToolLevelHandler::waterBottleUpgradeName,
+     &ToolLevelHandler::waterBottleUpgradeDescription, &ToolLevelHandler::waterBottleNextLevel,
+     &ToolLevelHandler::waterBottleNextLevelBackground, &ToolLevelHandler::waterBottleMaxWarningText,
+     &ToolLevelHandler::waterBottleUpgradeIcon},
+    {"shoes", &ToolLevelHandler::shoesUpgradeButton, &ToolLevelHandler::shoesUpgradeName,
+     &ToolLevelHandler::shoesUpgradeDescription, &ToolLevelHandler::shoesNextLevel,
+     &ToolLevelHandler::shoesNextLevelBackground, &ToolLevelHandler::shoesMaxWarningText,
+     &ToolLevelHandler::shoesUpgradeIcon},
+}};
+
+class ToolUpgradeScreen : public UpgradeScreensFixture {
+protected:
+    ToolUpgradeScreen() {
+        GameEvents::OnGamePaused.Subscribe(this, &ToolUpgradeScreen::CountPause);
+        GameEvents::OnGameResume.Subscribe(this, &ToolUpgradeScreen::CountResume);
+    }
+    ~ToolUpgradeScreen() override {
+        GameEvents::OnGamePaused.Unsubscribe(this, &ToolUpgradeScreen::CountPause);
+        GameEvents::OnGameResume.Unsubscribe(this, &ToolUpgradeScreen::CountResume);
+    }
+    void CountPause() { ++pauses; }
+    void CountResume() { ++resumes; }
+
+    IUpgradable& Tool(std::size_t offer) const {
+        IUpgradable* all[] = {sickle, bottle, shoes};
+        return *all[offer];
+    }
+    std::array<int, 3> Levels() const {
+        return {sickle->CurrentLevel(), bottle->CurrentLevel(), shoes->CurrentLevel()};
+    }
+    Button& OfferButton(std::size_t offer) const { return *(tools->*Offers[offer].button).Get(); }
+    /// What the offer shows: its labels' texts, or "warning" / "nothing" when they are hidden.
+    std::string Shows(std::size_t offer) const {
+        const OfferFields& f = Offers[offer];
+        bool offered = Shown((tools->*f.nextLevelBackground).Get()) && Shown((tools->*f.nextLevel).Get()) &&
+                       Shown((tools->*f.name).Get()) && Shown((tools->*f.description).Get());
+        bool hidden = !Shown((tools->*f.nextLevelBackground).Get()) && !Shown((tools->*f.nextLevel).Get()) &&
+                      !Shown((tools->*f.name).Get()) && !Shown((tools->*f.description).Get());
+        bool warning = Shown((tools->*f.maxWarning).Get());
+        if (offered && !warning)
+            return (tools->*f.name)->text + " " + (tools->*f.nextLevel)->text + ": " +
+                   (tools->*f.description)->text;
+        if (hidden && warning) return "warning";
+        return "mixed";
+    }
+    void LevelUpAndWait() {
+        LevelUp();
+        WaitForTheFades();
+    }
+    bool Playing() const { return !PauseTracker::IsPaused() && input->IsInputOn(); }
+
+    int pauses = 0;
+    int resumes = 0;
+};
+
+} // namespace
+
+TEST_F(ToolUpgradeScreen, ALevelUpPausesOnOneOfferPerToolAndAReward) {
+    LevelUpAndWait();
+    EXPECT_EQ(ui->ActivePanelName(), "Upgrade");
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(pauses, 1);
+    // The bottle and the shoes start at level 0: their first step is tier 0.
+    const char* expected[] = {"Sickle 2: sickle tier 1", "Water Bottle 1: bottle tier 0",
+                              "Shoes 1: shoes tier 0"};
+    for (std::size_t offer = 0; offer < Offers.size(); ++offer) {
+        SCOPED_TRACE(Offers[offer].tool);
+        EXPECT_EQ(Shows(offer), expected[offer]);
+        EXPECT_EQ((tools->*Offers[offer].icon)->sprite, Tool(offer).ItemIcon());
+        EXPECT_TRUE(OfferButton(offer).IsInteractable());
+    }
+    EXPECT_FALSE(Shown(tools->closeButton.Get()));
+    EXPECT_GE(tools->GainedGold(), tools->goldLowerLimit);
+    EXPECT_LE(tools->GainedGold(), tools->goldUpperLimit);
+    EXPECT_EQ(tools->goldText->text, std::to_string(tools->GainedGold()));
+}
+
+TEST_F(ToolUpgradeScreen, PickingAnOfferRaisesThatToolAloneAndPaysTheRewardOnceOnClosing) {
+    for (std::size_t offer = 0; offer < Offers.size(); ++offer) {
+        SCOPED_TRACE(Offers[offer].tool);
+        std::array<int, 3> before = Levels();
+        int gold = ledger->Gold();
+        LevelUpAndWait();
+        EXPECT_EQ(ledger->Gold(), gold) << "the reward waits for the pick";
+        int reward = tools->GainedGold();
+
+        Tap(OfferButton(offer));
+        std::array<int, 3> after = before;
+        ++after[offer];
+        EXPECT_EQ(Levels(), after);
+        EXPECT_EQ(ledger->Gold(), gold + reward);
+        EXPECT_TRUE(Playing());
+        tools->CloseUpgradeCanvas(); // a stray second close
+        EXPECT_EQ(ledger->Gold(), gold + reward);
+        WaitForTheFades();
+        EXPECT_EQ(ui->ActivePanelName(), "InGame");
+    }
+    EXPECT_EQ(pauses, 3);
+    EXPECT_EQ(resumes, 3);
+    EXPECT_EQ(player->levelUpParticle->PlayCount(), 3);
+}
+
+// Each case on a fresh screen: an offer once switched off stays off, as a tool never leaves its top.
+class ToolAtItsHighestLevel : public ToolUpgradeScreen, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ToolAtItsHighestLevel, WarnsAndCannotBePickedWhileAnotherToolCanStillRise) {
+    const UpgradeScreensFixture::ToolLevels atMax[] = {{4, 0, 0}, {1, 3, 0}, {1, 0, 2}};
+    std::size_t offer = GetParam();
+    Rebuild(atMax[offer]);
+    std::array<int, 3> levels = Levels();
+    LevelUpAndWait();
+    EXPECT_EQ(Shows(offer), "warning");
+    EXPECT_FALSE(OfferButton(offer).IsInteractable());
+    Tap(OfferButton(offer));
+    EXPECT_EQ(Levels(), levels);
+    EXPECT_FALSE(Playing());
+    // The screen is left only by picking another tool.
+    EXPECT_FALSE(Shown(tools->closeButton.Get()));
+    std::size_t other = (offer + 1) % Offers.size();
+    Tap(OfferButton(other));
+    EXPECT_EQ(Levels()[other], levels[other] + 1);
+    EXPECT_TRUE(Playing());
+}
+
+namespace {
+std::string ToolName(const ::testing::TestParamInfo<std::size_t>& tool) {
+    const char* names[] = {"Sickle", "WaterBottle", "Shoes"};
+    return names[tool.param];
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(EachTool, ToolAtItsHighestLevel, ::testing::Values(0, 1, 2), ToolName);
+
+TEST_F(ToolUpgradeScreen, WithEveryToolAtItsHighestLevelTheCloseControlPaysTheRewardAlone) {
+    Rebuild({4, 3, 2});
+    int gold = ledger->Gold();
+    LevelUpAndWait();
+    for (std::size_t offer = 0; offer < Offers.size(); ++offer)
+        EXPECT_EQ(Shows(offer), "warning") << Offers[offer].tool;
+    ASSERT_TRUE(Shown(tools->closeButton.Get()));
+    int reward = tools->GainedGold();
+
+    Tap(*tools->closeButton);
+    EXPECT_EQ(Levels(), (std::array<int, 3>{4, 3, 2}));
+    EXPECT_EQ(ledger->Gold(), gold + reward);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(ToolUpgradeScreen, TheRewardIsDrawnFromBothLimitsIncluded) {
+    struct Limits {
+        int lower, upper;
+    };
+    for (Limits limits : {Limits{7, 7}, Limits{3, 5}}) {
+        SCOPED_TRACE(std::to_string(limits.lower) + ".." + std::to_string(limits.upper));
+        tools->goldLowerLimit = limits.lower;
+        tools->goldUpperLimit = limits.upper;
+        std::set<int> drawn;
+        for (int opening = 0; opening < 60; ++opening) {
+            tools->OpenUpgradeCanvas();
+            drawn.insert(tools->GainedGold());
+            tools->CloseUpgradeCanvas();
+        }
+        std::set<int> every;
+        for (int gold = limits.lower; gold <= limits.upper; ++gold)
+            every.insert(gold);
+        EXPECT_EQ(drawn, every);
+    }
+}
+
+TEST_F(ToolUpgradeScreen, TwoLevelUpsInARowAreEachAnsweredBeforePlayResumes) {
+    int gold = ledger->Gold();
+    LevelUp();
+    LevelUp(); // a second kill before the first offer is answered
+    EXPECT_EQ(player->Leveling()->CurrentLevel(), 3);
+    WaitForTheFades();
+    int firstReward = tools->GainedGold();
+
+    Tap(OfferButton(0));
+    EXPECT_EQ(ledger->Gold(), gold + firstReward);
+    EXPECT_FALSE(Playing()) << "the second level-up is still to be answered";
+    WaitForTheFades();
+    EXPECT_EQ(ui->ActivePanelName(), "Upgrade");
+    EXPECT_EQ(Shows(0), "Sickle 3: sickle tier 2");
+    int secondReward = tools->GainedGold();
+
+    Tap(OfferButton(0));
+    EXPECT_EQ(sickle->CurrentLevel(), 3);
+    EXPECT_EQ(ledger->Gold(), gold + firstReward + secondReward);
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    WaitForTheFades();
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
+}
