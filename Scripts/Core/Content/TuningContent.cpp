@@ -18,6 +18,10 @@ PlayerTuning ReadPlayer(const ContentNode& node) {
     t.hitEffectDuration = node.Number("hitEffectDuration", 0.f, 5.f);
     t.bodyColor = node.Color("bodyColor", t.bodyColor);
     t.hitColor = node.Color("hitColor", t.hitColor);
+    ContentNode regeneration = node.Child("regeneration");
+    t.regeneration.skillID = regeneration.String("skillID");
+    t.regeneration.skillCooldown = regeneration.Number("skillCooldown", 0.05f, 3600.f);
+    t.regeneration.regenValue = regeneration.Number("regenValue", 0.f, 100000.f);
     return t;
 }
 
@@ -158,11 +162,15 @@ Tuning LoadTuningFile(const std::string& path) {
         out.drop = ReadDrop(entry.Child("drop"));
     }
     tuning.sickle = ReadSickle(root.Child("sickle"));
+    tuning.shoes = ReadShoes(root.Child("shoes"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;
     for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)
         if (!ids.insert(upgrade.id).second)
             root.Fail("sickle.specialUpgrades", "id \"" + upgrade.id + "\" is used twice");
+    for (const SpecialShoeUpgrade& upgrade : tuning.shoes.specialUpgrades)
+        if (!ids.insert(upgrade.id).second)
+            root.Fail("shoes.specialUpgrades", "id \"" + upgrade.id + "\" is used twice");
     return tuning;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
 
 #include <array>
@@ -11,6 +12,13 @@
 #include <vector>
 
 namespace Harvest {
+
+/// The player's health regeneration: regenValue health every skillCooldown seconds of play.
+struct PlayerRegenerationTuning {
+    std::string skillID = "health";
+    float skillCooldown = 3.f;
+    float regenValue = 2.f;
+};
 
 struct PlayerTuning {
     float movementSpeed = 9.f;
@@ -21,6 +29,7 @@ struct PlayerTuning {
     float hitEffectDuration = 0.1f;
     Platform::Color bodyColor = Platform::Color::Hex(0x3f7fd9);
     Platform::Color hitColor = Platform::Color::Hex(0xff4040);
+    PlayerRegenerationTuning regeneration;
 };
 
 struct CameraTuning {
@@ -139,6 +148,7 @@ struct Tuning {
     /// Indexed by ProduceKind.
     std::array<ProduceTuning, 4> produce;
     SickleTuning sickle;
+    ShoesTuning shoes;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };
