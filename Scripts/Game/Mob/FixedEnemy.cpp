@@ -182,10 +182,10 @@ void FixedEnemy::PlayHitEffects(float weaponHeaviness) {
 void FixedEnemy::PlayHitEffects() {
     MeshRenderer* body = enemyMesh.Get();
     if (!body) return;
-    Color original = _originalMobColor;
-    float duration = hitEffectDuration;
-    Tween::MaterialColor(*body, 0, hitColor, duration).OnComplete([body, original, duration] {
-        Tween::MaterialColor(*body, 0, original, duration);
+    // A new hit restarts the tint from wherever the colour stands.
+    _tint.Kill();
+    _tint = Tween::MaterialColor(*body, 0, hitColor, hitEffectDuration).OnComplete([this, body] {
+        _tint = Tween::MaterialColor(*body, 0, _originalMobColor, hitEffectDuration);
     });
 }
 
@@ -203,6 +203,8 @@ void FixedEnemy::OnKilled() {
 }
 
 void FixedEnemy::Dissolve() {
+    // A tint still finishing must not paint over the dissolve look.
+    _tint.Kill();
     // Copy-assigning into the renderer's material reuses its storage: no allocation during play.
     if (MeshRenderer* body = enemyMesh.Get()) body->GetMaterial() = dissolveMaterial;
     int gold = Random::Range(goldToDropLowLimit, goldToDropUpLimit);

@@ -16,6 +16,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Tween/TweenHandle.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
 #include "Scripts/Helpers/FrameAction.h"
 
@@ -151,6 +152,8 @@ private:
     bool _isGameHeld = false;
     bool _isDead = false;
     bool _isSlowed = false;
+    /// The running half of the hit tint.
+    Platform::TweenHandle _tint;
     /// Game time at which the latest stun ends.
     float _stunEndTime = 0;
     std::vector<Platform::Collider*> _nearby;
