@@ -20,6 +20,7 @@
 #include "Scripts/Game/Plants/DropPools.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottlePools.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
@@ -92,7 +93,9 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     managers.AddComponent<GameManager>();
     auto& ui = managers.AddComponent<UIManager>();
     auto& input = managers.AddComponent<InputHandler>();
-    AddDropPools(managers.AddComponent<PoolManager>(), content.tuning, content.levels);
+    auto& pools = managers.AddComponent<PoolManager>();
+    AddDropPools(pools, content.tuning, content.levels);
+    AddWaterBottlePools(pools, content.tuning.waterBottle);
     managers.AddComponent<CooldownHandler>();
     auto& ledger = managers.AddComponent<ResourceHandler>();
     ledger.sellDivider = content.tuning.economy.sellDivider;

@@ -163,6 +163,7 @@ Tuning LoadTuningFile(const std::string& path) {
     }
     tuning.sickle = ReadSickle(root.Child("sickle"));
     tuning.shoes = ReadShoes(root.Child("shoes"));
+    tuning.waterBottle = ReadWaterBottle(root.Child("waterBottle"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;
     for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)
@@ -171,6 +172,9 @@ Tuning LoadTuningFile(const std::string& path) {
     for (const SpecialShoeUpgrade& upgrade : tuning.shoes.specialUpgrades)
         if (!ids.insert(upgrade.id).second)
             root.Fail("shoes.specialUpgrades", "id \"" + upgrade.id + "\" is used twice");
+    for (const SpecialWaterBottleUpgrade& upgrade : tuning.waterBottle.specialUpgrades)
+        if (!ids.insert(upgrade.id).second)
+            root.Fail("waterBottle.specialUpgrades", "id \"" + upgrade.id + "\" is used twice");
     return tuning;
 }
 

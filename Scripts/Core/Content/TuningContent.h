@@ -6,6 +6,7 @@
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
+#include "Scripts/Core/Content/WaterBottleTuning.h"
 
 #include <array>
 #include <string>
@@ -149,6 +150,7 @@ struct Tuning {
     std::array<ProduceTuning, 4> produce;
     SickleTuning sickle;
     ShoesTuning shoes;
+    WaterBottleTuning waterBottle;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };

@@ -18,6 +18,7 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleCollisionHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
@@ -211,7 +212,7 @@ void BuildHealthBarHolder(Engine& engine) {
 Template MakePlayerTemplate(const Tuning& content) {
     return Template{
         "Player", [tuning = content.player, sickleTuning = content.sickle,
-                   shoesTuning = content.shoes](GameObject& root) {
+                   shoesTuning = content.shoes, bottleTuning = content.waterBottle](GameObject& root) {
             Engine& engine = root.engine();
             root.SetTag("Player");
             root.SetLayer(Layers::NameToLayer("Player"));
@@ -257,6 +258,7 @@ Template MakePlayerTemplate(const Tuning& content) {
             hitVolume.AddComponent<SickleCollisionHandler>();
             ConfigureSickle(root.AddComponent<SickleHandler>(), sickleTuning);
             ConfigureShoes(root.AddComponent<ShoeHandler>(), shoesTuning);
+            root.AddComponent<WaterBottleHandler>().ApplyTuning(bottleTuning);
 
             ParticleSettings trail{.burstCount = 0,
                                    .ratePerSecond = 60,

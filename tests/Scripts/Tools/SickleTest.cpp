@@ -72,7 +72,10 @@ struct GoldLostCounter {
 class Sickle : public PlayerFixture {
 protected:
     Sickle() {
-        scheduler = &engine->Find("Managers")->AddComponent<CooldownHandler>();
+        // The scene's scheduler drives the player's other rhythms (the water bottle, the regeneration);
+        // the sickle gets one of its own, so its entries are the sickle's alone.
+        engine->Find("Managers")->AddComponent<CooldownHandler>();
+        scheduler = &engine->CreateObject("Sickle Scheduler").AddComponent<CooldownHandler>();
         Restart();
     }
 
@@ -88,6 +91,7 @@ protected:
         sickle = SickleHandler::Instance();
         ASSERT_NE(sickle, nullptr);
         ASSERT_EQ(&sickle->gameObject(), playerObject);
+        sickle->cooldownHandler = scheduler;
     }
 
     void ExpectStats(const Stats& expected, float specialDamage = 0) {

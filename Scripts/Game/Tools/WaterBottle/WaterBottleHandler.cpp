@@ -1,0 +1,205 @@
+#include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Random.h"
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Tools/ToolUpgrades.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottle.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottlePoolObject.h"
+#include "Scripts/Helpers/Extensions/TransformExtentions.h"
+#include "Scripts/Helpers/Pooling/PoolManager.h"
+
+#include <algorithm>
+
+namespace Harvest {
+
+using Platform::Vector3;
+
+void WaterBottleHandler::ApplyTuning(const WaterBottleTuning& tuning) {
+    levelTiers = tuning.levelTiers;
+    specialUpgrades = tuning.specialUpgrades;
+    aoeHitUpgradeIndex = tuning.aoeHitUpgradeIndex;
+    itemName = tuning.itemName;
+    // The upgrade offers draw the sprite of this name.
+    itemIcon = "WaterBottle";
+    maxLevel = tuning.maxLevel;
+    skillID = tuning.skillID;
+    baseSkillCooldown = tuning.baseSkillCooldown;
+    baseAttackDamage = tuning.baseAttackDamage;
+    baseSlowEffect = tuning.baseSlowEffect;
+    baseThrowRange = tuning.baseThrowRange;
+    baseEffectRadius = tuning.baseEffectRadius;
+    baseThrowSpeed = tuning.baseThrowSpeed;
+    baseEffectDuration = tuning.baseEffectDuration;
+}
+
+void WaterBottleHandler::Awake() {
+    // Set before anything can put the bottle on cooldown, so no entry is ever made without them.
+    _actionToExecute = [this] { Attack(); };
+    _actionToRedo = [this] { PutSkillOnCooldown(); };
+    GameEvents::OnGameStarted.Subscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
+    GameEvents::OnGameResume.Subscribe(this, &WaterBottleHandler::StartCooldown);
+    GameEvents::ResumeAttack.Subscribe(this, &WaterBottleHandler::StartCooldown);
+    GameEvents::OnGamePaused.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::OnGameEnded.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::StopAttack.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    // A stored level outside 0..maxLevel (an older or edited store) reads as the nearest valid level.
+    maxLevel = std::max(maxLevel, 1);
+    SetCurrentLevel(SaveLoadManager::GetWaterBottleLevel());
+}
+
+void WaterBottleHandler::Start() {
+    SetItemDescription(IsMaxLevel() ? std::string()
+                                    : ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    InitializeStats();
+}
+
+void WaterBottleHandler::OnDisable() {
+    GameEvents::OnGameStarted.Unsubscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
+    GameEvents::OnGameResume.Unsubscribe(this, &WaterBottleHandler::StartCooldown);
+    GameEvents::ResumeAttack.Unsubscribe(this, &WaterBottleHandler::StartCooldown);
+    GameEvents::OnGamePaused.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::OnGameEnded.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::StopAttack.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
+}
+
+void WaterBottleHandler::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveLoadManager::SetWaterBottleLevel(_currentLevel);
+    SaveSpecialUpgradeInfo();
+}
+
+void WaterBottleHandler::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
+
+void WaterBottleHandler::SetCurrentLevel(int level) {
+    _currentLevel = std::clamp(level, 0, std::max(maxLevel, 1));
+}
+
+void WaterBottleHandler::SetMaxLevel(int level) {
+    maxLevel = std::max(level, 1);
+    _currentLevel = std::min(_currentLevel, maxLevel);
+}
+
+void WaterBottleHandler::UpgradeItem() {
+    if (IsMaxLevel()) return;
+    UpdateStats(_currentLevel);
+    ++_currentLevel;
+    // At the highest level the last description stays.
+    if (_currentLevel != maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+}
+
+void WaterBottleHandler::StartCooldown() {
+    if (auto* scheduler = Scheduler()) scheduler->ContinueCooldown();
+}
+
+void WaterBottleHandler::StopCooldown() {
+    if (auto* scheduler = Scheduler()) scheduler->StopCooldown();
+}
+
+std::string WaterBottleHandler::GetNextLevel() const {
+    return std::to_string(_currentLevel + 1);
+}
+
+const SpecialWaterBottleUpgrade* WaterBottleHandler::GetNextSpecialUpgrade() const {
+    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
+    return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
+}
+
+void WaterBottleHandler::UnlockSpecialUpgrade() {
+    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
+    if (next >= specialUpgrades.size()) return;
+    SpecialWaterBottleUpgrade& upgrade = specialUpgrades[next];
+    _attackDamage += upgrade.attackDamage;
+    upgrade.isObtained = true;
+    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
+    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
+    if (auto* ui = UIManager::I.Get()) {
+        ui->SetUpgradeMenuGoldCount();
+        ui->UpdateUpgradeInfo();
+    }
+}
+
+bool WaterBottleHandler::IsSpecialAttackReady() const {
+    // Positions count from 1; anything outside the list opens no area attack.
+    if (aoeHitUpgradeIndex < 1 || aoeHitUpgradeIndex > static_cast<int>(specialUpgrades.size())) return false;
+    return specialUpgrades[static_cast<std::size_t>(aoeHitUpgradeIndex - 1)].isObtained;
+}
+
+void WaterBottleHandler::Attack() {
+    // Locked: the rhythm runs on, nothing is thrown.
+    if (_currentLevel < 1) return;
+    Vector3 target = GetPositionToThrow();
+    PoolManager* pools = PoolManager::I.Get();
+    if (!pools) return;
+    if (auto* bottle = pools->GetObject<WaterBottlePoolObject>())
+        if (auto* controller = bottle->GetController()) controller->SetBottle(target);
+}
+
+Vector3 WaterBottleHandler::GetPositionToThrow() const {
+    PlayerController* player = PlayerController::I.Get();
+    if (player) {
+        if (auto enemy = player->ReturnCloseEnemyPosition(_throwRange)) return *enemy;
+        if (IsSpecialAttackReady())
+            if (auto plant = player->ReturnClosePlantPosition(_throwRange)) return *plant;
+    }
+    const Platform::Transform& from = player ? player->transform() : transform();
+    Platform::Vector2 r = Platform::Random::InsideUnitCircle();
+    return TransformExtentions::GetPointAround(from, {r.x, r.y, 0}, 360.f, _throwRange, true);
+}
+
+void WaterBottleHandler::PutSkillOnCooldown() {
+    if (auto* scheduler = Scheduler()) scheduler->PutSkillOnCooldown(*this);
+}
+
+void WaterBottleHandler::InitializeStats() {
+    _attackDamage = baseAttackDamage;
+    _slowEffect = baseSlowEffect;
+    _throwRange = baseThrowRange;
+    _effectRadius = baseEffectRadius;
+    _throwSpeed = baseThrowSpeed;
+    _effectDuration = baseEffectDuration;
+    _cooldownDuration = baseSkillCooldown;
+    // Levels begin at 0, so the steps up to the current level apply tiers 0 .. level - 1.
+    for (int index = 0; index < _currentLevel; ++index)
+        UpdateStats(index);
+    LoadSpecialUpgradeInfo();
+}
+
+void WaterBottleHandler::UpdateStats(int tierIndex) {
+    if (tierIndex < 0 || tierIndex >= static_cast<int>(levelTiers.size())) return;
+    const WaterBottleLevel& tier = levelTiers[static_cast<std::size_t>(tierIndex)];
+    _cooldownDuration -= tier.cooldownBonus;
+    _attackDamage += tier.damageBonus;
+    _slowEffect += tier.slowEffectBonus;
+    _throwRange += tier.throwRangeBonus;
+    _throwSpeed += tier.throwSpeedBonus;
+    _effectRadius += tier.effectRadiusBonus;
+    _effectDuration += tier.effectDurationBonus;
+}
+
+void WaterBottleHandler::LoadSpecialUpgradeInfo() {
+    // Every obtained upgrade counts, wherever it stands in the list.
+    for (SpecialWaterBottleUpgrade& upgrade : specialUpgrades) {
+        upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
+        if (upgrade.isObtained) _attackDamage += upgrade.attackDamage;
+    }
+}
+
+void WaterBottleHandler::SaveSpecialUpgradeInfo() const {
+    for (const SpecialWaterBottleUpgrade& upgrade : specialUpgrades)
+        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
+}
+
+CooldownHandler* WaterBottleHandler::Scheduler() {
+    if (!cooldownHandler && Platform::Engine::Exists())
+        cooldownHandler = Platform::Engine::Current().FindObjectOfType<CooldownHandler>();
+    return cooldownHandler.Get();
+}
+
+} // namespace Harvest

@@ -1,0 +1,138 @@
+// WaterBottleHandler: the water bottle, the player's ranged skill. It starts locked at level 0; from level
+// 1 on it throws a bottle by itself every cooldown period: at a random enemy in throw range, else (once
+// the area upgrade is bought) at a random plant in range, else at a random point at throw range. Its
+// stats grow with level tiers (one free step per level) and special upgrades bought for gold. It saves
+// its level and special-upgrade flags when the application pauses or quits.
+// Depends on the cooldown scheduler, the bottle pool, the player controller and the progress store.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/WaterBottleTuning.h"
+#include "Scripts/Core/CooldownHandler.h"
+#include "Scripts/Core/Singleton.h"
+#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Game/Interfaces/IUpgradable.h"
+
+#include <string>
+#include <vector>
+
+namespace Harvest {
+
+class WaterBottleHandler : public Platform::Component,
+                           public LazyInstance<WaterBottleHandler>,
+                           public IUpgradable,
+                           public IHasCooldown {
+public:
+    /// Tier L is applied when the bottle goes from level L to L + 1.
+    std::vector<WaterBottleLevel> levelTiers;
+    /// Bought for gold, in the order the gold upgrade panel offers them.
+    std::vector<SpecialWaterBottleUpgrade> specialUpgrades;
+    /// Position, counted from 1, of the special upgrade that opens the area attack; any value outside
+    /// the list means no upgrade does.
+    int aoeHitUpgradeIndex = 0;
+    std::string itemName;
+    /// Sprite name shown in the upgrade offers.
+    std::string itemIcon;
+    /// Highest level (levels run from 0, locked).
+    int maxLevel = 1;
+    /// The scheduler that drives the throws; when none is set, the scene's scheduler is found on first use.
+    Platform::Ref<CooldownHandler> cooldownHandler;
+    std::string skillID;
+    /// Seconds of running scheduler time between throws, before tiers.
+    float baseSkillCooldown = 3.f;
+    float baseAttackDamage = 1.f;
+    float baseSlowEffect = 1.f;
+    /// World units.
+    float baseThrowRange = 8.f;
+    /// Uniform scale a water circle grows to.
+    float baseEffectRadius = 1.f;
+    float baseThrowSpeed = 1.f;
+    /// Seconds a water circle stays before it shrinks away.
+    float baseEffectDuration = 3.f;
+
+    /// Copies the editor fields from the tuning; call while the object is being built, before Awake.
+    void ApplyTuning(const WaterBottleTuning& tuning);
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // --- IUpgradable ---
+    const std::string& ItemName() const override { return itemName; }
+    void SetItemName(std::string name) override { itemName = std::move(name); }
+    const std::string& ItemDescription() const override { return _itemDescription; }
+    void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
+    const std::string& ItemIcon() const override { return itemIcon; }
+    void SetItemIcon(std::string icon) override { itemIcon = std::move(icon); }
+    int CurrentLevel() const override { return _currentLevel; }
+    /// Kept within 0..MaxLevel; the stats are not rebuilt.
+    void SetCurrentLevel(int level) override;
+    int MaxLevel() const override { return maxLevel; }
+    /// At least 1; a current level above it comes down to it.
+    void SetMaxLevel(int level) override;
+    /// Applies the tier at the current level and moves up one level; does nothing at the highest level.
+    void UpgradeItem() override;
+    bool IsMaxLevel() const override { return _currentLevel >= maxLevel; }
+
+    // --- IHasCooldown ---
+    const std::string& ID() const override { return skillID; }
+    const Platform::Action& ActionToExecute() const override { return _actionToExecute; }
+    Platform::Action& ActionToRedo() override { return _actionToRedo; }
+    float CooldownDuration() const override { return _cooldownDuration; }
+
+    /// Continues the scheduler (and every skill on it).
+    void StartCooldown();
+    /// Holds the scheduler (and every skill on it).
+    void StopCooldown();
+    /// The next level as decimal text.
+    std::string GetNextLevel() const;
+    /// The first special upgrade not yet obtained, in list order; nullptr when all are obtained.
+    const SpecialWaterBottleUpgrade* GetNextSpecialUpgrade() const;
+    /// Buys the next special upgrade: its damage applies at once and its price leaves as OnGoldLost.
+    /// The flag is stored at the next save. Does nothing when all are obtained.
+    void UnlockSpecialUpgrade();
+    /// True while the special upgrade at position aoeHitUpgradeIndex is obtained: throws then consider
+    /// plants and a landing cuts the plants under the circle. False for a position outside the list.
+    bool IsSpecialAttackReady() const;
+
+    /// Damage an enemy takes from a water circle.
+    float AttackDamage() const { return _attackDamage; }
+    float SlowEffect() const { return _slowEffect; }
+    /// Radius of the target search around the player and distance of a throw that found no target.
+    float ThrowRange() const { return _throwRange; }
+    /// Uniform scale a water circle grows to.
+    float EffectRadius() const { return _effectRadius; }
+    float ThrowSpeed() const { return _throwSpeed; }
+    /// Seconds a water circle stays before it shrinks away.
+    float EffectDuration() const { return _effectDuration; }
+
+private:
+    void Attack();
+    /// Where the next bottle goes: an enemy in range, else a plant in range while the area attack is
+    /// ready, else a random point at exactly ThrowRange from the player.
+    Platform::Vector3 GetPositionToThrow() const;
+    void PutSkillOnCooldown();
+    void InitializeStats();
+    void UpdateStats(int tierIndex);
+    void LoadSpecialUpgradeInfo();
+    void SaveSpecialUpgradeInfo() const;
+    /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
+    CooldownHandler* Scheduler();
+
+    int _currentLevel = 0;
+    std::string _itemDescription;
+    float _attackDamage = 0;
+    float _slowEffect = 0;
+    float _throwRange = 0;
+    float _effectRadius = 1;
+    float _throwSpeed = 0;
+    float _effectDuration = 0;
+    float _cooldownDuration = 1;
+    Platform::Action _actionToExecute;
+    Platform::Action _actionToRedo;
+};
+
+} // namespace Harvest
