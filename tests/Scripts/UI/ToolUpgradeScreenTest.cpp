@@ -1,3 +1,4 @@
+#include "Platform/Core/AllocationCounter.h"
 #include "Scripts/UI/UpgradeScreensFixture.h"
 
 #include <array>
@@ -220,4 +221,26 @@ TEST_F(ToolUpgradeScreen, TwoLevelUpsInARowAreEachAnsweredBeforePlayResumes) {
     EXPECT_EQ(resumes, 1);
     WaitForTheFades();
     EXPECT_EQ(ui->ActivePanelName(), "InGame");
+}
+
+TEST_F(ToolUpgradeScreen, UpgradeScreensAllocateNothingOnceWarm) {
+    Rebuild({1, 1, 1});
+    HoldGold(1000);
+    auto round = [this] {
+        LevelUpAndWait();
+        Tap(OfferButton(0));
+        WaitForTheFades();
+        ui->OpenGoldUpgradeCanvas();
+        WaitForTheFades();
+        Tap(*ui->sickleUpgradeButton); // the whetstone, then the steel blade
+        StepSeconds(2.f);              // the confetti lands
+        ui->CloseGoldUpgradeCanvas();
+        WaitForTheFades();
+    };
+    round();
+    std::uint64_t before = AllocationCounter::Count();
+    round();
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_EQ(sickle->CurrentLevel(), 3);
+    EXPECT_EQ(sickle->GetNextSpecialUpgrade(), nullptr) << "both rounds bought";
 }
