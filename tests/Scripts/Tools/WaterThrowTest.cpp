@@ -1,6 +1,8 @@
 // One throw in flight and on the ground: the bottle's arc, the circle's place, size and lifetime, the
 // area attack's sweep over the crops, and the pools that hold bottles and circles.
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Game/Mob/FixedEnemy.h"
+#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleTemplates.h"
@@ -109,6 +111,28 @@ TEST_F(WaterThrow, TheCircleGrowsToTheEffectRadiusStaysForTheEffectDurationThenS
     StepUntil(thrownAt, 1.5f + duration + 0.1f);
     EXPECT_FALSE(circle.gameObject().ActiveSelf());
     EXPECT_EQ(circle.LocalScale(), Vector3{0});
+}
+
+TEST_F(WaterThrow, ABottleThrownAtASlimeInRangeHurtsAndSlowsItOnceItsCircleLands) {
+    // A zone too small to see the player, so the slime stays where the bottle goes.
+    EnemyTuning enemies;
+    enemies.detectionRadius = 1;
+    for (SlimeTuning& kind : enemies.slimes)
+        kind.baseHealth = 100;
+    GameObject& copy = engine->Instantiate(MakeSlimeTemplate(SlimeKind::Small, enemies));
+    copy.transform().SetPosition({2, 0, 6});
+    FixedEnemy& slime = *copy.GetComponentInChildren<FixedEnemy>(true);
+    Step();
+    Throw();
+    const Vector3 target = FlightTarget();
+    EXPECT_NEAR(target.x, slime.transform().Position().x, 0.1f);
+    EXPECT_NEAR(target.z, slime.transform().Position().z, 0.1f);
+    StepSeconds(WaterBottle::FlightDuration - 0.05f);
+    EXPECT_FLOAT_EQ(slime.CurrentHealth(), 100) << "untouched while the bottle flies";
+    EXPECT_FALSE(slime.IsSlowed());
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(slime.CurrentHealth(), 100 - bottle->AttackDamage());
+    EXPECT_TRUE(slime.IsSlowed());
 }
 
 TEST_F(WaterThrow, TheAreaAttackCutsEachGrownCropUnderTheLandingOnce) {
