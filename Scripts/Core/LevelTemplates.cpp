@@ -8,6 +8,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/Level.h"
+#include "Scripts/Game/LandTemplates.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/ShopKeeperTemplate.h"
@@ -31,32 +32,36 @@ void SolidBox(GameObject& parent, const char* name, Vector3 position, Vector3 si
     object.AddComponent<BoxCollider>().SetSize(size);
 }
 
-// Posts every couple of units along the ground's edge with two rails, and an invisible wall behind.
+} // namespace
+
+void BuildFence(GameObject& parent, Vector3 from, Vector3 to, Color color) {
+    Color rail = Color::Lerp(color, Color(1, 1, 1, 1), 0.15f);
+    Vector3 span = to - from;
+    float length = glm::length(span);
+    int posts = std::max(1, static_cast<int>(std::round(length / 2.5f)));
+    for (int i = 0; i <= posts; ++i) {
+        Vector3 at = from + span * (static_cast<float>(i) / posts);
+        Block(parent, "Post", MeshShape::BevelledBox, at + Vector3{0, 0.6f, 0}, {0.35f, 1.2f, 0.35f}, color);
+    }
+    Vector3 middle = (from + to) * 0.5f;
+    bool alongX = std::abs(span.x) > std::abs(span.z);
+    Vector3 railScale = alongX ? Vector3{length, 0.14f, 0.12f} : Vector3{0.12f, 0.14f, length};
+    Block(parent, "Rail", MeshShape::Box, middle + Vector3{0, 0.85f, 0}, railScale, rail);
+    Block(parent, "Rail", MeshShape::Box, middle + Vector3{0, 0.45f, 0}, railScale, rail);
+    Vector3 wall = alongX ? Vector3{length + 1, 4, 1} : Vector3{1, 4, length + 1};
+    SolidBox(parent, "Fence Wall", middle + Vector3{0, 2, 0}, wall);
+}
+
+namespace {
+
+// Around the ground's edge.
 void BuildFences(GameObject& root, const LevelLayout& layout) {
     GameObject& fences = root.engine().CreateObject("Fences", &root.transform());
     float halfX = layout.groundSize.x / 2 - 0.5f, halfZ = layout.groundSize.y / 2 - 0.5f;
-    Color rail = Color::Lerp(layout.fenceColor, Color(1, 1, 1, 1), 0.15f);
-    auto side = [&](Vector3 from, Vector3 to) {
-        Vector3 span = to - from;
-        float length = glm::length(span);
-        int posts = std::max(1, static_cast<int>(std::round(length / 2.5f)));
-        for (int i = 0; i <= posts; ++i) {
-            Vector3 at = from + span * (static_cast<float>(i) / posts);
-            Block(fences, "Post", MeshShape::BevelledBox, at + Vector3{0, 0.6f, 0}, {0.35f, 1.2f, 0.35f},
-                  layout.fenceColor);
-        }
-        Vector3 middle = (from + to) * 0.5f;
-        bool alongX = std::abs(span.x) > std::abs(span.z);
-        Vector3 railScale = alongX ? Vector3{length, 0.14f, 0.12f} : Vector3{0.12f, 0.14f, length};
-        Block(fences, "Rail", MeshShape::Box, middle + Vector3{0, 0.85f, 0}, railScale, rail);
-        Block(fences, "Rail", MeshShape::Box, middle + Vector3{0, 0.45f, 0}, railScale, rail);
-        Vector3 wall = alongX ? Vector3{length + 1, 4, 1} : Vector3{1, 4, length + 1};
-        SolidBox(fences, "Fence Wall", middle + Vector3{0, 2, 0}, wall);
-    };
-    side({-halfX, 0, -halfZ}, {halfX, 0, -halfZ});
-    side({-halfX, 0, halfZ}, {halfX, 0, halfZ});
-    side({-halfX, 0, -halfZ}, {-halfX, 0, halfZ});
-    side({halfX, 0, -halfZ}, {halfX, 0, halfZ});
+    BuildFence(fences, {-halfX, 0, -halfZ}, {halfX, 0, -halfZ}, layout.fenceColor);
+    BuildFence(fences, {-halfX, 0, halfZ}, {halfX, 0, halfZ}, layout.fenceColor);
+    BuildFence(fences, {-halfX, 0, -halfZ}, {-halfX, 0, halfZ}, layout.fenceColor);
+    BuildFence(fences, {halfX, 0, -halfZ}, {halfX, 0, halfZ}, layout.fenceColor);
 }
 
 // A small generator of its own, so scenery never shifts the game's random sequence.
@@ -143,13 +148,8 @@ void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof) {
     SolidBox(stall, "Stall Wall", {0, 1, 0}, {3.8f, 2, 1.4f});
 }
 
-struct AreaIndicators {
-    Image* border;
-    Image* background;
-};
+} // namespace
 
-// A trigger volume with a ring lying on the ground: the ring fills and the background brightens while
-// the player stays.
 AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, const AreaLayout& area) {
     Engine& engine = root.engine();
     GameObject& object = engine.CreateObject(name, &root.transform());
@@ -180,11 +180,10 @@ AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, co
     return {&border, &background};
 }
 
-// One crop patch per place of every field, under one "Fields" object.
-void BuildFields(GameObject& root, const LevelLayout& layout, const Tuning& tuning) {
+void BuildFields(GameObject& root, const std::vector<CropField>& layout, const Tuning& tuning) {
     Engine& engine = root.engine();
     GameObject& fields = engine.CreateObject("Fields", &root.transform());
-    for (const CropField& field : layout.fields) {
+    for (const CropField& field : layout) {
         Template crop = MakeCropTemplate(field.kind, tuning.Of(field.kind).crop);
         for (int row = 0; row < field.rows; ++row)
             for (int column = 0; column < field.count; ++column)
@@ -193,8 +192,6 @@ void BuildFields(GameObject& root, const LevelLayout& layout, const Tuning& tuni
                     .SetLocalPosition(field.PatchPosition(column, row));
     }
 }
-
-} // namespace
 
 Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
     return Template{
@@ -212,7 +209,8 @@ Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
             ground.AddComponent<BoxCollider>();
             BuildFences(root, layout);
             BuildScenery(root, layout);
-            BuildFields(root, layout, tuning);
+            BuildFields(root, layout.fields, tuning);
+            BuildLands(root, layout, tuning);
             // The stalls stand on the near side of their rings, so the way from the fields onto a ring
             // is open and the shop keeper faces the camera.
             Vector3 shopAt = layout.sellPoint.position - Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};

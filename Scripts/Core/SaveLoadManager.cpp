@@ -85,6 +85,15 @@ int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, c
     return Prefs::GetInt(landscapeKey + itemKey, -1);
 }
 
+void SaveLoadManager::SaveLootStatus(const std::string& lootKey, bool isLooted) {
+    Prefs::SetInt(lootKey, isLooted ? 1 : 0);
+    Prefs::Flush();
+}
+
+bool SaveLoadManager::GetLootStatus(const std::string& lootKey) {
+    return Prefs::GetInt(lootKey, 0) != 0;
+}
+
 void SaveLoadManager::SetPlayerLevel(int currentLevel, float currentExp, float expToNextLevel) {
     Prefs::SetInt(PlayerLevelKey, currentLevel);
     Prefs::SetFloat(PlayerExpKey, currentExp);

@@ -42,6 +42,10 @@ public:
     /// -1 when nothing is stored.
     static int GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey);
 
+    /// Whether the loot pile stored under `lootKey` was looted: 1 looted, 0 not; flushed.
+    static void SaveLootStatus(const std::string& lootKey, bool isLooted);
+    static bool GetLootStatus(const std::string& lootKey);
+
     /// Writes level, experience and threshold, then flushes once.
     static void SetPlayerLevel(int currentLevel, float currentExp, float expToNextLevel);
     /// {"PlayerLevel", "PlayerExp", "ExpToNextLevel"}, defaults 1, 0 and 100.

@@ -2,7 +2,13 @@
 
 #include "Scripts/Core/Content/ContentReader.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Harvest {
 
@@ -35,9 +41,117 @@ CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
     field.rows = node.Integer("rows", 1, 1000, 1);
     field.spacing = node.Number("spacing", 0.5f, 100.f);
     field.rowSpacing = node.Number("rowSpacing", 0.5f, 100.f, field.spacing);
-    if (!OnGround(layout, field.position) || !OnGround(layout, field.PatchPosition(field.count - 1, field.rows - 1)))
+    if (!OnGround(layout, field.position) ||
+        !OnGround(layout, field.PatchPosition(field.count - 1, field.rows - 1)))
         node.Fail("", "must lie on the ground");
     return field;
+}
+
+// Keys the store already uses for the game's own values; a land key must not meet them.
+const std::array<const char*, 14> FixedStoreKeys{
+    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
+    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
+    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "masterVolume"};
+// What the land connection appends to a land key for the remainder of each item of the price.
+const std::array<const char*, 5> ItemKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
+
+// A name that becomes part of a store key: a letter, then letters and digits.
+bool IsKeyName(const std::string& name) {
+    if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+ResourceAmounts ReadAmounts(const ContentNode& node) {
+    ResourceAmounts amounts{};
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        amounts[i] = node.Integer(ResourceContentNames[i], 0, 1000000000, 0);
+    return amounts;
+}
+
+bool Overlap(const LandLayout& a, const LandLayout& b) {
+    return std::abs(a.position.x - b.position.x) < (a.size.x + b.size.x) / 2 &&
+           std::abs(a.position.z - b.position.z) < (a.size.y + b.size.y) / 2;
+}
+
+LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout) {
+    LandLayout land;
+    land.key = node.String("key");
+    if (!IsKeyName(land.key)) node.Fail("key", "must be a letter followed by up to 39 letters and digits");
+    if (land.key.rfind("Loot", 0) == 0)
+        node.Fail("key", "must not begin with \"Loot\" (kept for loot piles)");
+    land.position = node.Vector3("position");
+    land.position.y = 0;
+    land.size = node.Vector2("size");
+    if (land.size.x < 4 || land.size.y < 4) node.Fail("size", "must be two numbers of at least 4");
+    for (Platform::Vector3 corner : {land.position - Platform::Vector3{land.size.x / 2, 0, land.size.y / 2},
+                                     land.position + Platform::Vector3{land.size.x / 2, 0, land.size.y / 2}})
+        if (std::abs(corner.x) > layout.groundSize.x / 2 + 1e-3f ||
+            std::abs(corner.z) > layout.groundSize.y / 2 + 1e-3f)
+            node.Fail("size", "the land must lie on the ground");
+    node.ForEach("fields", [&](const ContentNode& entry) {
+        CropField field = ReadField(entry, layout);
+        if (!land.Contains(field.position) ||
+            !land.Contains(field.PatchPosition(field.count - 1, field.rows - 1)))
+            entry.Fail("", "must lie on its land");
+        land.fields.push_back(field);
+    });
+    land.connection =
+        ReadArea(node.Child("connection"), layout, {{0, 0, 0}, 5.f, Platform::Color::Hex(0xff9f43)});
+    if (land.Contains(land.connection.position))
+        node.Child("connection").Fail("position", "must lie outside its land, where the player can reach it");
+    ContentNode price = node.Child("price");
+    land.price = ReadAmounts(price);
+    land.minimumLevel = price.Integer("level", 0, 100000, 0);
+    if (land.minimumLevel == 0 &&
+        std::all_of(land.price.begin(), land.price.end(), [](int n) { return n == 0; }))
+        price.Fail("", "must ask for some gold, produce or a level");
+    return land;
+}
+
+// Land keys become store keys, alone and followed by an item key: none of them may meet another key.
+void CheckLandKeys(const ContentNode& node, const LevelLayout& layout) {
+    std::set<std::string> taken(FixedStoreKeys.begin(), FixedStoreKeys.end());
+    for (const LandLayout& land : layout.lands) {
+        std::vector<std::string> keys{land.key};
+        for (const char* item : ItemKeys)
+            keys.push_back(land.key + item);
+        for (const std::string& key : keys)
+            if (!taken.insert(key).second)
+                node.Fail("lands",
+                          "key \"" + land.key + "\" meets the store key \"" + key + "\" of another value");
+    }
+}
+
+LootPileLayout ReadLootPile(const ContentNode& node, const LevelLayout& layout) {
+    LootPileLayout pile;
+    pile.id = node.String("id");
+    if (!IsKeyName(pile.id)) node.Fail("id", "must be a letter followed by up to 39 letters and digits");
+    pile.position = node.Vector3("position");
+    if (!OnGround(layout, pile.position)) node.Fail("position", "must lie on the ground");
+    pile.size = node.Number("size", 1.f, 20.f, pile.size);
+    pile.contents = ReadAmounts(node.Child("contents"));
+    return pile;
+}
+
+// Nothing of the starting land may stand on a land, where it would be shut away with it.
+void CheckStartingLand(const ContentNode& node, const LevelLayout& layout) {
+    for (std::size_t i = 0; i < layout.lands.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (Overlap(layout.lands[i], layout.lands[j]))
+                node.Fail("lands",
+                          "\"" + layout.lands[i].key + "\" overlaps \"" + layout.lands[j].key + "\"");
+    auto free = [&](Platform::Vector3 point, const std::string& what) {
+        if (const LandLayout* land = layout.LandAt(point))
+            node.Fail(what, "must not lie on the land \"" + land->key + "\"");
+    };
+    free(layout.spawnPoint, "spawnPoint");
+    free(layout.sellPoint.position, "sellPoint");
+    free(layout.upgradePoint.position, "upgradePoint");
+    for (const CropField& field : layout.fields) {
+        free(field.position, "fields");
+        free(field.PatchPosition(field.count - 1, field.rows - 1), "fields");
+    }
 }
 
 LevelLayout ReadLayout(const ContentNode& node) {
@@ -56,7 +170,17 @@ LevelLayout ReadLayout(const ContentNode& node) {
         ReadArea(node.Child("sellPoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0xffd34d)});
     layout.upgradePoint =
         ReadArea(node.Child("upgradePoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0x7fd8ff)});
-    node.ForEach("fields", [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout)); });
+    node.ForEach("fields",
+                 [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout)); });
+    node.ForEach("lands", [&](const ContentNode& land) { layout.lands.push_back(ReadLand(land, layout)); });
+    CheckLandKeys(node, layout);
+    CheckStartingLand(node, layout);
+    std::set<std::string> pileIds;
+    node.ForEach("lootPiles", [&](const ContentNode& pile) {
+        layout.lootPiles.push_back(ReadLootPile(pile, layout));
+        if (!pileIds.insert(layout.lootPiles.back().id).second)
+            pile.Fail("id", "is used by another loot pile");
+    });
     return layout;
 }
 
@@ -67,6 +191,24 @@ int LevelLayout::CropCount(ProduceKind kind) const {
     for (const CropField& field : fields)
         if (field.kind == kind) total += field.PatchCount();
     return total;
+}
+
+int LevelLayout::TotalCropCount(ProduceKind kind) const {
+    int total = CropCount(kind);
+    for (const LandLayout& land : lands)
+        for (const CropField& field : land.fields)
+            if (field.kind == kind) total += field.PatchCount();
+    return total;
+}
+
+const LandLayout* LevelLayout::LandAt(Platform::Vector3 point) const {
+    for (const LandLayout& land : lands)
+        if (land.Contains(point)) return &land;
+    return nullptr;
+}
+
+bool LandLayout::Contains(Platform::Vector3 point) const {
+    return std::abs(point.x - position.x) <= size.x / 2 && std::abs(point.z - position.z) <= size.y / 2;
 }
 
 LevelFile LoadLevelFile(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/TuningContent.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,46 @@ struct CropField {
     int PatchCount() const { return count * rows; }
 };
 
+/// The five things a land's price or a loot pile is counted in, in the order gold, eggplant, tomato,
+/// wheat, corn; "gold", "eggplant", … in content files.
+using ResourceAmounts = std::array<int, 5>;
+/// "gold", "eggplant", "tomato", "wheat", "corn", indexed like ResourceAmounts.
+inline constexpr std::array<const char*, 5> ResourceContentNames{"gold", "eggplant", "tomato", "wheat",
+                                                                 "corn"};
+
+/// A closed piece of land: a rectangle of the ground behind fences on every side that does not lie on
+/// the ground's edge, with its own crop fields, opened by paying its price at its connection.
+struct LandLayout {
+    /// The land's key in the progress store, also the name enemies and the state dump know it by.
+    std::string key;
+    /// Centre of the piece on the ground (y is ignored).
+    Platform::Vector3 position{0};
+    /// Width (x) and depth (z) of the piece.
+    Platform::Vector2 size{20, 20};
+    std::vector<CropField> fields;
+    /// The area the player stands in to pay, outside the piece, by its border.
+    AreaLayout connection;
+    /// What is owed of each item before the land opens; 0: the item is not part of the price.
+    ResourceAmounts price{};
+    /// The player level the land asks for; 0: none.
+    int minimumLevel = 0;
+
+    /// Whether `point` lies on the piece (edges included).
+    bool Contains(Platform::Vector3 point) const;
+};
+
+/// A loot pile: it pays its contents once to the player who stands on it for a while.
+struct LootPileLayout {
+    /// Names the pile; the store remembers under StoreKey() that it was looted.
+    std::string id;
+    Platform::Vector3 position{0};
+    /// Edge length of the square trigger volume.
+    float size = 3.f;
+    ResourceAmounts contents{};
+
+    std::string StoreKey() const { return "Loot" + id; }
+};
+
 struct LevelLayout {
     std::string name;
     /// Width (x) and depth (z) of the ground in world units, centred on the origin.
@@ -45,10 +86,18 @@ struct LevelLayout {
     Platform::Vector3 spawnPoint{0, 0, 0};
     AreaLayout sellPoint;
     AreaLayout upgradePoint;
+    /// The fields of the starting land; each land lists its own.
     std::vector<CropField> fields;
+    /// The closed lands, in the order they are built.
+    std::vector<LandLayout> lands;
+    std::vector<LootPileLayout> lootPiles;
 
-    /// How many crop patches of `kind` the level grows.
+    /// How many crop patches of `kind` the starting land grows.
     int CropCount(ProduceKind kind) const;
+    /// How many crop patches of `kind` the level grows once every land is open.
+    int TotalCropCount(ProduceKind kind) const;
+    /// The land `point` lies on, or nullptr on the starting land.
+    const LandLayout* LandAt(Platform::Vector3 point) const;
 };
 
 struct LevelFile {

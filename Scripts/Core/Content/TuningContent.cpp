@@ -163,6 +163,7 @@ Tuning LoadTuningFile(const std::string& path) {
     }
     tuning.sickle = ReadSickle(root.Child("sickle"));
     tuning.shoes = ReadShoes(root.Child("shoes"));
+    tuning.lands = ReadLandTuning(root.Child("lands"));
     tuning.waterBottle = ReadWaterBottle(root.Child("waterBottle"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/LandTuning.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
 #include "Scripts/Core/Content/WaterBottleTuning.h"
@@ -150,6 +151,7 @@ struct Tuning {
     std::array<ProduceTuning, 4> produce;
     SickleTuning sickle;
     ShoesTuning shoes;
+    LandTuning lands;
     WaterBottleTuning waterBottle;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }

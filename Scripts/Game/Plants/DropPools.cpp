@@ -30,7 +30,7 @@ void AddPool(PoolManager& manager, ProduceKind kind, const Tuning& tuning, const
 int DropPoolSize(ProduceKind kind, const Tuning& tuning, const LevelFile& levels) {
     std::int64_t crops = 0;
     for (const LevelLayout& level : levels.levels)
-        crops = std::max<std::int64_t>(crops, level.CropCount(kind));
+        crops = std::max<std::int64_t>(crops, level.TotalCropCount(kind));
     const std::int64_t perKill = std::max(tuning.Of(kind).crop.dropCount, 0);
     const std::int64_t sale = std::max(tuning.economy.sellDropLimit, 0);
     return static_cast<int>(std::clamp<std::int64_t>(crops * perKill + sale + Margin, 1, MostDrops));

@@ -1,0 +1,22 @@
+// LandTuning: the timings shared by every land connection and loot pile: how long the player stands at
+// a connection before paying, how far its highlight fades in, and how long the player stands on a loot
+// pile. Read from the "lands" section of Content/tuning.json.
+#pragma once
+
+namespace Harvest {
+
+class ContentNode;
+
+struct LandTuning {
+    /// Seconds of stay at a land connection before a payment; also its indicators' animation time.
+    float needTimeForUnlock = 1.5f;
+    /// Alpha the connection's highlight fades to during a stay, 0 to 1.
+    float indicateTransparency = 0.6f;
+    /// Seconds the player must stand on a loot pile.
+    float timeToLoot = 1.f;
+};
+
+/// Reads and checks the lands' section; fails with a ContentError naming the field.
+LandTuning ReadLandTuning(const ContentNode& node);
+
+} // namespace Harvest

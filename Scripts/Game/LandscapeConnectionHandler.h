@@ -1,0 +1,124 @@
+// LandscapeConnectionHandler: the gate of a closed piece of land. Standing in its area for a while pays
+// in its price (gold, produce, and optionally a minimum player level that is only compared): everything
+// the player holds of each item, up to what is still owed, is taken at once and unlock drops burst from
+// the player as the sign of it. What is still owed is stored per land and item at every payment, so a
+// land can be paid off over several visits and restarts; once nothing is owed and the level is high
+// enough, the land opens, is stored as open and pops in, and its fences go.
+// Depends on GameEvents, SaveLoadManager, the resource ledger, the player controller and the tweens.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/UI/Graphic.h"
+#include "Scripts/Helpers/FrameAction.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Harvest {
+
+class LandscapeConnectionHandler : public Platform::Component {
+public:
+    /// The items of a price, in the order they are loaded, paid and stored.
+    enum class Item { Gold = 0, Eggplant = 1, Tomato = 2, Wheat = 3, Corn = 4 };
+    static constexpr std::array<Item, 5> AllItems{Item::Gold, Item::Eggplant, Item::Tomato, Item::Wheat,
+                                                  Item::Corn};
+
+    static inline const std::string GoldKey = "Gold";
+    static inline const std::string EggplantKey = "Eggplant";
+    static inline const std::string TomatoKey = "Tomato";
+    static inline const std::string WheatKey = "Wheat";
+    static inline const std::string CornKey = "Corn";
+
+    /// Seconds the opening land's pieces take to pop back to their size.
+    static constexpr float UnlockAnimationDuration = 1.5f;
+    /// Most unlock drops one payment of one item throws.
+    static constexpr int MaxUnlockDrops = 20;
+
+    /// The land this connection opens; inactive while the land is closed.
+    Platform::Ref<Platform::GameObject> landToUnlock;
+    /// The connection's key in the progress store; unique per connection.
+    std::string landscapeKey;
+    /// Ring whose fill shows the progress of a stay (0 to 1).
+    Platform::Ref<Platform::Image> borderIndicator;
+    /// Played when the land opens.
+    Platform::Ref<Platform::ParticleSystem> unlockParticle;
+    /// The fences that block the way while the land is closed.
+    std::vector<Platform::Ref<Platform::GameObject>> borderColliders;
+    /// Alpha `correctIndicator` fades to during a stay, 0 to 1.
+    float indicateTransparency = 0.6f;
+    /// Highlight that fades in while the player stands in the area.
+    Platform::Ref<Platform::Image> correctIndicator;
+    /// The closed-state display (price board, area rings); deactivated when the land opens.
+    Platform::Ref<Platform::GameObject> unlockObject;
+    /// Seconds of stay before a payment; also the length of the indicator animations.
+    float needTimeForUnlock = 1.f;
+    /// Pieces that pop in when the land opens; missing entries are skipped.
+    std::vector<Platform::Ref<Platform::Transform>> objectsToApplyUnlockAnimation;
+    bool isLevelNeededForUnlock = false;
+    bool isGoldNeededForUnlock = false;
+    bool isEggplantNeededForUnlock = false;
+    bool isTomatoNeededForUnlock = false;
+    bool isWheatNeededForUnlock = false;
+    bool isCornNeededForUnlock = false;
+    /// The player level the land asks for when `isLevelNeededForUnlock` is set.
+    int minimumLevelToUnlock = 1;
+    /// What is still owed of each item (the full price until a remainder is loaded), and its label.
+    int goldCountToUnlock = 0;
+    Platform::Ref<Platform::Text> goldText;
+    int eggplantCountToUnlock = 0;
+    Platform::Ref<Platform::Text> eggplantText;
+    int tomatoCountToUnlock = 0;
+    Platform::Ref<Platform::Text> tomatoText;
+    int wheatCountToUnlock = 0;
+    Platform::Ref<Platform::Text> wheatText;
+    int cornCountToUnlock = 0;
+    Platform::Ref<Platform::Text> cornText;
+
+    /// Opens the land at once when it is stored as open (fences and closed display gone, no pop-in),
+    /// else closes it; loads the stored remainders.
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Platform::Collider& other) override;
+    void OnTriggerExit(Platform::Collider& other) override;
+
+    const std::string& LandscapeKey() const { return landscapeKey; }
+    /// Whether the land is stored as open.
+    bool IsOpen() const;
+    /// Whether the item is part of the price.
+    bool IsNeeded(Item item) const;
+    /// What is still owed of the item (0 or less once paid; meaningful only when it is needed).
+    int Owed(Item item) const;
+    /// The item's key in the store, appended to `landscapeKey`.
+    static const std::string& KeyOf(Item item);
+    /// Time the player has stood in the area during this visit.
+    float TimeInArea() const { return _timePassedInUpgradeArea; }
+    /// The connection with this key among the live ones of the scene, or nullptr.
+    static LandscapeConnectionHandler* Find(const std::string& landscapeKey);
+
+private:
+    struct ItemEntry;
+    static const ItemEntry& Entry(Item item);
+    static constexpr std::size_t Index(Item item) { return static_cast<std::size_t>(item); }
+
+    void StayInArea();
+    void Pay();
+    bool AreRequirementsMet() const;
+    void OpenLand();
+    void DeactivateBorders();
+    void ShowCount(Item item) const;
+    int& Count(Item item);
+
+    Platform::Sequence _indicateSequence;
+    Platform::Sequence _defaultSequence;
+    float _timePassedInUpgradeArea = 0;
+    FrameAction<LandscapeConnectionHandler> _onUpdate;
+};
+
+} // namespace Harvest

@@ -1,0 +1,66 @@
+#include "Scripts/Game/LootHandler.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Tween/Tween.h"
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/SaveLoadManager.h"
+
+namespace Harvest {
+
+using namespace Platform;
+
+void LootHandler::Start() {
+    if (lootKey.empty() || !SaveLoadManager::GetLootStatus(lootKey)) return;
+    _isLooted = true;
+    gameObject().SetActive(false);
+}
+
+void LootHandler::Update() {
+    if (_onUpdate.HoldsAnything()) _onUpdate.Invoke(*this);
+}
+
+void LootHandler::SetLoot(int gold, int eggplant, int tomato, int wheat, int corn) {
+    _goldToGain = gold;
+    _eggplantToGain = eggplant;
+    _tomatoToGain = tomato;
+    _wheatToGain = wheat;
+    _cornToGain = corn;
+}
+
+void LootHandler::OnTriggerEnter(Collider& other) {
+    // A pile that has paid stays empty, also while it shrinks away.
+    if (_isLooted || !other.gameObject().CompareTag("Player")) return;
+    if (!_onUpdate.Contains(&LootHandler::CountDown)) _onUpdate.Add(&LootHandler::CountDown);
+}
+
+void LootHandler::OnTriggerExit(Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    _onUpdate.Reset();
+    _timePassedInLootArea = 0;
+}
+
+void LootHandler::CountDown() {
+    _timePassedInLootArea += Time::DeltaTime();
+    if (_timePassedInLootArea < timeToLoot) return;
+    _onUpdate.Reset();
+    _timePassedInLootArea = 0;
+    PayOut();
+    Tween::ScaleUniform(transform(), 0.f, ShrinkDuration).OnComplete([self = Ref<LootHandler>(this)] {
+        if (auto* pile = self.Get()) pile->gameObject().SetActive(false);
+    });
+}
+
+void LootHandler::PayOut() {
+    _isLooted = true;
+    const std::pair<int, Event<int>*> contents[] = {
+        {_goldToGain, &GameEvents::OnGoldGained},     {_eggplantToGain, &GameEvents::OnEggplantGained},
+        {_tomatoToGain, &GameEvents::OnTomatoGained}, {_wheatToGain, &GameEvents::OnWheatGained},
+        {_cornToGain, &GameEvents::OnCornGained},
+    };
+    for (const auto& [amount, gained] : contents)
+        if (amount > 0) gained->Raise(amount);
+    if (!lootKey.empty()) SaveLoadManager::SaveLootStatus(lootKey, true);
+}
+
+} // namespace Harvest

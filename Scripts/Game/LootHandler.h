@@ -1,0 +1,60 @@
+// LootHandler: a loot pile. Once the player has stood on it for `timeToLoot` seconds it pays its
+// contents into the resource ledger through the gained events, shrinks away and is gone for good: it
+// pays once, and with a `lootKey` the store remembers it was looted, so it stays gone after a restart.
+// The level fills it through SetLoot when it is built. Depends on GameEvents, SaveLoadManager and the
+// tweens.
+#pragma once
+
+#include "Platform/Core/Component.h"
+#include "Platform/Physics/Collider.h"
+#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/FrameAction.h"
+
+#include <string>
+
+namespace Harvest {
+
+class LootHandler : public Platform::Component, public LazyInstance<LootHandler> {
+public:
+    /// Seconds the pile takes to shrink away after paying.
+    static constexpr float ShrinkDuration = 1.f;
+
+    /// Seconds the player must stand on the pile.
+    float timeToLoot = 1.f;
+    /// Key under which the store remembers that the pile was looted; empty: it is not remembered.
+    std::string lootKey;
+
+    /// Hides the pile at once when the store says it was looted.
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Platform::Collider& other) override;
+    void OnTriggerExit(Platform::Collider& other) override;
+
+    /// Replaces the five amounts the pile pays.
+    void SetLoot(int gold, int eggplant, int tomato, int wheat, int corn);
+
+    int GoldToGain() const { return _goldToGain; }
+    int EggplantToGain() const { return _eggplantToGain; }
+    int TomatoToGain() const { return _tomatoToGain; }
+    int WheatToGain() const { return _wheatToGain; }
+    int CornToGain() const { return _cornToGain; }
+    /// True once the pile has paid (in this scene or, with a key, before it).
+    bool IsLooted() const { return _isLooted; }
+    /// Time the player has stood on the pile during this visit.
+    float TimeInLootArea() const { return _timePassedInLootArea; }
+
+private:
+    void CountDown();
+    void PayOut();
+
+    int _goldToGain = 0;
+    int _eggplantToGain = 0;
+    int _tomatoToGain = 0;
+    int _wheatToGain = 0;
+    int _cornToGain = 0;
+    float _timePassedInLootArea = 0;
+    bool _isLooted = false;
+    FrameAction<LootHandler> _onUpdate;
+};
+
+} // namespace Harvest
