@@ -50,6 +50,7 @@ EnemyTuning ReadEnemies(const ContentNode& node) {
     t.knockBackAmplitudeValueWhenDied = node.Number("knockBackAmplitudeValueWhenDied", 0.f, 100.f);
     t.hitColor = node.Color("hitColor");
     t.drag = node.Number("drag", 0.f, 50.f);
+    t.resumeChaseRadius = node.Number("resumeChaseRadius", 0.f, 1000.f);
     t.detectionRadius = node.Number("detectionRadius", 0.5f, 100.f);
     ContentNode slimes = node.Child("slimes");
     for (SlimeKind kind : AllSlimeKinds)

@@ -55,6 +55,8 @@ struct EnemyTuning {
     Platform::Color hitColor = Platform::Color::Hex(0xff5050);
     /// Linear drag per second of a slime's body: how soon a push dies out.
     float drag = 4.f;
+    /// At a game resume a slime chases a player in its zone, or within this distance (0: zone only).
+    float resumeChaseRadius = 0.f;
     /// Radius of the detection zone around the spawn point, world units.
     float detectionRadius = 6.f;
     /// Indexed by SlimeKind.

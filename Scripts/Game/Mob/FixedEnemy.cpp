@@ -86,8 +86,14 @@ void FixedEnemy::PauseTheGame() {
 void FixedEnemy::ResumeTheGame() {
     _isGameHeld = false;
     _isGamePaused = false;
-    Physics::OverlapSphere(transform().Position(), ResumeChaseRadius, Layers::GetMask({"Player"}), _nearby);
-    if (!_nearby.empty()) StartMoving();
+    // Only what the zone says, unless the content widens it: a menu closing is no reason for every
+    // enemy of the map to come running.
+    PlayerChecker* zone = playerChecker.Get();
+    bool inZone = zone && zone->HoldsPlayer();
+    if (!inZone && resumeChaseRadius > 0)
+        Physics::OverlapSphere(transform().Position(), resumeChaseRadius, Layers::GetMask({"Player"}),
+                               _nearby);
+    if (inZone || (resumeChaseRadius > 0 && !_nearby.empty())) StartMoving();
 }
 
 float FixedEnemy::CurrentSpeed() const {
@@ -229,8 +235,9 @@ void FixedEnemy::Vanish() {
         StartRoutine(respawnTime, [this] { CheckRespawn(); });
         return;
     }
-    if (PlayerChecker* zone = playerChecker.Get()) zone->gameObject().Destroy();
-    gameObject().Destroy();
+    // Gone for the rest of this scene: switched off rather than destroyed, so play allocates nothing.
+    if (PlayerChecker* zone = playerChecker.Get()) zone->gameObject().SetActive(false);
+    gameObject().SetActive(false);
 }
 
 void FixedEnemy::CheckRespawn() {

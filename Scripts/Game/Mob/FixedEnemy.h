@@ -36,8 +36,6 @@ public:
     static constexpr float RegrowDuration = 1.f;
     /// World height the enemy reappears at.
     static constexpr float RespawnHeight = 1.f;
-    /// A game resume sets every enemy with the player this close on the chase.
-    static constexpr float ResumeChaseRadius = 250.f;
     /// The material float property of the dissolve: 0 solid, 1 gone.
     static inline const char* DissolveProperty = "_Dissolve";
 
@@ -81,6 +79,8 @@ public:
     float hitEffectDuration = 0.1f;
     /// Multiplier of the push and lift of a killing hit.
     float knockBackAmplitudeValueWhenDied = 3.f;
+    /// At a game resume the enemy chases a player standing in its zone, or within this distance.
+    float resumeChaseRadius = 0.f;
     bool shouldRespawn = true;
     /// For an enemy that does not respawn: the land it guards. Without one it simply stays dead.
     Platform::Ref<LandscapeConnectionHandler> connectedLandscape;
@@ -105,7 +105,7 @@ public:
     /// Zero velocity, no per-frame work.
     void StopMoving();
     void PauseTheGame();
-    /// Chases again when the player is within ResumeChaseRadius.
+    /// Chases again when the player stands in the zone or within `resumeChaseRadius`.
     void ResumeTheGame();
     /// One chase step: turn towards the player at the enemy's own height and run forward.
     void MoveTowardsThePlayer();

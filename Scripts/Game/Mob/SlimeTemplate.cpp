@@ -94,6 +94,7 @@ void Configure(FixedEnemy& enemy, const SlimeTuning& slime, const EnemyTuning& t
     enemy.originalScale = slime.originalScale;
     enemy.hitEffectDuration = tuning.hitEffectDuration;
     enemy.knockBackAmplitudeValueWhenDied = tuning.knockBackAmplitudeValueWhenDied;
+    enemy.resumeChaseRadius = tuning.resumeChaseRadius;
 }
 
 LandscapeConnectionHandler* LandWithKey(const std::vector<LandscapeConnectionHandler*>& lands,

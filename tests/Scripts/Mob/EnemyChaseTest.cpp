@@ -80,7 +80,7 @@ TEST_F(Chase, AHitPushesTheFarmerAlongTheSlimesFacing) {
     EXPECT_GT(glm::dot(playerObject->transform().Position() - before, facing), 0.3f);
 }
 
-TEST_F(Chase, StandsStillAndHoldsItsHitsWhileTheGameIsPausedAndChasesAgainOnResume) {
+TEST_F(Chase, StandsStillAndHoldsItsHitsWhileTheGameIsPaused) {
     FixedEnemy& slime = Slime({0, 0, 10});
     PlaceFarmer({0, 0, 8.6f});
     GameEvents::OnGamePaused.Raise();
@@ -89,14 +89,37 @@ TEST_F(Chase, StandsStillAndHoldsItsHitsWhileTheGameIsPausedAndChasesAgainOnResu
     EXPECT_FALSE(slime.IsChasing());
     EXPECT_NEAR(Speed(slime), 0, 1e-3);
     EXPECT_TRUE(events.hitTimes.empty()) << "no hits on a farmer while the game is paused";
-
-    // Out of its zone, but within the resume radius: it comes anyway.
-    PlaceFarmer({0, 0, -20});
-    StepSeconds(0.2f);
     GameEvents::OnGameResume.Raise();
-    Step();
-    EXPECT_TRUE(slime.IsChasing());
-    EXPECT_NEAR(Speed(slime), 5, 1e-3);
+}
+
+TEST_F(Chase, OnResumeChasesAFarmerInItsZoneOrWithinTheResumeRadius) {
+    struct Case {
+        const char* name;
+        float resumeChaseRadius;
+        Vector3 farmer;
+        bool chases;
+    };
+    const Case cases[] = {
+        {"farmer in the zone", 0, {0, 0, 6}, true},
+        {"farmer away, zone only", 0, {0, 0, -20}, false},
+        {"farmer away, within a wide resume radius", 250, {0, 0, -20}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedEnemy& slime = Slime({0, 0, 10});
+        slime.resumeChaseRadius = c.resumeChaseRadius;
+        PlaceFarmer(c.farmer);
+        Step(2);
+        GameEvents::OnGamePaused.Raise();
+        Step();
+        ASSERT_FALSE(slime.IsChasing());
+        GameEvents::OnGameResume.Raise();
+        Step();
+        EXPECT_EQ(slime.IsChasing(), c.chases);
+        PlaceFarmer(Far);
+        slime.transform().Parent()->gameObject().Destroy();
+        Step();
+    }
 }
 
 TEST_F(Chase, AnEnabledAgainSlimeHearsThePauseAgain) {

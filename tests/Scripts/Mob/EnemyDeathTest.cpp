@@ -176,16 +176,19 @@ TEST_F(EnemyDeath, ASlimeThatDoesNotRespawnIsGoneOnceDissolvedWithOrWithoutALand
         SCOPED_TRACE(withLand ? "guarding a closed land" : "guarding nothing");
         LandscapeConnectionHandler* land = withLand ? &Land("ClosedLand", false) : nullptr;
         FixedEnemy& slime = Slime({0, 0, 10}, false, land);
-        Ref<FixedEnemy> alive = &slime;
-        Ref<PlayerChecker> zone = slime.playerChecker.Get();
+        PlayerChecker& zone = *slime.playerChecker;
         slime.TakeDamage(100, 0);
         StepSeconds(2 * Tint + 0.45f);
-        EXPECT_TRUE(alive);
+        EXPECT_TRUE(slime.gameObject().ActiveInHierarchy());
         StepSeconds(0.1f);
-        EXPECT_FALSE(alive);
-        EXPECT_FALSE(zone);
+        EXPECT_FALSE(slime.gameObject().ActiveInHierarchy());
+        EXPECT_FALSE(zone.gameObject().ActiveInHierarchy());
+        EXPECT_EQ(engine->FindObjectOfType<FixedEnemy>(), nullptr)
+            << "no longer found among the scene's enemies";
         EXPECT_EQ(events.order.size(), 2u);
         events.order.clear();
+        zone.gameObject().Destroy();
+        Step();
     }
 }
 
