@@ -9,6 +9,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/Level.h"
 #include "Scripts/Game/LandTemplates.h"
+#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/ShopKeeperTemplate.h"
@@ -211,6 +212,7 @@ Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
             BuildScenery(root, layout);
             BuildFields(root, layout.fields, tuning);
             BuildLands(root, layout, tuning);
+            PlaceSlimes(root, layout.enemies, tuning.enemies);
             // The stalls stand on the near side of their rings, so the way from the fields onto a ring
             // is open and the shop keeper faces the camera.
             Vector3 shopAt = layout.sellPoint.position - Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};

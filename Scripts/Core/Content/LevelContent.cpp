@@ -181,6 +181,14 @@ LevelLayout ReadLayout(const ContentNode& node) {
         if (!pileIds.insert(layout.lootPiles.back().id).second)
             pile.Fail("id", "is used by another loot pile");
     });
+    node.ForEach("enemies", [&](const ContentNode& entry) {
+        EnemyPlacement enemy = ReadEnemyPlacement(entry, layout.groundSize);
+        // A guard naming no land of this level would never learn that its land opened.
+        auto guarded = [&](const LandLayout& land) { return land.key == enemy.landscapeKey; };
+        if (!enemy.landscapeKey.empty() && std::none_of(layout.lands.begin(), layout.lands.end(), guarded))
+            entry.Fail("landscapeKey", "names no land of this level");
+        layout.enemies.push_back(enemy);
+    });
     return layout;
 }
 

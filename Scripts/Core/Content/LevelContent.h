@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/EnemyPlacement.h"
 #include "Scripts/Core/Content/TuningContent.h"
 
 #include <array>
@@ -91,6 +92,8 @@ struct LevelLayout {
     /// The closed lands, in the order they are built.
     std::vector<LandLayout> lands;
     std::vector<LootPileLayout> lootPiles;
+    /// The slimes, roaming ones and the guards of the lands.
+    std::vector<EnemyPlacement> enemies;
 
     /// How many crop patches of `kind` the starting land grows.
     int CropCount(ProduceKind kind) const;

@@ -165,6 +165,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.shoes = ReadShoes(root.Child("shoes"));
     tuning.lands = ReadLandTuning(root.Child("lands"));
     tuning.waterBottle = ReadWaterBottle(root.Child("waterBottle"));
+    tuning.enemies = ReadEnemies(root.Child("enemies"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;
     for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Core/Content/LandTuning.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
@@ -153,6 +154,7 @@ struct Tuning {
     ShoesTuning shoes;
     LandTuning lands;
     WaterBottleTuning waterBottle;
+    EnemyTuning enemies;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };
