@@ -39,7 +39,7 @@ const std::array<ItemLook, 5> ItemLooks{{
 const Color BoardColor = Color::Hex(0x6b4426, 0.92f);
 const Color LabelColor = Color::Hex(0xffffff);
 // The board's size in world units: its width, and the height of one row of the price.
-constexpr float BoardWidth = 2.6f, RowHeight = 0.62f;
+constexpr float BoardWidth = 3.f, RowHeight = 0.8f;
 
 std::string Named(const char* what, const std::string& key) {
     return std::string(what) + " " + key;
@@ -72,8 +72,8 @@ void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayou
 // An upright board facing the camera: a row per item of the price, its icon and what is still owed,
 // and the level asked for.
 void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConnectionHandler& connection) {
-    const float side = land.connection.size / 2 + 0.6f;
-    GameObject& stand = Part(display, "Price Board", {side, 0, 0});
+    // Beyond the ring, seen over it from the camera's side.
+    GameObject& stand = Part(display, "Price Board", {0, 0, land.connection.size / 2 + 0.7f});
     Block(stand, "Board Post", MeshShape::Cylinder, {0, 0.9f, 0}, {0.18f, 1.8f, 0.18f}, Color::Hex(0x8a5a32));
 
     int rows = land.minimumLevel > 0 ? 1 : 0;
@@ -94,11 +94,11 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     float y = -0.15f - RowHeight / 2;
     auto row = [&](const char* sprite, Color color, const std::string& text) -> Text& {
         auto& icon = UIFactory::Image(canvas.transform(), "Price Icon",
-                                      UIFactory::At({0.5f, 1}, {-0.75f, y}, {0.46f, 0.46f}), color, sprite);
+                                      UIFactory::At({0.5f, 1}, {-0.85f, y}, {0.6f, 0.6f}), color, sprite);
         icon.raycastTarget = false;
-        Text& label =
-            UIFactory::Label(canvas.transform(), "Price Count",
-                             UIFactory::At({0.5f, 1}, {0.3f, y}, {1.6f, RowHeight}), text, 0.44f, LabelColor);
+        Text& label = UIFactory::Label(canvas.transform(), "Price Count",
+                                       UIFactory::At({0.5f, 1}, {0.35f, y}, {1.9f, RowHeight}), text, 0.58f,
+                                       LabelColor);
         label.raycastTarget = false;
         y -= RowHeight;
         return label;
