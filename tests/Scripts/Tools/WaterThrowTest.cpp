@@ -1,5 +1,6 @@
 // One throw in flight and on the ground: the bottle's arc, the circle's place, size and lifetime, the
 // area attack's sweep over the crops, and the pools that hold bottles and circles.
+#include "Platform/Core/AllocationCounter.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Mob/SlimeTemplate.h"
@@ -201,6 +202,27 @@ TEST_F(WaterThrow, ACircleHandedOutAgainWhileOnTheGroundLastsItsFullNewTime) {
     EXPECT_NEAR(circle.transform().LocalScale().x, bottle->EffectRadius(), 1e-4);
     StepSeconds(0.5f + WaterCirclePoolObject::ShrinkDuration + 0.1f);
     EXPECT_FALSE(circle.gameObject().ActiveSelf());
+}
+
+TEST_F(WaterThrow, ThrowsLandingsAndSweepsAllocateNothingOnceWarm) {
+    Store().SetInt("test_bottle_flood", 1);
+    Restart();
+    for (int i = 0; i < 40; ++i)
+        Crop({static_cast<float>(i % 8) * 1.8f - 6, 0, static_cast<float>(i / 8) * 1.8f + 2});
+    Target("Enemy", {-3, 0.5f, -4});
+    Step();
+    // Every bottle and circle of the pools in use at least once per series, enemies and plants hit.
+    auto series = [&] {
+        for (int i = 0; i < 16; ++i) {
+            Throw();
+            StepSeconds(0.7f);
+        }
+        StepSeconds(8);
+    };
+    series();
+    const std::uint64_t before = AllocationCounter::Count();
+    series();
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
 }
 
 TEST(WaterBottlePools, HoldEveryBottleInTheAirAndEveryCircleOnTheGroundAtTheBusiestLevel) {

@@ -21,6 +21,11 @@ bool IsFinite(Vector3 v) {
 
 } // namespace
 
+void WaterBottle::Awake() {
+    _movePath.fill(transform().Position());
+    _flight = Platform::Tween::Path(transform(), _movePath, 0.f);
+}
+
 void WaterBottle::SetBottle(Vector3 targetPosition) {
     if (!IsFinite(targetPosition)) {
         if (auto* pool = poolController.Get()) pool->OnDeactivate();

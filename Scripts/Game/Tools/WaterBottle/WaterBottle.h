@@ -26,6 +26,9 @@ public:
     /// World height of the control point of the arc.
     float peakHeight = 6.f;
 
+    /// Flies once on the spot, in no time, so the tween engine holds this bottle's path buffer before
+    /// play and the first real throws allocate nothing.
+    void Awake() override;
     /// Throws the bottle from where it stands to `targetPosition`. A target that is not a finite point
     /// puts the bottle back unthrown.
     void SetBottle(Platform::Vector3 targetPosition);

@@ -52,8 +52,13 @@ void WaterBottleHandler::Awake() {
 }
 
 void WaterBottleHandler::Start() {
-    SetItemDescription(IsMaxLevel() ? std::string()
-                                    : ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    // Room for the longest description, so a level step later copies its text without allocating.
+    std::size_t longest = 0;
+    for (const WaterBottleLevel& tier : levelTiers)
+        longest = std::max(longest, tier.description.size());
+    _itemDescription.reserve(longest);
+    _itemDescription.clear();
+    if (!IsMaxLevel()) _itemDescription.assign(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
     InitializeStats();
 }
 
@@ -91,7 +96,7 @@ void WaterBottleHandler::UpgradeItem() {
     ++_currentLevel;
     // At the highest level the last description stays.
     if (_currentLevel != maxLevel)
-        SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+        _itemDescription.assign(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
 }
 
 void WaterBottleHandler::StartCooldown() {
