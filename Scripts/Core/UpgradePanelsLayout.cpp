@@ -144,6 +144,8 @@ struct RowLayout {
     Ref<GameObject> UIManager::*priceBackground;
     /// nullptr for the sickle, which is never locked.
     Ref<GameObject> UIManager::*shouldBeUnlockedText;
+    /// Says which tool to unlock, as the row hides the tool's name while locked.
+    const char* lockedText;
     Action buy;
 };
 
@@ -193,7 +195,7 @@ void BuildRow(Transform& shop, UIManager& ui, const RowLayout& layout, float y) 
     ui.*layout.priceBackground = &priceBackground.gameObject();
     if (layout.shouldBeUnlockedText) {
         Text& locked = Words(r, "Should Be Unlocked Text", At({0.5f, 0.5f}, {-140, 0}, {600, 180}),
-                             "Unlock it on a level-up first", 46, Ink);
+                             layout.lockedText, 46, Ink);
         locked.gameObject().SetActive(false);
         ui.*layout.shouldBeUnlockedText = &locked.gameObject();
     }
@@ -244,16 +246,17 @@ void BuildGoldUpgradePanel(CanvasGroup& panel, UIManager& ui, const UpgradeScree
     const std::array<RowLayout, 3> rows = {{
         {"SICKLE", &UIManager::sickleUpgradeButton, &UIManager::sickleUpgradeDescription,
          &UIManager::sickleUpgradePrice, &UIManager::sickleItemName, &UIManager::sickleMaxLevelText,
-         &UIManager::sicklePriceBackground, nullptr,
+         &UIManager::sicklePriceBackground, nullptr, "",
          BuyFrom<SickleHandler>([]() -> SickleHandler* { return SickleHandler::Instance(); })},
         {"WATER BOTTLE", &UIManager::waterBottleUpgradeButton, &UIManager::waterBottleUpgradeDescription,
          &UIManager::waterBottleUpgradePrice, &UIManager::waterBottleItemName,
          &UIManager::waterBottleMaxLevelText, &UIManager::waterBottlePriceBackground,
-         &UIManager::waterBottleShouldBeUnlockedText,
+         &UIManager::waterBottleShouldBeUnlockedText, "Pick the water bottle on a level-up to unlock it",
          BuyFrom<WaterBottleHandler>([]() -> WaterBottleHandler* { return WaterBottleHandler::Instance(); })},
         {"SHOES", &UIManager::shoeUpgradeButton, &UIManager::shoeUpgradeDescription,
          &UIManager::shoeUpgradePrice, &UIManager::shoeItemName, &UIManager::shoeMaxLevelText,
          &UIManager::shoePriceBackground, &UIManager::shoeShouldBeUnlockedText,
+         "Pick the shoes on a level-up to unlock them",
          BuyFrom<ShoeHandler>([]() -> ShoeHandler* { return ShoeHandler::I.Get(); })},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i)
