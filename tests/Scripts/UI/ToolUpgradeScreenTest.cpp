@@ -244,3 +244,38 @@ TEST_F(ToolUpgradeScreen, UpgradeScreensAllocateNothingOnceWarm) {
     EXPECT_EQ(sickle->CurrentLevel(), 3);
     EXPECT_EQ(sickle->GetNextSpecialUpgrade(), nullptr) << "both rounds bought";
 }
+
+TEST_F(ToolUpgradeScreen, ALevelUpDuringAnotherPauseWaitsForItsEndAndLeavesItWhole) {
+    struct OtherPause {
+        const char* name;
+        void (*begin)(UIManager&);
+        void (*end)(UIManager&);
+        const char* panelDuring;
+    };
+    const OtherPause others[] = {
+        {"gold upgrade panel", [](UIManager& ui) { ui.OpenGoldUpgradeCanvas(); },
+         [](UIManager& ui) { ui.CloseGoldUpgradeCanvas(); }, "GoldUpgrade"},
+        {"respawn", [](UIManager&) { GameEvents::OnGamePaused.Raise(); },
+         [](UIManager&) { GameEvents::OnGameResume.Raise(); }, "InGame"},
+    };
+    for (const OtherPause& other : others) {
+        SCOPED_TRACE(other.name);
+        other.begin(*ui);
+        WaitForTheFades();
+        LevelUp();
+        Step();
+        EXPECT_EQ(ui->ActivePanelName(), other.panelDuring);
+        EXPECT_FALSE(tools->IsOpen());
+
+        other.end(*ui);
+        Step();
+        EXPECT_TRUE(tools->IsOpen());
+        EXPECT_FALSE(Playing());
+        EXPECT_FALSE(camera->ShouldApplyPausedFollow);
+        WaitForTheFades();
+        EXPECT_EQ(ui->ActivePanelName(), "Upgrade");
+        Tap(OfferButton(0));
+        EXPECT_TRUE(Playing());
+        WaitForTheFades();
+    }
+}

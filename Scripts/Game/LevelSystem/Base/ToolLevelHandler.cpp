@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Random.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
@@ -58,11 +59,22 @@ const std::array<ToolLevelHandler::Offer, 3> ToolLevelHandler::Offers = {{
 }};
 
 void ToolLevelHandler::OpenUpgradeCanvas() {
-    if (_isOpen) {
-        // Answered after the current offer, so no level-up loses its step or its reward.
+    if (_isOpen || PauseTracker::IsPaused()) {
+        // Answered later, so no level-up loses its step or its reward, and the resume at its end
+        // cannot end another pause early.
         if (_waitingLevelUps < INT_MAX) ++_waitingLevelUps;
         return;
     }
+    Open();
+}
+
+void ToolLevelHandler::Update() {
+    if (_waitingLevelUps <= 0 || _isOpen || PauseTracker::IsPaused()) return;
+    --_waitingLevelUps;
+    Open();
+}
+
+void ToolLevelHandler::Open() {
     _isOpen = true;
     GameEvents::OnGamePaused.Raise();
     if (auto* ui = UIManager::I.Get()) ui->OpenUpgradeMenu();

@@ -4,7 +4,9 @@
 // Picking an offer raises that tool one level, pays the reward and resumes play. A tool at its highest
 // level shows a warning instead of its offer; when no tool can rise any more, a close control leaves
 // with the reward only. Level-ups that arrive while the screen is open wait their turn: each one gets
-// its own offer and reward, and play resumes only after the last.
+// its own offer and reward, and play resumes only after the last. One that arrives while play is
+// paused for something else (the gold upgrade panel, a respawn) opens the screen once play resumes,
+// so the two pauses never end each other.
 #pragma once
 
 #include "Platform/UI/Button.h"
@@ -54,8 +56,9 @@ public:
     /// Leaves without an upgrade; hidden until no tool can rise any more, then shown for good.
     Platform::Ref<Platform::Button> closeButton;
 
-    /// Opens and fills the screen and pauses the game; called once per level gained. While the screen
-    /// is already open the level-up waits and is offered as soon as the current one is answered.
+    /// Opens, fills the screen and pauses the game; called once per level gained. While the screen is
+    /// already open the level-up waits and is offered as soon as the current one is answered; while the
+    /// game is paused for something else, it is offered on the first frame after play resumes.
     void OpenUpgradeCanvas();
     /// The three offers: raise that tool one level, then close. A tool that cannot rise is left alone.
     void UpgradeSickle();
@@ -69,8 +72,10 @@ public:
     bool IsOpen() const { return _isOpen; }
     /// The reward drawn at the last opening, paid when it closes.
     int GainedGold() const { return _gainedGold; }
-    /// Level-ups that arrived while the screen was open and are still to be offered.
+    /// Level-ups that arrived while the screen was open or play was paused, still to be offered.
     int WaitingLevelUps() const { return _waitingLevelUps; }
+
+    void Update() override;
 
 private:
     /// One offer's fields, as members of the handler.
@@ -85,6 +90,8 @@ private:
     };
     static const std::array<Offer, 3> Offers;
 
+    /// Pauses the game and shows the filled screen.
+    void Open();
     /// Fills the offers, draws the reward and sets the close control.
     void FillScreen();
     void SetSickleUpgrade();
