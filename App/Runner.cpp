@@ -18,7 +18,7 @@
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/StateDump.h"
-#include "Scripts/Game/AutoplayBot.h"
+#include "Scripts/Game/Autoplay/AutoplayBot.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,14 +1,20 @@
 #include "Scripts/Core/StateDump.h"
 
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/LandscapeConnectionHandler.h"
+#include "Scripts/Game/LootHandler.h"
+#include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 namespace Harvest {
@@ -40,11 +46,50 @@ nlohmann::json DumpResources(const ResourceHandler& ledger) {
             {"Corn", ledger.Corn()}};
 }
 
-nlohmann::json DumpSickle(const SickleHandler& sickle) {
+// A tool's level and the ids of the special upgrades it has obtained.
+template <typename Tool> nlohmann::json DumpTool(const Tool& tool) {
     nlohmann::json specials = nlohmann::json::array();
-    for (const SpecialSickleUpgrade& upgrade : sickle.specialUpgrades)
+    for (const auto& upgrade : tool.specialUpgrades)
         if (upgrade.isObtained) specials.push_back(upgrade.id);
-    return {{"level", sickle.CurrentLevel()}, {"maxLevel", sickle.MaxLevel()}, {"specials", specials}};
+    return {{"level", tool.CurrentLevel()}, {"maxLevel", tool.MaxLevel()}, {"specials", specials}};
+}
+
+nlohmann::json DumpEnemies(const Platform::Engine& engine) {
+    std::vector<FixedEnemy*> enemies;
+    engine.FindObjectsOfType(enemies);
+    int dead = 0, killed = 0;
+    for (const FixedEnemy* enemy : enemies) {
+        dead += enemy->IsDead();
+        killed += enemy->TimesKilled();
+    }
+    return {{"alive", static_cast<int>(enemies.size()) - dead}, {"dead", dead}, {"killed", killed}};
+}
+
+nlohmann::json DumpLands(const Platform::Engine& engine) {
+    std::vector<LandscapeConnectionHandler*> lands;
+    engine.FindObjectsOfType(lands);
+    nlohmann::json out = nlohmann::json::array();
+    for (const LandscapeConnectionHandler* land : lands) {
+        nlohmann::json owed = nlohmann::json::object();
+        for (auto item : LandscapeConnectionHandler::AllItems)
+            if (land->IsNeeded(item))
+                owed[LandscapeConnectionHandler::KeyOf(item)] = std::max(land->Owed(item), 0);
+        out.push_back({{"key", land->LandscapeKey()}, {"open", land->IsOpen()}, {"owed", owed}});
+    }
+    return out;
+}
+
+// Loot piles stand on lands that may be closed (inactive), so the level is searched as a whole.
+nlohmann::json DumpLoot() {
+    nlohmann::json out = nlohmann::json::array();
+    LevelHandler* levels = LevelHandler::I.Get();
+    Platform::GameObject* level = levels ? levels->CurrentLevel() : nullptr;
+    if (!level) return out;
+    std::vector<LootHandler*> piles;
+    level->GetComponentsInChildren(piles, true);
+    for (const LootHandler* pile : piles)
+        out.push_back({{"key", pile->lootKey}, {"looted", pile->IsLooted()}});
+    return out;
 }
 
 nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* ledger) {
@@ -82,7 +127,14 @@ nlohmann::json DumpState(const Platform::Engine& engine) {
     if (const ResourceHandler* ledger = ResourceHandler::I.Get()) state["resources"] = DumpResources(*ledger);
     if (const PlayerController* player = PlayerController::I.Get()) state["player"] = DumpPlayer(*player);
     if (const SickleHandler* sickle = engine.FindObjectOfType<SickleHandler>())
-        state["tools"]["sickle"] = DumpSickle(*sickle);
+        state["tools"]["sickle"] = DumpTool(*sickle);
+    if (const WaterBottleHandler* bottle = engine.FindObjectOfType<WaterBottleHandler>())
+        state["tools"]["waterBottle"] = DumpTool(*bottle);
+    if (const ShoeHandler* shoes = engine.FindObjectOfType<ShoeHandler>())
+        state["tools"]["shoes"] = DumpTool(*shoes);
+    state["enemies"] = DumpEnemies(engine);
+    state["lands"] = DumpLands(engine);
+    state["loot"] = DumpLoot();
     state["crops"] = DumpCrops(engine, ResourceHandler::I.Get());
     if (const UIManager* ui = UIManager::I.Get()) state["panel"] = ui->ActivePanelName();
     return state;

@@ -1,5 +1,10 @@
 # Runs one command and checks its exit code and, optionally, that its output matches a pattern.
-# Usage: cmake -DCOMMAND="a;b;c" -DEXPECT_CODE=0 [-DEXPECT_OUTPUT=regex] [-DSETUP=script] -P ExpectRun.cmake
+# Usage: cmake -DCOMMAND="a;b;c" -DEXPECT_CODE=0 [-DEXPECT_OUTPUT=regex] [-DSETUP=script]
+#              [-DFRESH_STORE=path] -P ExpectRun.cmake
+# FRESH_STORE names a progress store removed first, so the run starts from a new game every time.
+if(FRESH_STORE)
+    file(REMOVE ${FRESH_STORE})
+endif()
 if(SETUP)
     include(${SETUP})
 endif()

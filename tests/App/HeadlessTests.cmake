@@ -35,8 +35,11 @@ add_test(NAME app.autoplay_leaves_the_spawn_point
             -DSAVE=${app_scratch}/autoplay.db -DSPAWN_X=0 -DSPAWN_Z=-25 -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayCheck.cmake)
 
 # A played run: the bot starts, wanders, visits the areas; after warm-up no frame allocates.
-harvest_app_test(autoplay_frames_allocate_nothing 0 "allocs_per_frame=0.00 "
-    $<TARGET_FILE:harvest> --headless --autoplay --frames 3000 --save ${app_scratch}/allocs.db --stats)
+add_test(NAME app.autoplay_frames_allocate_nothing
+    COMMAND ${CMAKE_COMMAND}
+            -DCOMMAND=$<TARGET_FILE:harvest>\;--headless\;--autoplay\;--frames\;3000\;--save\;${app_scratch}/allocs.db\;--stats
+            -DEXPECT_CODE=0 -DEXPECT_OUTPUT=allocs_per_frame=0.00 -DFRESH_STORE=${app_scratch}/allocs.db
+            -P ${expect_run})
 
 add_test(NAME app.same_seed_same_state
     COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${app_scratch}

@@ -71,6 +71,7 @@ private:
     void File(std::int32_t entry);
     void Unfile(std::int32_t entry);
     void Grow();
+    void ReserveBuckets();
     void NextStamp();
     bool ClipToExtent(Vector3 from, Vector3 to, float& t0, float& t1) const;
     template <typename Cell> void WalkCells(Vector3 from, Vector3 to, Cell&& cell) const;
@@ -131,11 +132,13 @@ void ColliderGrid<Payload>::WalkCells(Vector3 from, Vector3 to, Cell&& cell) con
 
 namespace GridDetail {
 inline constexpr std::size_t FirstBucketCount = 1024;
+inline constexpr std::size_t ReservedPerBucket = 16;
 } // namespace GridDetail
 
 template <typename Payload>
 ColliderGrid<Payload>::ColliderGrid(float cellSize)
     : _cells(cellSize), _buckets(GridDetail::FirstBucketCount) {
+    ReserveBuckets();
     _entries.reserve(256);
     _free.reserve(64);
     _oversized.reserve(8);
@@ -214,11 +217,19 @@ template <typename Payload> void ColliderGrid<Payload>::Unfile(std::int32_t inde
         }
 }
 
+template <typename Payload> void ColliderGrid<Payload>::ReserveBuckets() {
+    // Room for a few entries per bucket, so a collider filed into a cell it never touched before (a
+    // slime coming back at its post, a water circle landing somewhere new) allocates nothing.
+    for (auto& bucket : _buckets)
+        bucket.reserve(GridDetail::ReservedPerBucket);
+}
+
 template <typename Payload> void ColliderGrid<Payload>::Grow() {
     // More buckets keep each short; every filed entry is filed again under the new hashing.
     for (auto& bucket : _buckets)
         bucket.clear();
     _buckets.resize(_buckets.size() * 4);
+    ReserveBuckets();
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const Entry& entry = _entries[i];
         if (!entry.used || entry.range.oversized) continue;

@@ -88,8 +88,11 @@ struct BodyProxy : ProxyTag {
     btTransform offset = btTransform::getIdentity();
     std::size_t index = 0;
     bool live = false;
-    /// In Bullet's world: only while live with solid parts; the others are moved by the simulation.
+    /// Simulated by Bullet: only while live with solid parts; the others are moved by the simulation.
     bool inWorld = false;
+    /// Added to Bullet's world once. A body that leaves the simulation stays there, parked (no pairs, no
+    /// motion), so switching it on again, as a slime that comes back does, allocates nothing.
+    bool added = false;
 
     Pose lastPose;
     Vector3 worldScale{1};

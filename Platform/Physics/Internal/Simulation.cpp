@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -31,11 +32,42 @@ constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::Sta
 constexpr int MovingGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int MovingMask = btBroadphaseProxy::AllFilter;
 
+// Bullet keeps small blocks (tree nodes, proxies, pairs) coming and going as bodies move and switch
+// on and off. Freed small blocks wait in a list per size class and are handed out again, so once a
+// scene has reached its busiest, physics allocates nothing more. Each block carries its class in a
+// header in front of it. Physics runs on the main thread only, so the lists need no lock.
+constexpr std::size_t BlockHeader = alignof(std::max_align_t);
+constexpr std::size_t SizeClassStep = 16;
+constexpr std::size_t SizeClasses = 32; // blocks up to 512 bytes are recycled
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+FreeBlock* g_freeBlocks[SizeClasses] = {};
+
 void* BulletAllocate(size_t size) {
-    return ::operator new(size);
+    std::size_t sizeClass = (size + SizeClassStep - 1) / SizeClassStep;
+    if (sizeClass < SizeClasses && g_freeBlocks[sizeClass]) {
+        FreeBlock* block = g_freeBlocks[sizeClass];
+        g_freeBlocks[sizeClass] = block->next;
+        return block;
+    }
+    std::size_t rounded = sizeClass < SizeClasses ? sizeClass * SizeClassStep : size;
+    auto* raw = static_cast<unsigned char*>(::operator new(rounded + BlockHeader));
+    *reinterpret_cast<std::size_t*>(raw) = sizeClass;
+    return raw + BlockHeader;
 }
 void BulletFree(void* block) {
-    ::operator delete(block);
+    if (!block) return;
+    auto* raw = static_cast<unsigned char*>(block) - BlockHeader;
+    std::size_t sizeClass = *reinterpret_cast<std::size_t*>(raw);
+    if (sizeClass < SizeClasses) {
+        auto* free = static_cast<FreeBlock*>(block);
+        free->next = g_freeBlocks[sizeClass];
+        g_freeBlocks[sizeClass] = free;
+        return;
+    }
+    ::operator delete(raw);
 }
 
 // Bullet allocates with malloc by default; sending it through operator new lets the allocation counter
@@ -173,7 +205,7 @@ Simulation::~Simulation() {
         proxy->owner->_slot = -1;
     }
     for (auto& body : _bodies) {
-        if (body->inWorld) _world->removeRigidBody(&body->body);
+        if (body->added) _world->removeRigidBody(&body->body);
         body->owner->_simulation = nullptr;
         body->owner->_proxy = nullptr;
     }
@@ -577,6 +609,12 @@ void Simulation::DestroyBody(Rigidbody& owner) {
         else
             Attach(proxy, &owner);
     }
+    // A parked body leaves Bullet's world for good with its owner.
+    if (body->added) {
+        ForgetPairs(body->body);
+        _world->removeRigidBody(&body->body);
+        body->added = false;
+    }
     std::size_t index = body->index;
     if (index + 1 != _bodies.size()) {
         std::swap(_bodies[index], _bodies.back());
@@ -606,11 +644,20 @@ void Simulation::RefreshActivation(BodyProxy& body) {
     // only when it gains or loses its solid parts, or is switched on or off.
     bool wanted = body.live && !body.parts.empty();
     if (wanted == body.inWorld) return;
-    if (wanted) {
+    if (wanted && !body.added) {
         _world->addRigidBody(&body.body, MovingGroup, MovingMask);
+        body.added = true;
+    }
+    // Leaving and rejoining only switches the body's filter and activation: no Bullet allocation.
+    if (btBroadphaseProxy* handle = body.body.getBroadphaseHandle()) {
+        handle->m_collisionFilterGroup = wanted ? MovingGroup : 0;
+        handle->m_collisionFilterMask = wanted ? MovingMask : 0;
+    }
+    if (wanted) {
         body.body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        _world->removeRigidBody(&body.body);
+        ForgetPairs(body.body);
+        body.body.forceActivationState(DISABLE_SIMULATION);
     }
     body.inWorld = wanted;
 }

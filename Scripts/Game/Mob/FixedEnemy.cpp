@@ -202,6 +202,7 @@ void FixedEnemy::ApplyKnockBack(float weaponHeaviness) {
 void FixedEnemy::OnKilled() {
     if (_isDead) return;
     _isDead = true;
+    ++_timesKilled;
     if (Collider* collider = enemyCollider.Get()) collider->SetEnabled(false);
     StopMoving();
     // The hit tint has run its course by then.

@@ -120,6 +120,8 @@ public:
 
     /// From the killing hit until the enemy reappears at its spawn point.
     bool IsDead() const { return _isDead; }
+    /// How often this enemy has been killed since the scene started.
+    int TimesKilled() const { return _timesKilled; }
     float CurrentHealth() const { return _currentHealth; }
     bool IsChasing() const { return !_isGamePaused && _onUpdate.Contains(&FixedEnemy::MoveTowardsThePlayer); }
     bool IsSlowed() const { return _isSlowed; }
@@ -151,6 +153,7 @@ private:
     /// True between a game pause (or end) and the next resume.
     bool _isGameHeld = false;
     bool _isDead = false;
+    int _timesKilled = 0;
     bool _isSlowed = false;
     /// The running half of the hit tint.
     Platform::TweenHandle _tint;

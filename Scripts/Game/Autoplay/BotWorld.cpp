@@ -1,0 +1,122 @@
+#include "Scripts/Game/Autoplay/BotWorld.h"
+
+#include "Platform/Core/Engine.h"
+#include "Scripts/Game/LandscapeConnectionHandler.h"
+#include "Scripts/Game/Mob/FixedEnemy.h"
+#include "Scripts/Game/Plants/Corn/CornBlock.h"
+#include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
+#include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
+#include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Harvest {
+
+using namespace Platform;
+
+namespace {
+
+// Frames between two looks at the scene: crops and lands never move, slimes are followed by reference.
+constexpr int RefreshInterval = 300;
+constexpr std::size_t ReservedObjects = 4096;
+
+ProduceKind KindOf(const PlantBlock& crop) {
+    if (dynamic_cast<const WheatBlock*>(&crop)) return ProduceKind::Wheat;
+    if (dynamic_cast<const TomatoBlock*>(&crop)) return ProduceKind::Tomato;
+    if (dynamic_cast<const EggplantBlock*>(&crop)) return ProduceKind::Eggplant;
+    return ProduceKind::Corn;
+}
+
+float Flat(Vector3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
+
+} // namespace
+
+BotWorld::BotWorld() {
+    _crops.reserve(ReservedObjects);
+    _cropScan.reserve(ReservedObjects);
+    _lands.reserve(64);
+    _landScan.reserve(64);
+    _enemies.reserve(1024);
+    _enemyScan.reserve(1024);
+}
+
+void BotWorld::Refresh() {
+    if (--_framesToRefresh > 0 || !Engine::Exists()) return;
+    _framesToRefresh = RefreshInterval;
+    Engine& engine = Engine::Current();
+    _cropScan.clear();
+    engine.FindObjectsOfType(_cropScan);
+    _crops.clear();
+    for (PlantBlock* crop : _cropScan)
+        _crops.push_back({crop, KindOf(*crop)});
+    _landScan.clear();
+    engine.FindObjectsOfType(_landScan);
+    _lands.clear();
+    for (LandscapeConnectionHandler* land : _landScan)
+        _lands.push_back(land);
+    _enemyScan.clear();
+    engine.FindObjectsOfType(_enemyScan);
+    _enemies.clear();
+    for (FixedEnemy* enemy : _enemyScan)
+        _enemies.push_back(enemy);
+}
+
+const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& extraCost) const {
+    const PlantBlock* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const Crop& entry : _crops) {
+        const PlantBlock* crop = entry.block.Get();
+        // A crop of a closed land is inactive: neither grown for the bot nor reachable.
+        if (!crop || !crop->IsGrown() || !crop->gameObject().ActiveInHierarchy()) continue;
+        float cost =
+            Flat(crop->transform().Position() - from) + extraCost[static_cast<std::size_t>(entry.kind)];
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = crop;
+        }
+    }
+    return best;
+}
+
+int BotWorld::TotalOwed(const LandscapeConnectionHandler& land) {
+    int total = 0;
+    for (auto item : LandscapeConnectionHandler::AllItems)
+        if (land.IsNeeded(item)) total += std::max(land.Owed(item), 0);
+    return total;
+}
+
+const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel) const {
+    const LandscapeConnectionHandler* next = nullptr;
+    int cheapest = std::numeric_limits<int>::max();
+    for (const auto& entry : _lands) {
+        const LandscapeConnectionHandler* land = entry.Get();
+        if (!land || land->IsOpen() || !land->gameObject().ActiveInHierarchy()) continue;
+        if (land->isLevelNeededForUnlock && playerLevel < land->minimumLevelToUnlock) continue;
+        int owed = TotalOwed(*land);
+        if (owed < cheapest) {
+            cheapest = owed;
+            next = land;
+        }
+    }
+    return next;
+}
+
+const FixedEnemy* BotWorld::NearestEnemy(Vector3 from, float radius) const {
+    const FixedEnemy* nearest = nullptr;
+    float best = radius;
+    for (const auto& entry : _enemies) {
+        const FixedEnemy* enemy = entry.Get();
+        if (!enemy || enemy->IsDead() || !enemy->gameObject().ActiveInHierarchy()) continue;
+        float distance = Flat(enemy->transform().Position() - from);
+        if (distance < best) {
+            best = distance;
+            nearest = enemy;
+        }
+    }
+    return nearest;
+}
+
+} // namespace Harvest

@@ -1,0 +1,50 @@
+// BotWorld: what the autoplay bot sees of the scene: the crops, the land connections and the slimes,
+// found once and looked at again now and then, with the questions the bot asks of them. It reads the
+// scene only; it never changes it.
+#pragma once
+
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Object.h"
+#include "Scripts/Core/Content/TuningContent.h"
+
+#include <array>
+#include <vector>
+
+namespace Harvest {
+
+class FixedEnemy;
+class LandscapeConnectionHandler;
+class PlantBlock;
+
+class BotWorld {
+public:
+    BotWorld();
+
+    /// Looks for the scene's crops, lands and slimes again when it is time (a reload makes new ones).
+    void Refresh();
+    /// The grown crop with the lowest cost: its distance plus `extraCost` of its kind.
+    const PlantBlock* BestCrop(Platform::Vector3 from, const std::array<float, 4>& extraCost) const;
+    /// The closed land with the smallest price whose level the player has, or nullptr.
+    const LandscapeConnectionHandler* NextLand(int playerLevel) const;
+    /// The nearest live slime within `radius`, or nullptr.
+    const FixedEnemy* NearestEnemy(Platform::Vector3 from, float radius) const;
+
+    /// Everything still owed on a land, gold included.
+    static int TotalOwed(const LandscapeConnectionHandler& land);
+
+private:
+    struct Crop {
+        Platform::Ref<PlantBlock> block;
+        ProduceKind kind;
+    };
+
+    int _framesToRefresh = 0;
+    std::vector<Crop> _crops;
+    std::vector<Platform::Ref<LandscapeConnectionHandler>> _lands;
+    std::vector<Platform::Ref<FixedEnemy>> _enemies;
+    std::vector<PlantBlock*> _cropScan;
+    std::vector<LandscapeConnectionHandler*> _landScan;
+    std::vector<FixedEnemy*> _enemyScan;
+};
+
+} // namespace Harvest
