@@ -49,3 +49,9 @@ add_test(NAME app.same_seed_same_state
 add_test(NAME app.autoplay_farms_sells_and_saves
     COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${app_scratch}
             -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayFarmCheck.cmake)
+
+# Fifteen simulated minutes of the whole game: lands, level-ups, slimes, the bottle, and the store.
+add_test(NAME app.autoplay_plays_the_whole_game
+    COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${app_scratch}
+            -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayGameCheck.cmake)
+set_tests_properties(app.autoplay_plays_the_whole_game PROPERTIES TIMEOUT 300)
