@@ -1,10 +1,12 @@
 #include "BareBulletFarm.h"
 
+#include <algorithm>
 #include <cmath>
 
-BareBulletFarm::BareBulletFarm(int crops, int drops, float spacing)
+BareBulletFarm::BareBulletFarm(Counts counts, float spacing)
     : _groundShape(btVector3(1, 0.5f, 1)),
-      _half(std::ceil(std::sqrt(static_cast<float>(crops))) * spacing * 0.5f) {
+      _half(std::max(std::ceil(std::sqrt(static_cast<float>(counts.crops))) * spacing * 0.5f, 20.f)) {
+    const int crops = counts.crops, drops = counts.drops;
     _world.setGravity(btVector3(0, -9.81f, 0));
     _groundShape = btBoxShape(btVector3(_half + 10, 0.5f, _half + 10));
     AddBody(_groundShape, 0, btVector3(0, -0.5f, 0), 0);
@@ -25,6 +27,20 @@ BareBulletFarm::BareBulletFarm(int crops, int drops, float spacing)
                     btCollisionObject::CF_NO_CONTACT_RESPONSE, DropGroup, ~DropGroup);
         drop.setGravity(btVector3(0, 0, 0));
         _drops.push_back(&drop);
+    }
+    for (int i = 0; i < counts.chasers; ++i) {
+        float angle = static_cast<float>(i) * 2.399963f;
+        float radius = _half * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(counts.chasers));
+        btRigidBody& chaser =
+            AddBody(_chaserShape, 1, btVector3(radius * std::cos(angle), 1, radius * std::sin(angle)), 0);
+        chaser.setAngularFactor(0);
+        _chasers.push_back(&chaser);
+    }
+    for (int i = 0; i < counts.circles; ++i) {
+        float angle = static_cast<float>(i) * 2.399963f;
+        float radius = _half * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(counts.circles));
+        AddBody(_circleShape, 0, btVector3(radius * std::cos(angle), 0.1f, radius * std::sin(angle)),
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
 }
 
@@ -73,6 +89,14 @@ void BareBulletFarm::Step() {
             continue;
         }
         drop->setLinearVelocity(toTarget / distance * 29);
+    }
+    for (btRigidBody* chaser : _chasers) {
+        btVector3 toTarget = target - chaser->getWorldTransform().getOrigin();
+        toTarget.setY(0);
+        float distance = toTarget.length();
+        btVector3 velocity = distance > 0.5f ? toTarget / distance * 4 : btVector3(0, 0, 0);
+        velocity.setY(chaser->getLinearVelocity().y());
+        chaser->setLinearVelocity(velocity);
     }
     _world.stepSimulation(0.02f, 1, 0.02f);
 }

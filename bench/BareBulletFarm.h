@@ -1,6 +1,7 @@
 // BareBulletFarm: the bodies of a busy farm put straight into a Bullet world with no engine and no
-// game around them: static ground and walls, crop triggers that report overlaps but push nothing, a
-// capsule for the farmer, and drops flying over the field. Stepping it is the floor a game frame of
+// game around them: static ground, crop triggers that report overlaps but push nothing, a capsule for
+// the farmer, drops flying over the field, solid chasers running at the farmer and pushing one another
+// (slimes), and still triggers on the ground (water circles). Stepping it is the floor a game frame of
 // the same farm is measured against.
 #pragma once
 
@@ -10,8 +11,14 @@
 
 class BareBulletFarm {
 public:
-    /// `crops` triggers on a square grid `spacing` apart and `drops` flying spheres.
-    BareBulletFarm(int crops, int drops, float spacing);
+    struct Counts {
+        int crops = 0;
+        int drops = 0;
+        int chasers = 0;
+        int circles = 0;
+    };
+    /// Crop triggers on a square grid `spacing` apart, flying drops, chasers and circles round the field.
+    BareBulletFarm(Counts counts, float spacing);
     ~BareBulletFarm();
     /// One fixed step of 0.02 s, with every drop steered as a homing drop is.
     void Step();
@@ -31,9 +38,12 @@ private:
     btBoxShape _cropShape{btVector3(0.8f, 0.5f, 0.8f)};
     btSphereShape _dropShape{0.3f};
     btCapsuleShape _playerShape{0.55f, 1.1f};
+    btSphereShape _chaserShape{0.8f};
+    btCylinderShape _circleShape{btVector3(2.5f, 0.1f, 2.5f)};
     std::vector<std::unique_ptr<btCollisionObject>> _objects;
     std::vector<std::unique_ptr<btMotionState>> _motions;
     std::vector<btRigidBody*> _drops;
+    std::vector<btRigidBody*> _chasers;
     btRigidBody* _player = nullptr;
     float _half;
     int _steps = 0;

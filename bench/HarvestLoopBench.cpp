@@ -121,9 +121,14 @@ private:
 
 void HeadlessFrameOfTheStressFarm(benchmark::State& state) {
     auto farm = std::make_unique<StressFarm>();
+    // The same bodies stepped by Bullet alone. Game frames and bare steps are timed in alternating
+    // rounds, so a machine busy with something else slows both alike and the ratio holds.
+    BareBulletFarm bare({.crops = 2000, .drops = DropsInFlight}, 2.2f);
+    for (int i = 0; i < 100; ++i)
+        bare.Step();
     std::uint64_t allocations = 0;
-    double frameMilliseconds = 0;
-    std::int64_t frames = 0;
+    double frameMilliseconds = 0, bareMilliseconds = 0;
+    std::int64_t frames = 0, bareSteps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         farm->KeepDropsInFlight();
@@ -135,25 +140,18 @@ void HeadlessFrameOfTheStressFarm(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         allocations += AllocationCounter::Count() - before;
         ++frames;
+        start = std::chrono::steady_clock::now();
+        bare.Step();
+        bareMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++bareSteps;
     }
-    farm.reset();
-
-    // The same bodies stepped by Bullet alone, measured right after in the same process.
-    BareBulletFarm bare(2000, DropsInFlight, 2.2f);
-    for (int i = 0; i < 100; ++i)
-        bare.Step();
-    auto start = std::chrono::steady_clock::now();
-    constexpr int BareSteps = 300;
-    for (int i = 0; i < BareSteps; ++i)
-        bare.Step();
-    double bareMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        BareSteps;
 
     double frame = frameMilliseconds / static_cast<double>(frames);
+    double step = bareMilliseconds / static_cast<double>(bareSteps);
     state.counters["frame_ms"] = frame;
-    state.counters["bare_bullet_step_ms"] = bareMilliseconds;
-    state.counters["frame_over_bare_step"] = frame / bareMilliseconds;
+    state.counters["bare_bullet_step_ms"] = step;
+    state.counters["frame_over_bare_step"] = frame / step;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(HeadlessFrameOfTheStressFarm)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -43,9 +43,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-step callbacks a component does not override mark themselves on their first call, so
+    // the engine stops calling them: most components have no frame work at all. An override must not
+    // call these base versions.
+    virtual void FixedUpdate() { _idleCallbacks |= IdleFixedUpdate; }
+    virtual void Update() { _idleCallbacks |= IdleUpdate; }
+    virtual void LateUpdate() { _idleCallbacks |= IdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -68,6 +71,8 @@ private:
     bool _started = false;
     bool _receivesCallbacks = true; // false for the transform
     std::uint32_t _routineEpoch = 0;
+    static constexpr std::uint8_t IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4;
+    std::uint8_t _idleCallbacks = 0;
 };
 
 } // namespace Platform

@@ -174,7 +174,9 @@ void Engine::Frame(float deltaTime) {
     while (_fixedAccumulator + TimeEpsilon >= FixedDeltaTime) {
         _fixedAccumulator = std::max(0.0, _fixedAccumulator - FixedDeltaTime);
         _inFixedStep = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive([](Component& c) {
+            if (!(c._idleCallbacks & Component::IdleFixedUpdate)) c.FixedUpdate();
+        });
         auto stepStart = std::chrono::steady_clock::now();
         for (auto& system : _systems)
             system->FixedStep(FixedDeltaTime);
@@ -186,7 +188,9 @@ void Engine::Frame(float deltaTime) {
     std::size_t count = _callbackOrder.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _callbackOrder[i];
-        if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) c->Update();
+        if (c && !(c->_idleCallbacks & Component::IdleUpdate) && c->IsAlive() && c->_started &&
+            c->IsActiveAndEnabled())
+            c->Update();
     }
     RunRoutines();
     for (auto& system : _systems)
@@ -194,7 +198,9 @@ void Engine::Frame(float deltaTime) {
     count = _callbackOrder.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _callbackOrder[i];
-        if (c && c->IsAlive() && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c && !(c->_idleCallbacks & Component::IdleLateUpdate) && c->IsAlive() && c->_started &&
+            c->IsActiveAndEnabled())
+            c->LateUpdate();
     }
     for (auto& system : _systems)
         system->Render();

@@ -17,9 +17,11 @@ bool KeyLess(const ContactPair& a, const ContactPair& b) {
 
 ContactTracker::ContactTracker() {
     _touches.reserve(InitialCapacity);
+    _order.reserve(InitialCapacity);
     _current.reserve(InitialCapacity);
     _previous.reserve(InitialCapacity);
     _events.reserve(InitialCapacity);
+    _walk.reserve(InitialCapacity);
 }
 
 void ContactTracker::BeginStep() {
@@ -37,14 +39,21 @@ void ContactTracker::AddTouch(ColliderRef a, ColliderRef b, bool trigger, Vector
 }
 
 void ContactTracker::EndStep() {
-    std::sort(_touches.begin(), _touches.end(), [](const Touch& a, const Touch& b) {
-        if (a.lo.serial != b.lo.serial) return a.lo.serial < b.lo.serial;
-        if (a.hi.serial != b.hi.serial) return a.hi.serial < b.hi.serial;
-        // Deepest points first, so the ones kept are the ones that matter.
-        return a.contact.separation < b.contact.separation;
+    // Sort small keys rather than the touches themselves: by pair, deepest points first within a pair,
+    // so the ones kept are the ones that matter.
+    _order.clear();
+    for (std::size_t i = 0; i < _touches.size(); ++i) {
+        const Touch& touch = _touches[i];
+        std::uint64_t pair = (static_cast<std::uint64_t>(touch.lo.serial) << 32) | touch.hi.serial;
+        _order.push_back({pair, touch.contact.separation, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(_order.begin(), _order.end(), [](const TouchKey& a, const TouchKey& b) {
+        if (a.pair != b.pair) return a.pair < b.pair;
+        return a.separation < b.separation;
     });
     _current.clear();
-    for (const Touch& touch : _touches) {
+    for (const TouchKey& key : _order) {
+        const Touch& touch = _touches[key.touch];
         if (_current.empty() || _current.back().lo.serial != touch.lo.serial ||
             _current.back().hi.serial != touch.hi.serial) {
             ContactPair pair;
@@ -59,23 +68,24 @@ void ContactTracker::EndStep() {
         if (pair.contactCount < Collision::MaxContacts) pair.contacts[pair.contactCount++] = touch.contact;
     }
 
-    _events.clear();
+    // One walk over both steps' pairs, in serial order.
+    _walk.clear();
     std::size_t p = 0, c = 0;
     while (p < _previous.size() || c < _current.size()) {
         if (c == _current.size() || (p < _previous.size() && KeyLess(_previous[p], _current[c]))) {
-            _events.push_back({ContactPhase::Exit, static_cast<std::int32_t>(p++)});
+            _walk.push_back({ContactPhase::Exit, static_cast<std::int32_t>(p++)});
         } else if (p == _previous.size() || KeyLess(_current[c], _previous[p])) {
-            _events.push_back({ContactPhase::Enter, static_cast<std::int32_t>(c++)});
+            _walk.push_back({ContactPhase::Enter, static_cast<std::int32_t>(c++)});
         } else {
-            _events.push_back({ContactPhase::Stay, static_cast<std::int32_t>(c++)});
+            _walk.push_back({ContactPhase::Stay, static_cast<std::int32_t>(c++)});
             ++p;
         }
     }
-    // The walk is in serial order already; bring the phases together without disturbing it.
-    std::sort(_events.begin(), _events.end(), [this](const ContactEvent& a, const ContactEvent& b) {
-        if (a.phase != b.phase) return a.phase < b.phase;
-        return KeyLess(PairOf(a), PairOf(b));
-    });
+    // Exits, then enters, then stays, each keeping the walk's serial order.
+    _events.clear();
+    for (ContactPhase phase : {ContactPhase::Exit, ContactPhase::Enter, ContactPhase::Stay})
+        for (const ContactEvent& event : _walk)
+            if (event.phase == phase) _events.push_back(event);
 }
 
 void ContactTracker::Advance() {

@@ -69,10 +69,19 @@ private:
         Vector3 velocityHi;
     };
 
+    /// What a touch is sorted by, small so that sorting moves little: the pair's serials, the depth.
+    struct TouchKey {
+        std::uint64_t pair;
+        float separation;
+        std::uint32_t touch;
+    };
+
     std::vector<Touch> _touches;
+    std::vector<TouchKey> _order;
     std::vector<ContactPair> _current;
     std::vector<ContactPair> _previous;
     std::vector<ContactEvent> _events;
+    std::vector<ContactEvent> _walk;
 };
 
 } // namespace Platform::PhysicsDetail
