@@ -7,13 +7,15 @@ namespace Harvest {
 
 void CooldownHandler::Awake() {
     _coolDowns.reserve(16);
+}
+
+void CooldownHandler::OnEnable() {
+    // Subscribed whenever the component is switched on, so one switched off and on again hears its
+    // events again.
     GameEvents::OnGameStarted.Subscribe(this, &CooldownHandler::StartGame);
     GameEvents::OnGameResume.Subscribe(this, &CooldownHandler::StartGame);
     GameEvents::OnGameEnded.Subscribe(this, &CooldownHandler::StopGame);
     GameEvents::OnGamePaused.Subscribe(this, &CooldownHandler::StopGame);
-}
-
-void CooldownHandler::Start() {
     GameEvents::OnGameStarted.Subscribe(this, &CooldownHandler::ContinueCooldown);
 }
 

@@ -20,7 +20,7 @@ public:
     void StopCooldown() { _isCooldownActive = false; }
 
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

@@ -14,6 +14,11 @@ using namespace Platform;
 
 void InputHandler::Awake() {
     Singleton::Awake();
+}
+
+void InputHandler::OnEnable() {
+    // Subscribed whenever the component is switched on, so one switched off and on again hears its
+    // events again.
     GameEvents::OnGamePaused.Subscribe(this, &InputHandler::OnGameEnded);
     GameEvents::OnGameResume.Subscribe(this, &InputHandler::OnGameStarted);
     GameEvents::OnGameStarted.Subscribe(this, &InputHandler::OnGameStarted);
@@ -56,7 +61,8 @@ void InputHandler::Initialize() {
 }
 
 void InputHandler::OnGameStarted() {
-    _onUpdate.Add(&InputHandler::HandleTouch);
+    // A resume without a pause before it (two screens closing in a row) must not read touches twice.
+    if (!IsInputOn()) _onUpdate.Add(&InputHandler::HandleTouch);
     // A drag that was under way when input went off goes on while its finger is still down; its
     // joystick was hidden with the pause, so it shows again.
     if (_isDragging && Input::GetPointer()) EnableJoystickVisual();

@@ -22,6 +22,7 @@ public:
     Platform::Ref<Platform::Image> joystickHandleImage;
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

@@ -27,11 +27,16 @@ using namespace Platform;
 
 void UIManager::Awake() {
     Singleton::Awake();
+    _pendingLevelText.reserve(16);
+}
+
+void UIManager::OnEnable() {
+    // Subscribed whenever the component is switched on, so one switched off and on again hears its
+    // events again.
     GameEvents::OnGameStarted.Subscribe(this, &UIManager::OnGameStarted);
     GameEvents::OnWon.Subscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Subscribe(this, &UIManager::OnFail);
     GameEvents::OnExpGained.Subscribe(this, &UIManager::OnExpGained);
-    _pendingLevelText.reserve(16);
 }
 
 void UIManager::OnDisable() {

@@ -121,6 +121,7 @@ public:
         cornBarHolder;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;

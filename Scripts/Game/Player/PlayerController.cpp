@@ -41,10 +41,7 @@ const char* TriggerName(AnimationStates state) {
 void PlayerController::Awake() {
     Singleton::Awake();
     _nearby.reserve(32);
-    if (auto* movement = movementHandler.Get())
-        GameEvents::OnGamePaused.Subscribe(movement, &PlayerMovementHandler::StopMoving);
     _playerLevelSystem = std::make_unique<LevelingSystem>();
-    _playerLevelSystem->OnLevelUp.Subscribe(this, &PlayerController::OnLevelUp);
 }
 
 void PlayerController::Start() {
@@ -54,6 +51,14 @@ void PlayerController::Start() {
     _sellDefaultSequence = Tween::CreateSequence();
     _originalScale = transform().LocalScale();
     SetAnimationState(AnimationStates::Idle);
+}
+
+void PlayerController::OnEnable() {
+    // Subscribed whenever the component is switched on, so one switched off and on again hears its
+    // events again.
+    if (auto* movement = movementHandler.Get())
+        GameEvents::OnGamePaused.Subscribe(movement, &PlayerMovementHandler::StopMoving);
+    _playerLevelSystem->OnLevelUp.Subscribe(this, &PlayerController::OnLevelUp);
 }
 
 void PlayerController::OnDisable() {

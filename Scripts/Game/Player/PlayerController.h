@@ -72,6 +72,7 @@ public:
     Platform::Ref<Platform::Animator> playerAnimator;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;

@@ -211,8 +211,8 @@ void BuildHealthBarHolder(Engine& engine) {
 
 Template MakePlayerTemplate(const Tuning& content) {
     return Template{
-        "Player", [tuning = content.player, sickleTuning = content.sickle,
-                   shoesTuning = content.shoes, bottleTuning = content.waterBottle](GameObject& root) {
+        "Player", [tuning = content.player, sickleTuning = content.sickle, shoesTuning = content.shoes,
+                   bottleTuning = content.waterBottle](GameObject& root) {
             Engine& engine = root.engine();
             root.SetTag("Player");
             root.SetLayer(Layers::NameToLayer("Player"));

@@ -72,6 +72,10 @@ const ResourceHandler::KindEntry& ResourceHandler::Entry(Resource resource) {
 
 void ResourceHandler::Awake() {
     Singleton::Awake();
+}
+
+void ResourceHandler::OnEnable() {
+    // Subscribed whenever the ledger is switched on, so one switched off and on again counts again.
     for (std::size_t i = 0; i < _counts.size(); ++i) {
         const KindEntry& kind = Entry(static_cast<Resource>(i));
         kind.gained->Subscribe(this, kind.onGained);

@@ -32,8 +32,10 @@ public:
     /// drop pay several sell prices, so the gold paid stays the same. A value below 1 counts as 1.
     int sellDropLimit = 40;
 
-    /// Registers as the single instance and subscribes to the ten gained and lost events.
+    /// Registers as the single instance.
     void Awake() override;
+    /// Subscribes to the ten gained and lost events.
+    void OnEnable() override;
     /// Loads the five counts from the store and shows them.
     void Start() override;
     /// Unsubscribes from the ten events.

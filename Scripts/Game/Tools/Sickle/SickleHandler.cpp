@@ -14,9 +14,6 @@ void SickleHandler::Awake() {
     // Set before anything can put the sickle on cooldown, so no entry is ever made without them.
     _actionToExecute = [this] { Attack(); };
     _actionToRedo = [this] { PutSkillOnCooldown(); };
-    GameEvents::OnGameStarted.Subscribe(this, &SickleHandler::PutSkillOnCooldown);
-    GameEvents::ResumeAttack.Subscribe(this, &SickleHandler::StartCooldown);
-    GameEvents::StopAttack.Subscribe(this, &SickleHandler::StopCooldown);
     // A stored level outside 1..maxLevel (an older or edited store) reads as the nearest valid level.
     maxLevel = std::max(maxLevel, 1);
     SetCurrentLevel(SaveLoadManager::GetSickleLevel());
@@ -25,6 +22,14 @@ void SickleHandler::Awake() {
 void SickleHandler::Start() {
     SetItemDescription(IsMaxLevel() ? std::string() : TierDescription(_currentLevel));
     InitializeStats();
+}
+
+void SickleHandler::OnEnable() {
+    // Subscribed whenever the component is switched on, so one switched off and on again hears its
+    // events again.
+    GameEvents::OnGameStarted.Subscribe(this, &SickleHandler::PutSkillOnCooldown);
+    GameEvents::ResumeAttack.Subscribe(this, &SickleHandler::StartCooldown);
+    GameEvents::StopAttack.Subscribe(this, &SickleHandler::StopCooldown);
 }
 
 void SickleHandler::OnDisable() {

@@ -51,6 +51,7 @@ public:
     bool _isAttackFinished = false;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;

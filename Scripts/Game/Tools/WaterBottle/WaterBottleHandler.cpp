@@ -40,12 +40,6 @@ void WaterBottleHandler::Awake() {
     // Set before anything can put the bottle on cooldown, so no entry is ever made without them.
     _actionToExecute = [this] { Attack(); };
     _actionToRedo = [this] { PutSkillOnCooldown(); };
-    GameEvents::OnGameStarted.Subscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
-    GameEvents::OnGameResume.Subscribe(this, &WaterBottleHandler::StartCooldown);
-    GameEvents::ResumeAttack.Subscribe(this, &WaterBottleHandler::StartCooldown);
-    GameEvents::OnGamePaused.Subscribe(this, &WaterBottleHandler::StopCooldown);
-    GameEvents::OnGameEnded.Subscribe(this, &WaterBottleHandler::StopCooldown);
-    GameEvents::StopAttack.Subscribe(this, &WaterBottleHandler::StopCooldown);
     // A stored level outside 0..maxLevel (an older or edited store) reads as the nearest valid level.
     maxLevel = std::max(maxLevel, 1);
     SetCurrentLevel(SaveLoadManager::GetWaterBottleLevel());
@@ -60,6 +54,17 @@ void WaterBottleHandler::Start() {
     _itemDescription.clear();
     if (!IsMaxLevel()) _itemDescription.assign(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
     InitializeStats();
+}
+
+void WaterBottleHandler::OnEnable() {
+    // Subscribed whenever the component is switched on, so one switched off and on again hears its
+    // events again.
+    GameEvents::OnGameStarted.Subscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
+    GameEvents::OnGameResume.Subscribe(this, &WaterBottleHandler::StartCooldown);
+    GameEvents::ResumeAttack.Subscribe(this, &WaterBottleHandler::StartCooldown);
+    GameEvents::OnGamePaused.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::OnGameEnded.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::StopAttack.Subscribe(this, &WaterBottleHandler::StopCooldown);
 }
 
 void WaterBottleHandler::OnDisable() {

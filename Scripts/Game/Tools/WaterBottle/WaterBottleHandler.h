@@ -55,6 +55,7 @@ public:
     void ApplyTuning(const WaterBottleTuning& tuning);
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
