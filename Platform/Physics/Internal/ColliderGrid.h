@@ -132,7 +132,7 @@ void ColliderGrid<Payload>::WalkCells(Vector3 from, Vector3 to, Cell&& cell) con
 
 namespace GridDetail {
 inline constexpr std::size_t FirstBucketCount = 1024;
-inline constexpr std::size_t ReservedPerBucket = 16;
+inline constexpr std::size_t ReservedPerBucket = 32;
 } // namespace GridDetail
 
 template <typename Payload>

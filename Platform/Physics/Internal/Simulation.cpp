@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace Platform::PhysicsDetail {
 
@@ -68,6 +69,22 @@ void BulletFree(void* block) {
         return;
     }
     ::operator delete(raw);
+}
+
+// Bullet's pair cache grows its table the first time that many pairs overlap: a crowd of slimes round
+// the farmer. Adding and removing stand-in pairs once at start grows it to `pairs` up front; removing
+// keeps the room.
+void GrowPairCache(btOverlappingPairCache& cache, int pairs, btDispatcher& dispatcher) {
+    std::vector<btBroadphaseProxy> standIns(static_cast<std::size_t>(pairs) + 1);
+    for (std::size_t i = 0; i < standIns.size(); ++i) {
+        standIns[i].m_uniqueId = static_cast<int>(i) + 1;
+        standIns[i].m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+        standIns[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    for (int i = 0; i < pairs; ++i)
+        cache.addOverlappingPair(&standIns[0], &standIns[static_cast<std::size_t>(i) + 1]);
+    for (int i = 0; i < pairs; ++i)
+        cache.removeOverlappingPair(&standIns[0], &standIns[static_cast<std::size_t>(i) + 1], &dispatcher);
 }
 
 // Bullet allocates with malloc by default; sending it through operator new lets the allocation counter
@@ -183,6 +200,8 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
+    GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
+                  *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());

@@ -273,10 +273,7 @@ Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
 
 bool AutoplayBot::Reachable(Vector3 point) const {
     for (const LandLayout& land : _layout.lands)
-        if (land.Contains(point)) {
-            const LandscapeConnectionHandler* connection = LandscapeConnectionHandler::Find(land.key);
-            return connection && connection->IsOpen();
-        }
+        if (land.Contains(point)) return _world.IsLandOpen(land.key);
     return true;
 }
 

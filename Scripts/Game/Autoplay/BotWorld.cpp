@@ -104,6 +104,13 @@ const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel) const {
     return next;
 }
 
+bool BotWorld::IsLandOpen(const std::string& key) const {
+    for (const auto& entry : _lands)
+        if (const LandscapeConnectionHandler* land = entry.Get(); land && land->LandscapeKey() == key)
+            return land->IsOpen();
+    return false;
+}
+
 const FixedEnemy* BotWorld::NearestEnemy(Vector3 from, float radius) const {
     const FixedEnemy* nearest = nullptr;
     float best = radius;

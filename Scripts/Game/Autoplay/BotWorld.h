@@ -8,6 +8,7 @@
 #include "Scripts/Core/Content/TuningContent.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Harvest {
@@ -29,6 +30,8 @@ public:
     /// The nearest live slime within `radius`, or nullptr.
     const FixedEnemy* NearestEnemy(Platform::Vector3 from, float radius) const;
 
+    /// Whether the land with this key is open; a land the bot has not seen counts as closed.
+    bool IsLandOpen(const std::string& key) const;
     /// Everything still owed on a land, gold included.
     static int TotalOwed(const LandscapeConnectionHandler& land);
 
