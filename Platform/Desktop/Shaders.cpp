@@ -287,6 +287,21 @@ const char* const UIFragment =
     "vec2(0.05, 0.15), 0.02));\n"
     "        return min(max(body, -hole), shackle) * m;\n"
     "    }\n"
+    "    if (kind == 18) {\n" // Crescent: a curved blade on a short handle
+    "        float blade = max(length(q - vec2(0.05, 0.15)) - 0.7, -(length(q - vec2(0.3, 0.35)) - 0.58));\n"
+    "        float handle = Segment(q, vec2(-0.2, -0.4), vec2(-0.62, -0.85)) - 0.12;\n"
+    "        return min(max(blade, -q.y - 0.35), handle) * m;\n"
+    "    }\n"
+    "    if (kind == 19) {\n" // Drop: round below, pointed above
+    "        float round = length(q - vec2(0.0, -0.25)) - 0.6;\n"
+    "        float point = max(abs(q.x) - (0.9 - q.y) * 0.62, max(q.y - 0.9, -q.y - 0.25));\n"
+    "        return min(round, point) * m;\n"
+    "    }\n"
+    "    if (kind == 20) {\n" // Boot: a shaft and a foot
+    "        float shaft = Box(q - vec2(-0.22, 0.2), vec2(0.3, 0.6), 0.1);\n"
+    "        float foot = Box(q - vec2(0.12, -0.55), vec2(0.62, 0.25), 0.14);\n"
+    "        return min(shaft, foot) * m;\n"
+    "    }\n"
     "    return Box(p, extent, 0.0);\n"
     "}\n"
     "void main() {\n"

@@ -16,9 +16,9 @@ namespace {
 
 constexpr float KindText = 1.f;
 // In the shader's order, starting at 2.
-constexpr std::array<std::string_view, 16> SpriteNames = {
-    "Rounded", "Pill",  "Circle", "Ring",  "Heart",    "Coin",      "Star", "Check",
-    "Cross",   "Arrow", "Smiley", "Frown", "Quadrant", "Vibration", "Lock", "Glow"};
+constexpr std::array<std::string_view, 19> SpriteNames = {
+    "Rounded", "Pill",  "Circle",   "Ring",      "Heart", "Coin", "Star",     "Check", "Cross", "Arrow",
+    "Smiley",  "Frown", "Quadrant", "Vibration", "Lock",  "Glow", "Crescent", "Drop",  "Boot"};
 
 } // namespace
 

@@ -165,7 +165,7 @@ void ConfigureSickle(SickleHandler& sickle, const SickleTuning& tuning) {
     sickle.levelTiers = tuning.levelTiers;
     sickle.specialUpgrades = tuning.specialUpgrades;
     // The upgrade offers draw the sprite of this name.
-    sickle.itemIcon = "Sickle";
+    sickle.itemIcon = "Crescent";
     sickle.itemName = tuning.itemName;
     sickle.maxLevel = tuning.maxLevel;
     sickle.skillID = tuning.skillID;
@@ -180,7 +180,7 @@ void ConfigureShoes(ShoeHandler& shoes, const ShoesTuning& tuning) {
     shoes.specialUpgrades = tuning.specialUpgrades;
     shoes.itemName = tuning.itemName;
     // The upgrade offers draw the sprite of this name.
-    shoes.itemIcon = "Shoes";
+    shoes.itemIcon = "Boot";
     shoes.maxLevel = tuning.maxLevel;
 }
 

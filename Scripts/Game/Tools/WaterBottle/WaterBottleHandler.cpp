@@ -24,7 +24,7 @@ void WaterBottleHandler::ApplyTuning(const WaterBottleTuning& tuning) {
     aoeHitUpgradeIndex = tuning.aoeHitUpgradeIndex;
     itemName = tuning.itemName;
     // The upgrade offers draw the sprite of this name.
-    itemIcon = "WaterBottle";
+    itemIcon = "Drop";
     maxLevel = tuning.maxLevel;
     skillID = tuning.skillID;
     baseSkillCooldown = tuning.baseSkillCooldown;
