@@ -1,9 +1,8 @@
 // Fights under load: a headless frame of the shipped meadow with 200 slimes chasing the farmer and 50
 // water circles on the ground, beside the bare Bullet step of the same bodies in the same run, with
 // their ratio and the heap allocations per frame after warm-up.
-#include "BareBulletFarm.h"
+#include "BareStepComparison.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Core/AllocationCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Haptics/Haptics.h"
@@ -20,7 +19,6 @@
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -72,14 +70,14 @@ public:
         for (Harvest::FixedEnemy* slime : _slimes)
             slime->StartMoving();
         for (int i = 0; i < 240; ++i) {
-            KeepCirclesOnTheGround();
+            Prepare();
             Frame(); // warm-up: the crowd forms, pools and contact lists reach their size
         }
     }
     ~Battle() { Harvest::GameManager::ResetForNewRun(); }
 
     /// Tops the live water circles up to 50 among the slimes; not part of the measured frame.
-    void KeepCirclesOnTheGround() {
+    void Prepare() {
         auto* pools = Harvest::PoolManager::I.Get();
         if (!pools) return;
         int live = 0;
@@ -110,39 +108,9 @@ private:
 
 void HeadlessFrameOfTheBattle(benchmark::State& state) {
     auto battle = std::make_unique<Battle>();
-    // The same bodies stepped by Bullet alone. Game frames and bare steps are timed in alternating
-    // rounds, so a machine busy with something else slows both alike and the ratio holds.
     BareBulletFarm bare({.crops = 84, .chasers = Slimes, .circles = Circles}, 2.2f);
-    for (int i = 0; i < 100; ++i)
-        bare.Step();
-    std::uint64_t allocations = 0;
-    double frameMilliseconds = 0, bareMilliseconds = 0;
-    std::int64_t frames = 0, bareSteps = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        battle->KeepCirclesOnTheGround();
-        state.ResumeTiming();
-        std::uint64_t before = AllocationCounter::Count();
-        auto start = std::chrono::steady_clock::now();
-        battle->Frame();
-        frameMilliseconds +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        allocations += AllocationCounter::Count() - before;
-        ++frames;
-        start = std::chrono::steady_clock::now();
-        bare.Step();
-        bareMilliseconds +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        ++bareSteps;
-    }
+    CompareWithBareStep(state, *battle, bare);
     state.counters["slimes_chasing"] = battle->Chasing();
-
-    double frame = frameMilliseconds / static_cast<double>(frames);
-    double step = bareMilliseconds / static_cast<double>(bareSteps);
-    state.counters["frame_ms"] = frame;
-    state.counters["bare_bullet_step_ms"] = step;
-    state.counters["frame_over_bare_step"] = frame / step;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(HeadlessFrameOfTheBattle)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -1,9 +1,8 @@
 // The harvest loop under load: a headless frame of a stress farm (2,000 crops of the four kinds, the
 // farmer running, 500 drops in flight towards it) beside the bare Bullet step of the same bodies in the
 // same run, with their ratio and the heap allocations per frame after warm-up.
-#include "BareBulletFarm.h"
+#include "BareStepComparison.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Core/AllocationCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Haptics/Haptics.h"
@@ -24,7 +23,6 @@
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -79,7 +77,7 @@ public:
     ~StressFarm() { Harvest::GameManager::ResetForNewRun(); }
 
     /// Tops the drops in flight up to 500 as crops would throw them; not part of the measured frame.
-    void KeepDropsInFlight() {
+    void Prepare() {
         auto* pools = Harvest::PoolManager::I.Get();
         if (!pools || _crops.empty()) return;
         int flying = 0;
@@ -121,38 +119,8 @@ private:
 
 void HeadlessFrameOfTheStressFarm(benchmark::State& state) {
     auto farm = std::make_unique<StressFarm>();
-    // The same bodies stepped by Bullet alone. Game frames and bare steps are timed in alternating
-    // rounds, so a machine busy with something else slows both alike and the ratio holds.
     BareBulletFarm bare({.crops = 2000, .drops = DropsInFlight}, 2.2f);
-    for (int i = 0; i < 100; ++i)
-        bare.Step();
-    std::uint64_t allocations = 0;
-    double frameMilliseconds = 0, bareMilliseconds = 0;
-    std::int64_t frames = 0, bareSteps = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        farm->KeepDropsInFlight();
-        state.ResumeTiming();
-        std::uint64_t before = AllocationCounter::Count();
-        auto start = std::chrono::steady_clock::now();
-        farm->Frame();
-        frameMilliseconds +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        allocations += AllocationCounter::Count() - before;
-        ++frames;
-        start = std::chrono::steady_clock::now();
-        bare.Step();
-        bareMilliseconds +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        ++bareSteps;
-    }
-
-    double frame = frameMilliseconds / static_cast<double>(frames);
-    double step = bareMilliseconds / static_cast<double>(bareSteps);
-    state.counters["frame_ms"] = frame;
-    state.counters["bare_bullet_step_ms"] = step;
-    state.counters["frame_over_bare_step"] = frame / step;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    CompareWithBareStep(state, *farm, bare);
 }
 BENCHMARK(HeadlessFrameOfTheStressFarm)->Unit(benchmark::kMillisecond)->Iterations(300);
 
