@@ -5,6 +5,7 @@
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Tools/ToolUpgrades.h"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ void SickleHandler::Awake() {
 }
 
 void SickleHandler::Start() {
-    SetItemDescription(IsMaxLevel() ? std::string() : TierDescription(_currentLevel));
+    SetItemDescription(IsMaxLevel() ? std::string()
+                                    : ToolUpgrades::TierDescription(levelTiers, _currentLevel));
     InitializeStats();
 }
 
@@ -72,7 +74,8 @@ void SickleHandler::UpgradeItem() {
     UpgradeStat(_currentLevel);
     ++_currentLevel;
     // At the highest level the last description stays.
-    if (_currentLevel != maxLevel) SetItemDescription(TierDescription(_currentLevel));
+    if (_currentLevel != maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
 }
 
 void SickleHandler::StartCooldown() {
@@ -88,12 +91,12 @@ std::string SickleHandler::GetNextLevel() const {
 }
 
 const SpecialSickleUpgrade* SickleHandler::GetNextSpecialUpgrade() const {
-    std::size_t next = NextSpecialUpgradeIndex();
+    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
     return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
 }
 
 void SickleHandler::UnlockSpecialUpgrade() {
-    std::size_t next = NextSpecialUpgradeIndex();
+    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
     if (next >= specialUpgrades.size()) return;
     SpecialSickleUpgrade& upgrade = specialUpgrades[next];
     _damage += upgrade.attackDamage;
@@ -150,19 +153,6 @@ void SickleHandler::LoadSpecialUpgradeInfo() {
 void SickleHandler::SaveSpecialUpgradeInfo() const {
     for (const SpecialSickleUpgrade& upgrade : specialUpgrades)
         SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
-}
-
-std::size_t SickleHandler::NextSpecialUpgradeIndex() const {
-    std::size_t index = 0;
-    while (index < specialUpgrades.size() && specialUpgrades[index].isObtained)
-        ++index;
-    return index;
-}
-
-const std::string& SickleHandler::TierDescription(int index) const {
-    static const std::string none;
-    if (index < 0 || index >= static_cast<int>(levelTiers.size())) return none;
-    return levelTiers[static_cast<std::size_t>(index)].description;
 }
 
 void SickleHandler::WriteSpeedMultiplier() const {

@@ -107,10 +107,6 @@ private:
     void UpgradeStat(int level);
     void LoadSpecialUpgradeInfo();
     void SaveSpecialUpgradeInfo() const;
-    /// Index of the first special upgrade not obtained; the list's size when all are.
-    std::size_t NextSpecialUpgradeIndex() const;
-    /// The description of tier `index`, or empty when there is no such tier.
-    const std::string& TierDescription(int index) const;
     /// Mirrors the swing speed into the player's animator.
     void WriteSpeedMultiplier() const;
     /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
