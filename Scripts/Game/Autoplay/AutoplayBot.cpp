@@ -13,9 +13,9 @@
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace Harvest {
@@ -39,10 +39,6 @@ constexpr float HuntHealthShare = 0.6f;
 // Frames a panel is looked at before the bot answers it, and the most frames spent on one errand.
 constexpr int PanelLookFrames = 30;
 constexpr int ErrandFrames = 60 * 25;
-
-float Flat(Vector3 v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
 
 bool Usable(const Button* button) {
     return button && button->gameObject().ActiveInHierarchy() && button->IsInteractable();
@@ -126,7 +122,7 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
         enemy && Reachable(enemy->transform().Position())) {
         Vector3 toEnemy = enemy->transform().Position() - position;
         toEnemy.y = 0;
-        if (Flat(toEnemy) > 1e-3f) {
+        if (glm::length(toEnemy) > 1e-3f) {
             Drag(pointer, Math::Normalize(health < FleeHealthShare ? -toEnemy : toEnemy));
             return;
         }
@@ -135,7 +131,7 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
     bool stand = false;
     Vector3 toTarget = ChooseTarget(position, stand) - position;
     toTarget.y = 0;
-    float distance = Flat(toTarget);
+    float distance = glm::length(toTarget);
     if ((stand && distance < 0.8f) || distance < 0.3f) {
         // On a ring or a connection: stand still until it has done its work.
         Lift(pointer);
@@ -267,7 +263,7 @@ Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
     }
     if (const PlantBlock* crop = _world.BestCrop(position, CropCosts(land)))
         return crop->transform().Position();
-    if (Flat(_wander - position) < 2.f) _wander = WanderPoint();
+    if (VectorExtentions::HorizontalDistance(_wander, position) < 2.f) _wander = WanderPoint();
     return _wander;
 }
 
@@ -280,7 +276,7 @@ bool AutoplayBot::Reachable(Vector3 point) const {
 Vector3 AutoplayBot::AvoidUpgradeRing(Vector3 position, Vector3 heading) const {
     Vector3 away = position - _layout.upgradePoint.position;
     away.y = 0;
-    float distance = Flat(away);
+    float distance = glm::length(away);
     float keepOut = _layout.upgradePoint.size * 0.5f + 1.5f;
     if (distance >= keepOut + 2.f || distance < 1e-3f) return heading;
     // Blend in a push away from the ring that grows as the farmer comes closer.

@@ -7,8 +7,8 @@
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
 #include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+#include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Harvest {
@@ -26,10 +26,6 @@ ProduceKind KindOf(const PlantBlock& crop) {
     if (dynamic_cast<const TomatoBlock*>(&crop)) return ProduceKind::Tomato;
     if (dynamic_cast<const EggplantBlock*>(&crop)) return ProduceKind::Eggplant;
     return ProduceKind::Corn;
-}
-
-float Flat(Vector3 v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
 }
 
 } // namespace
@@ -71,8 +67,8 @@ const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& e
         const PlantBlock* crop = entry.block.Get();
         // A crop of a closed land is inactive: neither grown for the bot nor reachable.
         if (!crop || !crop->IsGrown() || !crop->gameObject().ActiveInHierarchy()) continue;
-        float cost =
-            Flat(crop->transform().Position() - from) + extraCost[static_cast<std::size_t>(entry.kind)];
+        float cost = VectorExtentions::HorizontalDistance(crop->transform().Position(), from) +
+                     extraCost[static_cast<std::size_t>(entry.kind)];
         if (cost < bestCost) {
             bestCost = cost;
             best = crop;
@@ -117,7 +113,7 @@ const FixedEnemy* BotWorld::NearestEnemy(Vector3 from, float radius) const {
     for (const auto& entry : _enemies) {
         const FixedEnemy* enemy = entry.Get();
         if (!enemy || enemy->IsDead() || !enemy->gameObject().ActiveInHierarchy()) continue;
-        float distance = Flat(enemy->transform().Position() - from);
+        float distance = VectorExtentions::HorizontalDistance(enemy->transform().Position(), from);
         if (distance < best) {
             best = distance;
             nearest = enemy;

@@ -21,10 +21,6 @@ using namespace Platform;
 
 namespace {
 
-float HorizontalDistance(Vector3 a, Vector3 b) {
-    return glm::length(VectorExtentions::XZ(a) - VectorExtentions::XZ(b));
-}
-
 // sellPrice × multiplier without overflowing: a huge sale pays the most an int can carry.
 int SalePrice(int price, int multiplier) {
     std::int64_t total = static_cast<std::int64_t>(price) * static_cast<std::int64_t>(multiplier);
@@ -128,7 +124,8 @@ void PlantDrop::MoveToPlayer() {
     TransformExtentions::SlowLookAt(transform(), VectorExtentions::WithY(playerPosition, PlayerAimHeight),
                                     speed);
     SetVelocity(transform().Forward() * speed);
-    if (HorizontalDistance(transform().Position(), playerPosition) <= ArrivalDistance) DropCollected();
+    if (VectorExtentions::HorizontalDistance(transform().Position(), playerPosition) <= ArrivalDistance)
+        DropCollected();
 }
 
 void PlantDrop::MoveToSellPoint() {
@@ -138,7 +135,9 @@ void PlantDrop::MoveToSellPoint() {
     Vector3 target = VectorExtentions::WithY(sellPoint->Position(), SellPointAimHeight);
     transform().SetRotation(Math::LookRotation(target - transform().Position()));
     SetVelocity(transform().Forward() * _currentSpeed);
-    if (HorizontalDistance(transform().Position(), sellPoint->Position()) <= ArrivalDistance) Sell();
+    if (VectorExtentions::HorizontalDistance(transform().Position(), sellPoint->Position()) <=
+        ArrivalDistance)
+        Sell();
 }
 
 void PlantDrop::PayForSale() {

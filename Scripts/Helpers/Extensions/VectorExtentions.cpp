@@ -68,6 +68,9 @@ Vector2 XY(Vector3 v) {
 Vector2 XZ(Vector3 v) {
     return {v.x, v.z};
 }
+float HorizontalDistance(Vector3 a, Vector3 b) {
+    return glm::length(XZ(a) - XZ(b));
+}
 Vector2 YZ(Vector3 v) {
     return {v.y, v.z};
 }

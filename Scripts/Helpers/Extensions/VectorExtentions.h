@@ -45,6 +45,8 @@ Vector3 With(Vector3 v, std::optional<float> x = std::nullopt, std::optional<flo
 Vector2 XY(Vector3 v);
 Vector2 XZ(Vector3 v);
 Vector2 YZ(Vector3 v);
+/// Distance between `a` and `b` on the ground plane, heights ignored.
+float HorizontalDistance(Vector3 a, Vector3 b);
 /// (x, 0, z).
 Vector3 X0Z(Vector3 v);
 /// (x, y, 0).
