@@ -35,15 +35,6 @@ void ShoeHandler::OnApplicationQuit() {
     OnApplicationPause(true);
 }
 
-void ShoeHandler::SetCurrentLevel(int level) {
-    _currentLevel = std::clamp(level, 0, std::max(maxLevel, 1));
-}
-
-void ShoeHandler::SetMaxLevel(int level) {
-    maxLevel = std::max(level, 1);
-    _currentLevel = std::min(_currentLevel, maxLevel);
-}
-
 void ShoeHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     if (_currentLevel < static_cast<int>(levelTiers.size()))
@@ -53,10 +44,6 @@ void ShoeHandler::UpgradeItem() {
     // At the highest level the last description stays.
     if (_currentLevel != maxLevel)
         SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
-}
-
-std::string ShoeHandler::GetNextLevel() const {
-    return std::to_string(_currentLevel + 1);
 }
 
 const SpecialShoeUpgrade* ShoeHandler::GetNextSpecialUpgrade() const {

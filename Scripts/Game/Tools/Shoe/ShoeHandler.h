@@ -7,24 +7,19 @@
 
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Singleton.h"
-#include "Scripts/Game/Interfaces/IUpgradable.h"
+#include "Scripts/Game/Tools/UpgradableTool.h"
 
 #include <string>
 #include <vector>
 
 namespace Harvest {
 
-class ShoeHandler : public Singleton<ShoeHandler>, public IUpgradable {
+class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<0> {
 public:
     /// Tier L is applied when the shoes go from level L to L + 1.
     std::vector<ShoesLevel> levelTiers;
     /// Bought for gold, in the order the gold upgrade panel offers them.
     std::vector<SpecialShoeUpgrade> specialUpgrades;
-    std::string itemName;
-    /// Sprite name shown in the upgrade offers.
-    std::string itemIcon;
-    /// Highest level (levels run from 0).
-    int maxLevel = 1;
 
     void Awake() override;
     void Start() override;
@@ -32,25 +27,10 @@ public:
     void OnApplicationQuit() override;
 
     // --- IUpgradable ---
-    const std::string& ItemName() const override { return itemName; }
-    void SetItemName(std::string name) override { itemName = std::move(name); }
-    const std::string& ItemDescription() const override { return _itemDescription; }
-    void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
-    const std::string& ItemIcon() const override { return itemIcon; }
-    void SetItemIcon(std::string icon) override { itemIcon = std::move(icon); }
-    int CurrentLevel() const override { return _currentLevel; }
-    /// Kept within 0..MaxLevel; the speed is not rebuilt.
-    void SetCurrentLevel(int level) override;
-    int MaxLevel() const override { return maxLevel; }
-    /// At least 1; a current level above it comes down to it.
-    void SetMaxLevel(int level) override;
     /// Adds the tier at the current level to the running speed, moves up one level and shows the
     /// shoes; does nothing at the highest level.
     void UpgradeItem() override;
-    bool IsMaxLevel() const override { return _currentLevel >= maxLevel; }
 
-    /// The next level as decimal text.
-    std::string GetNextLevel() const;
     /// The first special upgrade not yet obtained, in list order; nullptr when all are obtained.
     const SpecialShoeUpgrade* GetNextSpecialUpgrade() const;
     /// Buys the next special upgrade: its speed applies at once and its price leaves as OnGoldLost.
@@ -65,9 +45,6 @@ private:
     static void EnableShoes();
     void LoadSpecialUpgradeInfo();
     void SaveSpecialUpgradeInfo() const;
-
-    int _currentLevel = 0;
-    std::string _itemDescription;
 };
 
 } // namespace Harvest

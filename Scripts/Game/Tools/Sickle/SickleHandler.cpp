@@ -60,15 +60,6 @@ void SickleHandler::OnApplicationQuit() {
     OnApplicationPause(true);
 }
 
-void SickleHandler::SetCurrentLevel(int level) {
-    _currentLevel = std::clamp(level, 1, std::max(maxLevel, 1));
-}
-
-void SickleHandler::SetMaxLevel(int level) {
-    maxLevel = std::max(level, 1);
-    _currentLevel = std::min(_currentLevel, maxLevel);
-}
-
 void SickleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpgradeStat(_currentLevel);
@@ -84,10 +75,6 @@ void SickleHandler::StartCooldown() {
 
 void SickleHandler::StopCooldown() {
     if (auto* scheduler = Scheduler()) scheduler->StopCooldown();
-}
-
-std::string SickleHandler::GetNextLevel() const {
-    return std::to_string(_currentLevel + 1);
 }
 
 const SpecialSickleUpgrade* SickleHandler::GetNextSpecialUpgrade() const {

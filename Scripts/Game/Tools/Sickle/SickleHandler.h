@@ -10,7 +10,7 @@
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Interfaces/IHasCooldown.h"
-#include "Scripts/Game/Interfaces/IUpgradable.h"
+#include "Scripts/Game/Tools/UpgradableTool.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ namespace Harvest {
 
 class SickleHandler : public Platform::Component,
                       public LazyInstance<SickleHandler>,
-                      public IUpgradable,
+                      public UpgradableTool<1>,
                       public IHasCooldown {
 public:
     /// Longest stretch, in seconds after a swing has finished, before the rhythm is continued again
@@ -32,11 +32,6 @@ public:
     std::vector<SickleLevel> levelTiers;
     /// Bought for gold, in the order the gold upgrade panel offers them.
     std::vector<SpecialSickleUpgrade> specialUpgrades;
-    /// Sprite name shown in the upgrade offers.
-    std::string itemIcon;
-    std::string itemName;
-    /// Highest level (levels run from 1).
-    int maxLevel = 1;
     /// The scheduler that drives the swings; when none is set, the scene's scheduler is found on first use.
     Platform::Ref<CooldownHandler> cooldownHandler;
     std::string skillID;
@@ -59,21 +54,8 @@ public:
     void OnApplicationQuit() override;
 
     // --- IUpgradable ---
-    const std::string& ItemName() const override { return itemName; }
-    void SetItemName(std::string name) override { itemName = std::move(name); }
-    const std::string& ItemDescription() const override { return _itemDescription; }
-    void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
-    const std::string& ItemIcon() const override { return itemIcon; }
-    void SetItemIcon(std::string icon) override { itemIcon = std::move(icon); }
-    int CurrentLevel() const override { return _currentLevel; }
-    /// Kept within 1..MaxLevel; the stats are not rebuilt.
-    void SetCurrentLevel(int level) override;
-    int MaxLevel() const override { return maxLevel; }
-    /// At least 1; a current level above it comes down to it.
-    void SetMaxLevel(int level) override;
     /// Applies the tier at the current level and moves up one level; does nothing at the highest level.
     void UpgradeItem() override;
-    bool IsMaxLevel() const override { return _currentLevel >= maxLevel; }
 
     // --- IHasCooldown ---
     const std::string& ID() const override { return skillID; }
@@ -85,8 +67,6 @@ public:
     void StartCooldown();
     /// Holds the scheduler (and every skill on it).
     void StopCooldown();
-    /// The next level as decimal text.
-    std::string GetNextLevel() const;
     /// The first special upgrade not yet obtained, in list order; nullptr when all are obtained.
     const SpecialSickleUpgrade* GetNextSpecialUpgrade() const;
     /// Buys the next special upgrade: its damage applies at once and its price leaves as OnGoldLost.
@@ -112,8 +92,6 @@ private:
     /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
     CooldownHandler* Scheduler();
 
-    int _currentLevel = 1;
-    std::string _itemDescription;
     float _damage = 0;
     float _heaviness = 0;
     float _speedMultiplier = 1;

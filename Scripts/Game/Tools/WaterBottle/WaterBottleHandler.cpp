@@ -86,15 +86,6 @@ void WaterBottleHandler::OnApplicationQuit() {
     OnApplicationPause(true);
 }
 
-void WaterBottleHandler::SetCurrentLevel(int level) {
-    _currentLevel = std::clamp(level, 0, std::max(maxLevel, 1));
-}
-
-void WaterBottleHandler::SetMaxLevel(int level) {
-    maxLevel = std::max(level, 1);
-    _currentLevel = std::min(_currentLevel, maxLevel);
-}
-
 void WaterBottleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpdateStats(_currentLevel);
@@ -110,10 +101,6 @@ void WaterBottleHandler::StartCooldown() {
 
 void WaterBottleHandler::StopCooldown() {
     if (auto* scheduler = Scheduler()) scheduler->StopCooldown();
-}
-
-std::string WaterBottleHandler::GetNextLevel() const {
-    return std::to_string(_currentLevel + 1);
 }
 
 const SpecialWaterBottleUpgrade* WaterBottleHandler::GetNextSpecialUpgrade() const {

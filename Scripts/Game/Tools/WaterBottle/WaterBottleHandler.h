@@ -12,7 +12,7 @@
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Interfaces/IHasCooldown.h"
-#include "Scripts/Game/Interfaces/IUpgradable.h"
+#include "Scripts/Game/Tools/UpgradableTool.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ namespace Harvest {
 
 class WaterBottleHandler : public Platform::Component,
                            public LazyInstance<WaterBottleHandler>,
-                           public IUpgradable,
+                           public UpgradableTool<0>,
                            public IHasCooldown {
 public:
     /// Tier L is applied when the bottle goes from level L to L + 1.
@@ -31,11 +31,6 @@ public:
     /// Position, counted from 1, of the special upgrade that opens the area attack; any value outside
     /// the list means no upgrade does.
     int aoeHitUpgradeIndex = 0;
-    std::string itemName;
-    /// Sprite name shown in the upgrade offers.
-    std::string itemIcon;
-    /// Highest level (levels run from 0, locked).
-    int maxLevel = 1;
     /// The scheduler that drives the throws; when none is set, the scene's scheduler is found on first use.
     Platform::Ref<CooldownHandler> cooldownHandler;
     std::string skillID;
@@ -62,21 +57,8 @@ public:
     void OnApplicationQuit() override;
 
     // --- IUpgradable ---
-    const std::string& ItemName() const override { return itemName; }
-    void SetItemName(std::string name) override { itemName = std::move(name); }
-    const std::string& ItemDescription() const override { return _itemDescription; }
-    void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
-    const std::string& ItemIcon() const override { return itemIcon; }
-    void SetItemIcon(std::string icon) override { itemIcon = std::move(icon); }
-    int CurrentLevel() const override { return _currentLevel; }
-    /// Kept within 0..MaxLevel; the stats are not rebuilt.
-    void SetCurrentLevel(int level) override;
-    int MaxLevel() const override { return maxLevel; }
-    /// At least 1; a current level above it comes down to it.
-    void SetMaxLevel(int level) override;
     /// Applies the tier at the current level and moves up one level; does nothing at the highest level.
     void UpgradeItem() override;
-    bool IsMaxLevel() const override { return _currentLevel >= maxLevel; }
 
     // --- IHasCooldown ---
     const std::string& ID() const override { return skillID; }
@@ -88,8 +70,6 @@ public:
     void StartCooldown();
     /// Holds the scheduler (and every skill on it).
     void StopCooldown();
-    /// The next level as decimal text.
-    std::string GetNextLevel() const;
     /// The first special upgrade not yet obtained, in list order; nullptr when all are obtained.
     const SpecialWaterBottleUpgrade* GetNextSpecialUpgrade() const;
     /// Buys the next special upgrade: its damage applies at once and its price leaves as OnGoldLost.
@@ -123,8 +103,6 @@ private:
     /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
     CooldownHandler* Scheduler();
 
-    int _currentLevel = 0;
-    std::string _itemDescription;
     float _attackDamage = 0;
     float _slowEffect = 0;
     float _throwRange = 0;
