@@ -16,6 +16,7 @@ namespace Harvest {
 using namespace Platform;
 using SceneParts::Block;
 using SceneParts::Part;
+using SceneParts::Pose;
 
 namespace {
 
@@ -39,15 +40,8 @@ struct KeeperRig {
     Ref<Transform> body, head, leftArm, rightArm, leftLeg, rightLeg;
 };
 
-void Pose(const Ref<Transform>& limb, Vector3 euler) {
-    if (Transform* t = limb.Get()) t->SetLocalRotation(Math::Euler(euler));
-}
-
 void Lift(const Ref<Transform>& part, float offset) {
-    if (Transform* t = part.Get()) {
-        Vector3 p = t->LocalPosition();
-        t->SetLocalPosition({p.x, BodyRestY + offset, p.z});
-    }
+    SceneParts::Lift(part, BodyRestY, offset);
 }
 
 // The keeper faces +z of its model: a green shirt under a white apron, a moustache and a bowler hat.

@@ -24,4 +24,15 @@ MeshRenderer& Block(GameObject& parent, const char* name, MeshShape shape, Vecto
     return renderer;
 }
 
+void Pose(const Ref<Transform>& limb, Vector3 euler) {
+    if (Transform* t = limb.Get()) t->SetLocalRotation(Math::Euler(euler));
+}
+
+void Lift(const Ref<Transform>& part, float restY, float offset) {
+    if (Transform* t = part.Get()) {
+        Vector3 p = t->LocalPosition();
+        t->SetLocalPosition({p.x, restY + offset, p.z});
+    }
+}
+
 } // namespace Harvest::SceneParts

@@ -1,5 +1,6 @@
-// SceneParts: the two builders every template uses for its look: an empty part placed under a parent,
-// and a block: a part drawn with one of the built-in meshes in one colour.
+// SceneParts: the builders every template uses for its look: an empty part placed under a parent, and
+// a block: a part drawn with one of the built-in meshes in one colour; and the two pose helpers their
+// code-made animation clips share.
 #pragma once
 
 #include "Platform/Core/GameObject.h"
@@ -14,5 +15,11 @@ Platform::GameObject& Part(Platform::GameObject& parent, const char* name, Platf
 Platform::MeshRenderer& Block(Platform::GameObject& parent, const char* name, Platform::MeshShape shape,
                               Platform::Vector3 position, Platform::Vector3 scale, Platform::Color color,
                               Platform::Vector3 euler = {0, 0, 0}, bool castShadows = true);
+
+// Pose helpers for code-made animation clips; a limb that was destroyed is skipped.
+/// Sets `limb`'s local rotation from Euler angles (degrees).
+void Pose(const Platform::Ref<Platform::Transform>& limb, Platform::Vector3 euler);
+/// Sets `part`'s local height to `restY + offset`, keeping its x and z.
+void Lift(const Platform::Ref<Platform::Transform>& part, float restY, float offset);
 
 } // namespace Harvest::SceneParts

@@ -1,6 +1,7 @@
 // The farmer's animation clips: small pose functions over the rig's limbs.
 #include "Platform/Core/Math.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
+#include "Scripts/Helpers/SceneParts.h"
 
 #include <cmath>
 #include <memory>
@@ -8,21 +9,12 @@
 namespace Harvest {
 
 using namespace Platform;
+using SceneParts::Lift;
+using SceneParts::Pose;
 
 namespace {
 
 constexpr float Tau = 2.f * Math::Pi;
-
-void Pose(const Ref<Transform>& limb, Vector3 euler) {
-    if (Transform* t = limb.Get()) t->SetLocalRotation(Math::Euler(euler));
-}
-
-void Lift(const Ref<Transform>& part, float restY, float offset) {
-    if (Transform* t = part.Get()) {
-        Vector3 p = t->LocalPosition();
-        t->SetLocalPosition({p.x, restY + offset, p.z});
-    }
-}
 
 constexpr float BodyRestY = 1.2f;
 
