@@ -1,11 +1,11 @@
 #include "Scripts/Game/Player/PlayerController.h"
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
@@ -147,19 +147,19 @@ void PlayerController::EnableShoes() {
         if (shoe) shoe->SetActive(true);
 }
 
-std::optional<Vector3> PlayerController::RandomColliderPosition(float checkRadius, const char* layer) {
+std::optional<Vector3> PlayerController::RandomColliderPosition(float checkRadius, std::string_view layer) {
     _nearby.clear();
-    Physics::OverlapSphere(transform().Position(), checkRadius, Layers::GetMask({layer}), _nearby);
+    Physics::OverlapSphere(transform().Position(), checkRadius, GameLayers::Mask({layer}), _nearby);
     if (_nearby.empty()) return std::nullopt;
     return _nearby[Random::Index(_nearby.size())]->transform().Position();
 }
 
 std::optional<Vector3> PlayerController::ReturnCloseEnemyPosition(float checkRadius) {
-    return RandomColliderPosition(checkRadius, "Enemy");
+    return RandomColliderPosition(checkRadius, GameLayers::Enemy);
 }
 
 std::optional<Vector3> PlayerController::ReturnClosePlantPosition(float checkRadius) {
-    return RandomColliderPosition(checkRadius, "Plant");
+    return RandomColliderPosition(checkRadius, GameLayers::Plant);
 }
 
 void PlayerController::PlayLevelUpParticle() {
