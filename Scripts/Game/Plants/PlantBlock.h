@@ -95,6 +95,8 @@ private:
 
     /// Initial colour of each material of each plant mesh, captured once at start, in mesh order.
     std::vector<std::vector<Platform::Color>> _materialColors;
+    /// The plant's local rotation at start, which a hit's wobble returns to.
+    Platform::Quaternion _restRotation = Platform::Math::Identity();
     float _durability = 0;
     bool _isGrown = false;
 };

@@ -4,6 +4,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Core/CameraController.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -138,6 +139,7 @@ void PlayerController::OnLevelUp() {
         stats->currentHealth = stats->maxHealth;
     }
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
+    FeedbackEffects::Play(Feedback::LevelUp, transform().Position());
     if (auto* tools = ToolLevelHandler::I.Get()) tools->OpenUpgradeCanvas();
 }
 
@@ -264,6 +266,7 @@ void PlayerController::TakeDamage(float damagePoint, Vector3 knockBackDirection,
     // While respawning the farmer is gone and the game paused: a hit then would take a second penalty.
     if (_isRespawning) return;
     VibrationHandler::Haptic(HapticType::LightImpact);
+    FeedbackEffects::Play(Feedback::PlayerHit, transform().Position());
     GameEvents::OnPlayerHit.Raise();
     PlayerStats* stats = PlayerStats::Instance();
     // A damage below zero would heal and one that is no number would poison the health.
@@ -334,13 +337,17 @@ void PlayerController::DeathPenalty() {
 void PlayerController::Respawn() {
     _isRespawning = true;
     VibrationHandler::Haptic(HapticType::MediumImpact);
+    FeedbackEffects::Play(Feedback::Death, transform().Position());
     DeathPenalty();
     GameEvents::OnGamePaused.Raise();
     Transform& self = transform();
     Ref<PlayerController> player = this;
     _respawnSequence.Kill();
     _respawnSequence.Append(Tween::Scale(self, Vector3{0}, RespawnShrinkTime))
-        .Append(Tween::Move(self, spawnPosition, RespawnTravelTime))
+        .Append(Tween::Move(self, spawnPosition, RespawnTravelTime).OnComplete([player] {
+            if (PlayerController* p = player.Get())
+                FeedbackEffects::Play(Feedback::Respawn, p->spawnPosition);
+        }))
         .Append(Tween::Scale(self, _originalScale, RespawnGrowTime).SetEase(Ease::Linear))
         .OnComplete([player] {
             if (PlayerController* p = player.Get()) p->FinishRespawn();
