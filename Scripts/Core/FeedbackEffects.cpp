@@ -16,11 +16,11 @@ namespace {
 using Voice = SoundManager::Voice;
 
 // What one event sounds and shows. Events whose own component already plays a clip (a cut's drop
-// sound, a pickup's collect sound) have no voice here; an event without a burst has no settings.
+// sound, a pickup's collect sound) have no voice here.
 struct Response {
     const char* name;
     std::optional<Voice> voice;
-    std::optional<ParticleSettings> burst;
+    ParticleSettings burst;
     /// Height above the event's position at which the burst starts.
     float height = 1.f;
 };
@@ -69,8 +69,9 @@ const std::array<Response, FeedbackCount>& Responses() {
         at(Feedback::LevelUp) = {
             "level-up", std::nullopt,
             Puff(30, 6.f, 0.36f, Color::Hex(0xffffff), Color::Hex(0xffe066, 0), -1, 0.5f), 1.2f};
-        at(Feedback::PlayerHit) = {"player hit", Voice{&S::hitAudioSource, &S::hitSound, 0.8f, true},
-                                   std::nullopt, 1.f};
+        at(Feedback::PlayerHit) = {
+            "player hit", Voice{&S::hitAudioSource, &S::hitSound, 0.8f, true},
+            Puff(8, 3.5f, 0.18f, Color::Hex(0xff6a5a), Color::Hex(0xffd0c0, 0), 6, 0.35f), 1.2f};
         const Color dust = Color::Hex(0xf2efe6);
         at(Feedback::Death) = {"death", Voice{&S::feedbackAudioSource, &S::dropSound, 1.f, false},
                                Puff(24, 3.f, 0.45f, dust, Color::Hex(0xb8b4aa, 0), -1.5f, 0.8f), 1.f};
@@ -94,10 +95,9 @@ FeedbackEffects& FeedbackEffects::AddTo(GameObject& object) {
     auto& effects = object.AddComponent<FeedbackEffects>();
     for (std::size_t i = 0; i < FeedbackCount; ++i) {
         const Response& answer = Responses()[i];
-        if (!answer.burst) continue;
         GameObject& holder = object.engine().CreateObject(answer.name, &object.transform());
         auto& particles = holder.AddComponent<ParticleSystem>();
-        particles.settings = *answer.burst;
+        particles.settings = answer.burst;
         // Made to the new size now: the settings were set after the component's creation.
         particles.Awake();
         effects.bursts[i] = &particles;

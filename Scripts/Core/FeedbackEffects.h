@@ -1,9 +1,10 @@
 // FeedbackEffects: the part of the loop's answers that the events' own components do not give. One call
 // per event plays its voice (one of the six clips, told apart by source and volume) and its burst of
-// particles where it happened: a leafy puff on a cut, a sparkle on a pickup, coins on a sale and a
-// payment, a ring on a land opening, a flash at a level-up, a poof at a death and a respawn, a shine on
-// a purchase. Each kind of burst is one particle system made with the scene, with room for several
-// bursts at once, so an event never allocates. Without the effects in the scene a call does nothing.
+// particles where it happened: leaves on a crop hit, a leafy puff on a cut, a sparkle on a pickup, coins
+// on a sold drop, a payment and a loot pile, a flat ring on a land opening, a flash at a level-up, red
+// sparks when the farmer is hit, a poof at a death and at a respawn, a shine on a purchase. Each kind of
+// burst is one particle system made with the scene, with room for several bursts at once, so an event
+// never allocates. Without the effects in the scene a call does nothing.
 // Depends on Core, Render, Tween and the sound manager.
 #pragma once
 
@@ -37,7 +38,7 @@ inline constexpr std::size_t FeedbackCount = static_cast<std::size_t>(Feedback::
 
 class FeedbackEffects : public Singleton<FeedbackEffects> {
 public:
-    /// The burst of each event, by Feedback; empty for an event that has none.
+    /// The burst of each event, by Feedback.
     std::array<Platform::Ref<Platform::ParticleSystem>, FeedbackCount> bursts;
 
     /// Adds the effects to `object` with one burst object per kind under it.
@@ -49,7 +50,7 @@ public:
     /// caller can stop it when something else takes the transform over.
     static Platform::TweenHandle Wobble(Platform::Transform& target, Platform::Quaternion rest);
 
-    /// The event's burst, or nullptr when it has none.
+    /// The event's burst; nullptr before the effects are built.
     const Platform::ParticleSystem* Burst(Feedback event) const;
     /// The name of an event, for logs and tests.
     static const char* NameOf(Feedback event);
