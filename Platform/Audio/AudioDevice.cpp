@@ -12,7 +12,23 @@ double Now() {
 }
 } // namespace
 
+void ClipPlayCounts::Count(const std::string& clip) {
+    for (Entry& entry : _entries)
+        if (entry.clip == clip) {
+            ++entry.count;
+            return;
+        }
+    _entries.push_back({clip, 1});
+}
+
+std::int64_t ClipPlayCounts::Of(std::string_view clip) const {
+    for (const Entry& entry : _entries)
+        if (entry.clip == clip) return entry.count;
+    return 0;
+}
+
 void HeadlessAudioDevice::PlayOneShot(int channel, const AudioClip& clip, float) {
+    CountPlay(clip);
     double now = Now();
     // A long run keeps only the playbacks that may still sound once the journal is full.
     if (_journal.size() >= MaxJournal)

@@ -1,13 +1,34 @@
 // AudioDevice: what a sound backend offers: channels (one per audio source), one-shot playback on a
-// channel and the busy test of a channel. The headless device plays nothing and keeps a journal.
+// channel, the busy test of a channel, and how many times each clip has been played. The headless
+// device plays nothing and keeps a journal.
 #pragma once
 
 #include "Platform/Audio/AudioClip.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
+
+/// Times each clip has been played, by clip name, in the order the clips were first played. Counting a
+/// clip already seen never allocates; a clip heard for the first time takes one entry.
+class ClipPlayCounts {
+public:
+    struct Entry {
+        std::string clip;
+        std::int64_t count = 0;
+    };
+
+    void Count(const std::string& clip);
+    /// Times the clip was played; 0 for a clip never played.
+    std::int64_t Of(std::string_view clip) const;
+    const std::vector<Entry>& Entries() const { return _entries; }
+
+private:
+    std::vector<Entry> _entries;
+};
 
 class IAudioDevice {
 public:
@@ -19,6 +40,15 @@ public:
     /// True while any one-shot on the channel is still sounding.
     virtual bool IsPlaying(int channel) const = 0;
     virtual void SetMasterVolume(float volume) = 0;
+    /// Times each clip has been played on this device since it was made.
+    const ClipPlayCounts& PlayCounts() const { return _playCounts; }
+
+protected:
+    /// Implementations call this for every one-shot they are asked to play.
+    void CountPlay(const AudioClip& clip) { _playCounts.Count(clip.name); }
+
+private:
+    ClipPlayCounts _playCounts;
 };
 
 /// Plays nothing; a clip counts as sounding for its length in game time. Records every playback.

@@ -1,5 +1,5 @@
 // Synth: small sound-synthesis primitives (oscillators, an ADSR envelope, pitch sweeps, a swept
-// band-pass for noise, mixing) and the game's six sound effects built from them at start-up.
+// band-pass for noise, mixing) from which a game composes its sound effects at start-up.
 // Pure code on float samples; shared by the desktop mixer and headless runs. Depends on AudioClip only.
 #pragma once
 
@@ -52,8 +52,5 @@ void Normalize(std::vector<float>& samples, float peak);
 /// A named clip made of the voices, mixed and normalised to `peak`.
 AudioClip MakeClip(const char* name, const std::vector<Voice>& voices, float peak = 0.8f,
                    int sampleRate = 44100);
-
-/// The game's six effects: "hit", "swing", "level-up", "upgrade", "collect" and "drop".
-std::vector<AudioClip> MakeGameClips(int sampleRate = 44100);
 
 } // namespace Platform::Synth

@@ -1,4 +1,5 @@
-// Layers: the named physics and render layers, 0..31, shared by the whole game.
+// Layers: the named physics and render layers, 0..31. The engine names its built-in layers ("Default",
+// "TransparentFX", "Ignore Raycast", "Water", "UI"); a game names its own with Define.
 #pragma once
 
 #include <cstdint>

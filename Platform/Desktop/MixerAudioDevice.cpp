@@ -85,6 +85,7 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
 
 void MixerAudioDevice::PlayOneShot(int channel, const AudioClip& clip, float volume) {
     if (channel < 0 || channel >= _sources) return;
+    CountPlay(clip);
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     int target = Mix_GroupAvailable(channel);

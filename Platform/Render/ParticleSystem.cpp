@@ -26,6 +26,13 @@ Vector3 RandomDirection() {
         if (lengthSquared > 0.0001f && lengthSquared <= 1.f) return v / std::sqrt(lengthSquared);
     }
 }
+// A direction squashed toward the horizontal plane by `spread` (0 flat, 1 unchanged), still of length 1.
+Vector3 Spread(Vector3 direction, float spread) {
+    if (spread == 1.f) return direction;
+    direction.y *= std::clamp(spread, 0.f, 1.f);
+    float length = glm::length(direction);
+    return length > 1e-3f ? direction / length : Vector3{1, 0, 0};
+}
 } // namespace
 
 void ParticleSystem::Awake() {
@@ -50,7 +57,7 @@ void ParticleSystem::Emit(int count) {
     Vector3 origin = transform().Position();
     for (int i = 0; i < count && _live < _particles.size(); ++i) {
         Particle& p = _particles[_live++];
-        Vector3 direction = RandomDirection();
+        Vector3 direction = Spread(RandomDirection(), settings.verticalSpread);
         p.position = origin + direction * settings.emitRadius;
         p.velocity = direction * settings.startSpeed * ParticleRandom(0.5f, 1.f);
         p.age = 0;

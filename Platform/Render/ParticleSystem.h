@@ -27,6 +27,9 @@ struct ParticleSettings {
     float gravity = 4.f;
     /// Particles leave from a sphere of this radius around the object.
     float emitRadius = 0.2f;
+    /// Scales the upward part of each particle's direction: 1 bursts in every direction, 0 in a flat
+    /// ring around the object.
+    float verticalSpread = 1.f;
     /// Capacity of the particle pool.
     int maxParticles = 64;
 };

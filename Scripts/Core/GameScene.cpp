@@ -1,11 +1,10 @@
 #include "Scripts/Core/GameScene.h"
 
-#include "Platform/Audio/AudioSource.h"
-#include "Platform/Audio/Synth.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Light.h"
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/CooldownHandler.h"
+#include "Scripts/Core/FeedbackSetup.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScreens.h"
 #include "Scripts/Core/InputHandler.h"
@@ -13,7 +12,6 @@
 #include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
@@ -29,41 +27,6 @@
 namespace Harvest {
 
 using namespace Platform;
-
-namespace {
-
-// Owns the synthesised clips that the sound manager plays, for as long as the scene lives.
-class ClipLibrary : public Component {
-public:
-    std::vector<AudioClip> clips;
-    const AudioClip* Find(const char* name) const {
-        for (const AudioClip& clip : clips)
-            if (clip.name == name) return &clip;
-        return nullptr;
-    }
-};
-
-void BuildSound(Engine& engine, GameObject& managers) {
-    auto& library = managers.AddComponent<ClipLibrary>();
-    library.clips = Synth::MakeGameClips();
-    auto& sound = managers.AddComponent<SoundManager>();
-    auto source = [&](const char* name) {
-        return &engine.CreateObject(name, &managers.transform()).AddComponent<AudioSource>();
-    };
-    sound.hitAudioSource = source("Hit Audio");
-    sound.swingAudioSource = source("Swing Audio");
-    sound.feedbackAudioSource = source("Feedback Audio");
-    sound.walkAudioSource = source("Walk Audio");
-    sound.dropAudioSource = source("Drop Audio");
-    sound.hitSound = library.Find("hit");
-    sound.swingSound = library.Find("swing");
-    sound.levelUpSound = library.Find("level-up");
-    sound.upgradeSound = library.Find("upgrade");
-    sound.collectSound = library.Find("collect");
-    sound.dropSound = library.Find("drop");
-}
-
-} // namespace
 
 void GameScene::Register(Engine& engine, GameContent content) {
     PauseTracker::Install();
@@ -100,7 +63,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     auto& ledger = managers.AddComponent<ResourceHandler>();
     ledger.sellDivider = content.tuning.economy.sellDivider;
     ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
-    BuildSound(engine, managers);
+    AddSoundAndFeedback(managers);
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
     BuildGameScreens(engine, ui, input, content.tuning.ui);
     // The on-screen log is for reading logs on a device; it shows only when asked for.

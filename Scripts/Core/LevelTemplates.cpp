@@ -1,12 +1,12 @@
 #include "Scripts/Core/LevelTemplates.h"
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Level.h"
 #include "Scripts/Game/LandTemplates.h"
 #include "Scripts/Game/Mob/SlimeTemplate.h"
@@ -200,7 +200,7 @@ Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
             root.AddComponent<Level>();
             Engine& engine = root.engine();
             GameObject& ground = engine.CreateObject("Ground", &root.transform());
-            ground.SetLayer(Layers::NameToLayer("Ground"));
+            ground.SetLayer(GameLayers::Of(GameLayers::Ground));
             ground.transform().SetLocalPosition({0, -0.5f, 0});
             ground.transform().SetLocalScale({layout.groundSize.x, 1, layout.groundSize.y});
             auto& renderer = ground.AddComponent<MeshRenderer>();

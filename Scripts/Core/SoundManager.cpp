@@ -11,8 +11,8 @@ void SoundManager::Awake() {
         audio->Device().SetMasterVolume(SaveLoadManager::GetMasterVolume());
 }
 
-void SoundManager::PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip) {
-    if (source) source->PlayOneShot(clip);
+void SoundManager::PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip, float volume) {
+    if (source) source->PlayOneShot(clip, volume);
 }
 
 void SoundManager::PlayHitSound() {
@@ -34,6 +34,12 @@ void SoundManager::PlayCollectSound() {
 
 void SoundManager::PlayDropSound() {
     if (auto* source = dropAudioSource.Get(); source && !source->IsPlaying()) PlayOnce(source, dropSound);
+}
+
+void SoundManager::PlayVoice(const Voice& voice) {
+    Platform::AudioSource* source = (this->*voice.source).Get();
+    if (source && !(voice.skipWhileBusy && source->IsPlaying()))
+        PlayOnce(source, this->*voice.clip, voice.volume);
 }
 
 } // namespace Harvest

@@ -1,6 +1,7 @@
 // SoundManager: plays the game's six sound effects, each on a fixed audio source. The hit and drop
 // sounds are not restarted while their source is still busy, so many hits or many plants cut at once
-// do not pile up.
+// do not pile up. Events without a clip of their own borrow one of the six as a voice: on a chosen
+// source, at a volume of its own.
 #pragma once
 
 #include "Platform/Audio/AudioClip.h"
@@ -11,6 +12,15 @@ namespace Harvest {
 
 class SoundManager : public Singleton<SoundManager> {
 public:
+    /// One of the six clips played on one of the five sources at a volume scale.
+    struct Voice {
+        Platform::Ref<Platform::AudioSource> SoundManager::*source;
+        const Platform::AudioClip* SoundManager::*clip;
+        float volume = 1.f;
+        /// Skipped while its source still sounds, as the hit and drop sounds are.
+        bool skipWhileBusy = false;
+    };
+
     Platform::Ref<Platform::AudioSource> hitAudioSource;
     Platform::Ref<Platform::AudioSource> swingAudioSource;
     Platform::Ref<Platform::AudioSource> feedbackAudioSource;
@@ -39,9 +49,11 @@ public:
     void PlayCollectSound();
     /// A plant is cut down or a sale starts; skipped while the drop source is busy.
     void PlayDropSound();
+    /// An event's borrowed voice.
+    void PlayVoice(const Voice& voice);
 
 private:
-    static void PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip);
+    static void PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip, float volume = 1.f);
 };
 
 } // namespace Harvest

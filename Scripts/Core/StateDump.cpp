@@ -1,5 +1,6 @@
 #include "Scripts/Core/StateDump.h"
 
+#include "Platform/Audio/AudioSource.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/PauseTracker.h"
@@ -115,6 +116,15 @@ nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* 
     return out;
 }
 
+// Times each clip has been played this run, by clip name; empty without an audio device.
+nlohmann::json DumpSounds(const Platform::Engine& engine) {
+    nlohmann::json out = nlohmann::json::object();
+    if (auto* audio = engine.GetSystem<Platform::AudioSystem>())
+        for (const auto& entry : audio->Device().PlayCounts().Entries())
+            out[entry.clip] = entry.count;
+    return out;
+}
+
 } // namespace
 
 nlohmann::json DumpState(const Platform::Engine& engine) {
@@ -136,6 +146,7 @@ nlohmann::json DumpState(const Platform::Engine& engine) {
     state["lands"] = DumpLands(engine);
     state["loot"] = DumpLoot();
     state["crops"] = DumpCrops(engine, ResourceHandler::I.Get());
+    state["sounds"] = DumpSounds(engine);
     if (const UIManager* ui = UIManager::I.Get()) state["panel"] = ui->ActivePanelName();
     return state;
 }

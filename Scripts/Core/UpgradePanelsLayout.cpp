@@ -1,5 +1,6 @@
 #include "Scripts/Core/UpgradePanelsLayout.h"
 
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
@@ -149,7 +150,7 @@ struct RowLayout {
     Action buy;
 };
 
-// The buy control: the tool buys, and a purchase throws the confetti.
+// The buy control: the tool buys, and a purchase shines on the farmer and throws the confetti.
 template <typename Tool> Action BuyFrom(Tool* (*find)()) {
     return [find] {
         Tool* tool = find();
@@ -157,6 +158,7 @@ template <typename Tool> Action BuyFrom(Tool* (*find)()) {
         const auto* offered = tool->GetNextSpecialUpgrade();
         tool->UnlockSpecialUpgrade();
         if (!offered || tool->GetNextSpecialUpgrade() == offered) return;
+        FeedbackEffects::Play(Feedback::Purchase, tool->transform().Position());
         if (UIManager* ui = UIManager::I.Get())
             if (ConfettiBurst* confetti = ui->goldUpgradeConfetti.Get()) confetti->Play();
     };

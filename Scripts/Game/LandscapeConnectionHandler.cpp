@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
@@ -139,6 +140,7 @@ void LandscapeConnectionHandler::StayInArea() {
     // The stay is used up: the player leaves and comes back for another payment.
     _onUpdate.Reset();
     Pay();
+    FeedbackEffects::Play(Feedback::Payment, transform().Position());
     if (AreRequirementsMet()) OpenLand();
 }
 
@@ -177,6 +179,7 @@ bool LandscapeConnectionHandler::AreRequirementsMet() const {
 
 void LandscapeConnectionHandler::OpenLand() {
     if (auto* particle = unlockParticle.Get()) particle->Play();
+    FeedbackEffects::Play(Feedback::LandOpened, transform().Position());
     SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
     if (auto* display = unlockObject.Get()) display->SetActive(false);
     if (auto* land = landToUnlock.Get()) land->SetActive(true);

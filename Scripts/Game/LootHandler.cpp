@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 
@@ -60,6 +61,7 @@ void LootHandler::PayOut() {
     };
     for (const auto& [amount, gained] : contents)
         if (amount > 0) gained->Raise(amount);
+    FeedbackEffects::Play(Feedback::Loot, transform().Position());
     if (!lootKey.empty()) SaveLoadManager::SaveLootStatus(lootKey, true);
 }
 

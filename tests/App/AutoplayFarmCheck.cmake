@@ -1,6 +1,7 @@
 # Runs the bot headless for three simulated minutes, then starts the game again on the same store.
-# The first dump must show gold from sales and every produce kind collected; the second run must load
-# the five counts and the sickle's level the first run saved when it quit.
+# The first dump must show gold from sales, every produce kind collected and the swings, drops and
+# pickups heard; the second run must load the five counts and the sickle's level the first run saved
+# when it quit.
 # -DHARVEST=path -DSCRATCH=dir
 set(save ${SCRATCH}/farm.db)
 set(first ${SCRATCH}/farm-first.json)
@@ -20,6 +21,12 @@ foreach(kind Eggplant Tomato Wheat Corn)
     string(JSON collected GET "${dump}" crops collected ${kind})
     if(collected LESS_EQUAL 0)
         message(FATAL_ERROR "no ${kind} collected in three minutes")
+    endif()
+endforeach()
+foreach(clip swing drop collect)
+    string(JSON played ERROR_VARIABLE unheard GET "${dump}" sounds ${clip})
+    if(unheard OR played LESS_EQUAL 0)
+        message(FATAL_ERROR "the ${clip} sound never played in three minutes")
     endif()
 endforeach()
 string(JSON panel GET "${dump}" panel)

@@ -2,12 +2,12 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Collision.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Tween/Tween.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/VibrationHandler.h"
@@ -91,8 +91,8 @@ void FixedEnemy::ResumeTheGame() {
     PlayerChecker* zone = playerChecker.Get();
     bool inZone = zone && zone->HoldsPlayer();
     if (!inZone && resumeChaseRadius > 0)
-        Physics::OverlapSphere(transform().Position(), resumeChaseRadius, Layers::GetMask({"Player"}),
-                               _nearby);
+        Physics::OverlapSphere(transform().Position(), resumeChaseRadius,
+                               GameLayers::Mask({GameLayers::Player}), _nearby);
     if (inZone || (resumeChaseRadius > 0 && !_nearby.empty())) StartMoving();
 }
 

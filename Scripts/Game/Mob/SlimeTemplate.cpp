@@ -1,10 +1,10 @@
 #include "Scripts/Game/Mob/SlimeTemplate.h"
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Mob/PlayerChecker.h"
@@ -120,7 +120,7 @@ Template MakeSlimeTemplate(SlimeKind kind, const EnemyTuning& tuning) {
 
                         GameObject& bodyObject = Part(root, "Body", {0, FixedEnemy::RespawnHeight, 0});
                         bodyObject.SetTag("Enemy");
-                        bodyObject.SetLayer(Layers::NameToLayer("Enemy"));
+                        bodyObject.SetLayer(GameLayers::Of(GameLayers::Enemy));
                         const float scale = slime.originalScale;
                         bodyObject.transform().SetLocalScale(Vector3{scale});
                         auto& enemy = bodyObject.AddComponent<FixedEnemy>();

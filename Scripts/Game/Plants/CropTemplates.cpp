@@ -1,8 +1,8 @@
 #include "Scripts/Game/Plants/CropTemplates.h"
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/BoxCollider.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Corn/CornBlock.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
 #include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
@@ -111,7 +111,7 @@ void BuildCorn(GameObject& plant, const CropTuning& tuning) {
 // The trigger the sickle, the nearby-plant query and the water's blast find the plant by.
 void AddCollider(GameObject& plant, PlantBlock& block, float height) {
     plant.SetTag("PlantBlock");
-    plant.SetLayer(Layers::NameToLayer("Plant"));
+    plant.SetLayer(GameLayers::Of(GameLayers::Plant));
     auto& collider = plant.AddComponent<BoxCollider>();
     collider.SetIsTrigger(true);
     collider.SetSize({1.6f, height, 1.6f});

@@ -1,9 +1,9 @@
 #include "Scripts/Game/Plants/DropTemplates.h"
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Corn/CornDrop.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDrop.h"
@@ -48,7 +48,7 @@ void CornLook(GameObject& root) {
 template <typename Drop, typename PoolObject>
 void BuildDrop(GameObject& root, const DropTuning& tuning, void (*look)(GameObject&)) {
     root.SetTag("PlantDrop");
-    root.SetLayer(Layers::NameToLayer("Drop"));
+    root.SetLayer(GameLayers::Of(GameLayers::Drop));
     auto& body = root.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     auto& collider = root.AddComponent<SphereCollider>();

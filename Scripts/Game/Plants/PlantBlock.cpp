@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
@@ -17,6 +18,7 @@ void PlantBlock::Start() {
     _durability = baseHealth;
     _isGrown = true;
     OriginalScale = transform().LocalScale();
+    _restRotation = transform().LocalRotation();
     CaptureColors(plantMesh, _materialColors);
 }
 
@@ -52,6 +54,8 @@ void PlantBlock::TakeDamage(float damagePoint, float /*weaponHeaviness*/) {
     // earlier must not kill it twice.
     if (!_isGrown) return;
     Flash(plantMesh, _materialColors);
+    FeedbackEffects::Wobble(transform(), _restRotation);
+    FeedbackEffects::Play(Feedback::CropHit, transform().Position());
     if (std::isnan(damagePoint)) return;
     _durability -= damagePoint;
     if (!(_durability > 0)) OnKilled();
@@ -69,6 +73,7 @@ void PlantBlock::OnKilled() {
     _isGrown = false;
     GameEvents::OnEntityKilled.Raise(expDrop);
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();
+    FeedbackEffects::Play(Feedback::Cut, transform().Position());
     if (Collider* collider = plantCollider.Get()) collider->SetEnabled(false);
     Tween::ScaleUniform(transform(), 0.f, ShrinkDuration).OnComplete([this] {
         StartRoutine(respawnTime, [this] { RespawnPlant(); });

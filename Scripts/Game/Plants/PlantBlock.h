@@ -1,8 +1,9 @@
 // PlantBlock: one harvestable crop bed: a plant standing on a patch of dirt, with one trigger collider
-// tagged "PlantBlock" on the layer "Plant". Hits flash its materials; at no durability it grants its
-// experience, throws out its kind's produce as drops, shrinks away, dries its dirt, and after
-// `respawnTime` grows back on wet dirt. The kinds (wheat, tomato, eggplant, corn) throw their own drops.
-// Depends on Core, Physics, Render and Tween, the pool manager and the sound manager.
+// tagged "PlantBlock" on the layer "Plant". Hits flash its materials and make it lean; at no durability
+// it grants its experience, throws out its kind's produce as drops, shrinks away, dries its dirt, and
+// after `respawnTime` grows back on wet dirt. The kinds (wheat, tomato, eggplant, corn) throw their own
+// drops. Depends on Core, Physics, Render and Tween, the pool manager, the sound manager and the
+// feedback effects.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -95,6 +96,8 @@ private:
 
     /// Initial colour of each material of each plant mesh, captured once at start, in mesh order.
     std::vector<std::vector<Platform::Color>> _materialColors;
+    /// The plant's local rotation at start, which a hit's wobble returns to.
+    Platform::Quaternion _restRotation = Platform::Math::Identity();
     float _durability = 0;
     bool _isGrown = false;
 };

@@ -4,6 +4,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
@@ -148,6 +149,7 @@ void PlantDrop::PayForSale() {
 void PlantDrop::DropSold() {
     ClearMovement();
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayCollectSound();
+    FeedbackEffects::Play(Feedback::SaleCoins, transform().Position());
     gameObject().SetActive(false);
 }
 
@@ -159,6 +161,7 @@ void PlantDrop::Sell() {
 void PlantDrop::DropCollected() {
     ClearMovement();
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayCollectSound();
+    FeedbackEffects::Play(Feedback::Pickup, transform().Position());
     gameObject().SetActive(false);
 }
 

@@ -1,11 +1,12 @@
 #include "Scripts/Game/Player/PlayerController.h"
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Core/CameraController.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
@@ -138,6 +139,7 @@ void PlayerController::OnLevelUp() {
         stats->currentHealth = stats->maxHealth;
     }
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
+    FeedbackEffects::Play(Feedback::LevelUp, transform().Position());
     if (auto* tools = ToolLevelHandler::I.Get()) tools->OpenUpgradeCanvas();
 }
 
@@ -147,19 +149,19 @@ void PlayerController::EnableShoes() {
         if (shoe) shoe->SetActive(true);
 }
 
-std::optional<Vector3> PlayerController::RandomColliderPosition(float checkRadius, const char* layer) {
+std::optional<Vector3> PlayerController::RandomColliderPosition(float checkRadius, std::string_view layer) {
     _nearby.clear();
-    Physics::OverlapSphere(transform().Position(), checkRadius, Layers::GetMask({layer}), _nearby);
+    Physics::OverlapSphere(transform().Position(), checkRadius, GameLayers::Mask({layer}), _nearby);
     if (_nearby.empty()) return std::nullopt;
     return _nearby[Random::Index(_nearby.size())]->transform().Position();
 }
 
 std::optional<Vector3> PlayerController::ReturnCloseEnemyPosition(float checkRadius) {
-    return RandomColliderPosition(checkRadius, "Enemy");
+    return RandomColliderPosition(checkRadius, GameLayers::Enemy);
 }
 
 std::optional<Vector3> PlayerController::ReturnClosePlantPosition(float checkRadius) {
-    return RandomColliderPosition(checkRadius, "Plant");
+    return RandomColliderPosition(checkRadius, GameLayers::Plant);
 }
 
 void PlayerController::PlayLevelUpParticle() {
@@ -264,6 +266,7 @@ void PlayerController::TakeDamage(float damagePoint, Vector3 knockBackDirection,
     // While respawning the farmer is gone and the game paused: a hit then would take a second penalty.
     if (_isRespawning) return;
     VibrationHandler::Haptic(HapticType::LightImpact);
+    FeedbackEffects::Play(Feedback::PlayerHit, transform().Position());
     GameEvents::OnPlayerHit.Raise();
     PlayerStats* stats = PlayerStats::Instance();
     // A damage below zero would heal and one that is no number would poison the health.
@@ -334,13 +337,17 @@ void PlayerController::DeathPenalty() {
 void PlayerController::Respawn() {
     _isRespawning = true;
     VibrationHandler::Haptic(HapticType::MediumImpact);
+    FeedbackEffects::Play(Feedback::Death, transform().Position());
     DeathPenalty();
     GameEvents::OnGamePaused.Raise();
     Transform& self = transform();
     Ref<PlayerController> player = this;
     _respawnSequence.Kill();
     _respawnSequence.Append(Tween::Scale(self, Vector3{0}, RespawnShrinkTime))
-        .Append(Tween::Move(self, spawnPosition, RespawnTravelTime))
+        .Append(Tween::Move(self, spawnPosition, RespawnTravelTime).OnComplete([player] {
+            if (PlayerController* p = player.Get())
+                FeedbackEffects::Play(Feedback::Respawn, p->spawnPosition);
+        }))
         .Append(Tween::Scale(self, _originalScale, RespawnGrowTime).SetEase(Ease::Linear))
         .OnComplete([player] {
             if (PlayerController* p = player.Get()) p->FinishRespawn();

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Harvest {
@@ -120,7 +121,7 @@ private:
     void EnterUpgradeArea();
     void LeaveSellArea();
     void LeaveUpgradeArea();
-    std::optional<Platform::Vector3> RandomColliderPosition(float checkRadius, const char* layer);
+    std::optional<Platform::Vector3> RandomColliderPosition(float checkRadius, std::string_view layer);
     void PlayHitEffects(Platform::Vector3 knockBackDirection, float weaponHeaviness);
     void ApplyKnockBack(Platform::Vector3 knockBackDirection, float weaponHeaviness);
     /// Adds the push of a hit to the body; a push that is not finite is dropped before it reaches physics.

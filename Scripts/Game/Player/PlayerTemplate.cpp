@@ -2,7 +2,6 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -11,6 +10,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Player/Handlers/PlayerHealthHandler.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
@@ -215,7 +215,7 @@ Template MakePlayerTemplate(const Tuning& content) {
                    bottleTuning = content.waterBottle](GameObject& root) {
             Engine& engine = root.engine();
             root.SetTag("Player");
-            root.SetLayer(Layers::NameToLayer("Player"));
+            root.SetLayer(GameLayers::Of(GameLayers::Player));
 
             auto& body = root.AddComponent<Rigidbody>();
             body.SetUseGravity(false);

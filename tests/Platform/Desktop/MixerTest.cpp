@@ -27,9 +27,11 @@ TEST(MixerAudioDevice, EachSourceIsBusyWhileItsOwnOneShotsSound) {
     if (dynamic_cast<HeadlessAudioDevice*>(&device))
         GTEST_SKIP() << "SDL's dummy audio driver is not available";
 
-    std::vector<AudioClip> clips = Synth::MakeGameClips();
-    const AudioClip& collect = clips[4];
-    ASSERT_EQ(collect.name, "collect");
+    Synth::Voice blip;
+    blip.startHz = 700;
+    blip.endHz = 1400;
+    blip.length = 0.07f;
+    const AudioClip collect = Synth::MakeClip("collect", {blip});
     device.SetMasterVolume(0.5f);
     hit.PlayOneShot(&collect);
     hit.PlayOneShot(&collect); // overlaps on the same source

@@ -54,11 +54,11 @@ struct FarmScenario {
         int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(crops))));
 
         GameObject& ground = engine.CreateObject("Ground");
-        ground.SetLayer(Layers::NameToLayer("Ground"));
+        ground.SetLayer(Layers::Define("Ground"));
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<BoxCollider>().SetSize({half * 2 + 20, 1, half * 2 + 20});
 
-        int plantLayer = Layers::NameToLayer("Plant");
+        int plantLayer = Layers::Define("Plant");
         for (int i = 0; i < crops; ++i) {
             GameObject& crop = engine.CreateObject("Crop");
             crop.SetLayer(plantLayer);
@@ -71,7 +71,7 @@ struct FarmScenario {
             box.SetIsTrigger(true);
         }
 
-        int playerLayer = Layers::NameToLayer("Player");
+        int playerLayer = Layers::Define("Player");
         for (int i = 0; i < walkers; ++i) {
             GameObject& walker = engine.CreateObject("Walker");
             walker.SetLayer(playerLayer);
@@ -85,7 +85,7 @@ struct FarmScenario {
             wanderer.halfField = half;
         }
 
-        int dropLayer = Layers::NameToLayer("Drop");
+        int dropLayer = Layers::Define("Drop");
         for (int i = 0; i < drops; ++i) {
             GameObject& drop = engine.CreateObject("Drop");
             drop.SetLayer(dropLayer);

@@ -20,17 +20,17 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
 struct Neighbourhood : PhysicsScene {
     Neighbourhood() {
         GameObject& crop = Make("Crop", {1, 0, 0});
-        crop.SetLayer(Layers::NameToLayer("Plant"));
+        crop.SetLayer(Layers::Define("Plant"));
         crop.SetTag("PlantBlock");
         Box(crop, {1, 1, 1}, true);
         GameObject& slime = Make("Slime", {-1, 0, 0});
-        slime.SetLayer(Layers::NameToLayer("Enemy"));
+        slime.SetLayer(Layers::Define("Enemy"));
         Sphere(slime, 0.5f);
         GameObject& cut = Make("Cut", {0, 1, 0});
-        cut.SetLayer(Layers::NameToLayer("Plant"));
+        cut.SetLayer(Layers::Define("Plant"));
         Box(cut, {1, 1, 1}, true).SetEnabled(false);
         GameObject& player = Make("Player", {0, 0, 1});
-        player.SetLayer(Layers::NameToLayer("Player"));
+        player.SetLayer(Layers::Define("Player"));
         Body(player);
         Sphere(player, 0.5f);
     }

@@ -1,9 +1,9 @@
 // EconomyFixture: the player's world of PlayerFixture with the economy around it: the four drop pools,
-// the sound manager, the resource ledger and the shop keeper at a stall ahead of the player. Nothing of
-// it has started until Begin(), so a test can write stored counts first.
+// the sound manager with the feedback effects, the resource ledger and the shop keeper at a stall
+// ahead of the player. Nothing of it has started until Begin(), so a test can write stored counts first.
 #pragma once
 
-#include "Platform/Audio/Synth.h"
+#include "Scripts/Core/FeedbackSetup.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
@@ -38,7 +38,7 @@ protected:
         Platform::GameObject& managers = *engine->Find("Managers");
         pools = &managers.AddComponent<Harvest::PoolManager>();
         Harvest::AddDropPools(*pools, tuning, {});
-        BuildSound(managers);
+        Harvest::AddSoundAndFeedback(managers, 8000);
         ledger = &managers.AddComponent<Harvest::ResourceHandler>();
         ledger->sellDivider = tuning.economy.sellDivider;
         ledger->sellDropLimit = tuning.economy.sellDropLimit;
@@ -106,31 +106,4 @@ protected:
     Harvest::ResourceHandler* ledger = nullptr;
     Platform::GameObject* shopObject = nullptr;
     Harvest::ShopperAnimationController* shop = nullptr;
-
-private:
-    void BuildSound(Platform::GameObject& managers) {
-        clips = Platform::Synth::MakeGameClips(8000);
-        auto& sound = managers.AddComponent<Harvest::SoundManager>();
-        auto source = [&](const char* name) {
-            return &engine->CreateObject(name, &managers.transform()).AddComponent<Platform::AudioSource>();
-        };
-        sound.hitAudioSource = source("Hit Audio");
-        sound.swingAudioSource = source("Swing Audio");
-        sound.feedbackAudioSource = source("Feedback Audio");
-        sound.walkAudioSource = source("Walk Audio");
-        sound.dropAudioSource = source("Drop Audio");
-        auto clip = [&](const char* name) -> const Platform::AudioClip* {
-            for (const auto& c : clips)
-                if (c.name == name) return &c;
-            return nullptr;
-        };
-        sound.hitSound = clip("hit");
-        sound.swingSound = clip("swing");
-        sound.levelUpSound = clip("level-up");
-        sound.upgradeSound = clip("upgrade");
-        sound.collectSound = clip("collect");
-        sound.dropSound = clip("drop");
-    }
-
-    std::vector<Platform::AudioClip> clips;
 };

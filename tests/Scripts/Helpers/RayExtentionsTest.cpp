@@ -1,9 +1,9 @@
 #include "Scripts/Helpers/Extensions/RayExtentions.h"
 
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Support/GameFixture.h"
 
 #include <cmath>
@@ -63,7 +63,7 @@ protected:
         GameObject& box = engine->CreateObject(name);
         box.transform().SetPosition(position);
         box.SetTag(tag);
-        box.SetLayer(Layers::NameToLayer(layer));
+        box.SetLayer(Harvest::GameLayers::Of(layer));
         box.AddComponent<BoxCollider>().SetSize(size);
         return box;
     }
@@ -97,7 +97,7 @@ TEST_F(RayExtentionsTest, GetRayHitInfoFiltersTheNearestPointerHitByTagAndMask) 
         {"empty tag takes the ground", OverGround, "", all, ground, {GroundRight / 2, 0, 0}},
         {"enemy tag over the plant", Centre, "Enemy", all, nullptr, {0, 0, 0}},
         {"the plant hides the ground", Centre, "Ground", all, nullptr, {0, 0, 0}},
-        {"mask leaves the plant out", Centre, "", Layers::GetMask({"Ground"}), ground, {0, 0, 0}},
+        {"mask leaves the plant out", Centre, "", Harvest::GameLayers::Mask({"Ground"}), ground, {0, 0, 0}},
         {"nothing under the pointer", TopRightCorner, "", all, nullptr, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -160,8 +160,10 @@ TEST_F(RayExtentionsTest, RayToObjectReportsWhateverLiesFirstOnTheWayToTheTarget
         {"empty tag", RE::GetRayInfoToObject(unused, "", to), &crate},
         {"crate's tag", RE::GetRayInfoToObject(unused, "Untagged", to), &crate},
         {"target's tag, crate in the way", RE::GetRayInfoToObject(unused, "Enemy", to), nullptr},
-        {"mask without the crate", RE::GetRayInfoToObject(unused, to, Layers::GetMask({"Enemy"})), &target},
-        {"tag and mask", RE::GetRayInfoToObject(unused, "Enemy", to, Layers::GetMask({"Enemy"})), &target},
+        {"mask without the crate", RE::GetRayInfoToObject(unused, to, Harvest::GameLayers::Mask({"Enemy"})),
+         &target},
+        {"tag and mask", RE::GetRayInfoToObject(unused, "Enemy", to, Harvest::GameLayers::Mask({"Enemy"})),
+         &target},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +175,7 @@ TEST_F(RayExtentionsTest, RayToObjectReportsWhateverLiesFirstOnTheWayToTheTarget
     ExpectNear(RE::GetRayHitPointToObject(unused, "Untagged", to), {5 * along, 11.25f, 5 * along});
     ExpectNear(RE::GetRayHitPointToObject(unused, "Enemy", to), {0, 0, 0});
     EXPECT_EQ(RE::GetObjectWithRayToObject<Marker>(unused, "Enemy", to), nullptr);
-    EXPECT_EQ(RE::GetObjectWithRayToObject<Marker>(unused, "Enemy", to, Layers::GetMask({"Enemy"})),
+    EXPECT_EQ(RE::GetObjectWithRayToObject<Marker>(unused, "Enemy", to, Harvest::GameLayers::Mask({"Enemy"})),
               target.GetComponent<Marker>());
 }
 
@@ -181,8 +183,9 @@ TEST_F(RayExtentionsTest, ComponentQueriesRequireTheTagAndReturnTheRequestedComp
     EXPECT_EQ(RE::GetObjectWithMouseRay<Marker>(unused, "PlantBlock"), plant->GetComponent<Marker>());
     EXPECT_EQ(RE::GetObjectWithMouseRay<Marker>(unused, ""), nullptr);
     EXPECT_EQ(RE::GetObjectWithMouseRay<Camera>(unused, "PlantBlock"), nullptr);
-    EXPECT_EQ(RE::GetObjectWithMouseRay<Marker>(unused, "PlantBlock", Layers::GetMask({"Ground"})), nullptr);
-    EXPECT_EQ(RE::GetObjectWithMouseRay<BoxCollider>(unused, "Ground", Layers::GetMask({"Ground"})),
+    EXPECT_EQ(RE::GetObjectWithMouseRay<Marker>(unused, "PlantBlock", Harvest::GameLayers::Mask({"Ground"})),
+              nullptr);
+    EXPECT_EQ(RE::GetObjectWithMouseRay<BoxCollider>(unused, "Ground", Harvest::GameLayers::Mask({"Ground"})),
               ground->GetComponent<BoxCollider>());
 
     // A stack above the wheat: a plant with a Marker, a plant without one, and an enemy on top.
@@ -194,13 +197,14 @@ TEST_F(RayExtentionsTest, ComponentQueriesRequireTheTagAndReturnTheRequestedComp
     std::vector<Marker*> found{nullptr, nullptr, nullptr, nullptr};
     EXPECT_EQ(RE::GetObjectsWithMouseRay<Marker>(unused, "PlantBlock", found), 2);
     EXPECT_EQ(found, (std::vector<Marker*>{upper.GetComponent<Marker>(), plant->GetComponent<Marker>()}));
-    EXPECT_EQ(RE::GetObjectsWithMouseRay<Marker>(unused, "PlantBlock", Layers::GetMask({"Ground"}), found),
+    EXPECT_EQ(RE::GetObjectsWithMouseRay<Marker>(unused, "PlantBlock", Harvest::GameLayers::Mask({"Ground"}),
+                                                 found),
               0);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(RE::GetObjectsWithRayToObject<Marker>(unused, "PlantBlock", ground->transform(), found), 2);
     EXPECT_EQ(found, (std::vector<Marker*>{upper.GetComponent<Marker>(), plant->GetComponent<Marker>()}));
     EXPECT_EQ(RE::GetObjectsWithRayToObject<Marker>(unused, "Enemy", ground->transform(),
-                                                    Layers::GetMask({"Enemy"}), found),
+                                                    Harvest::GameLayers::Mask({"Enemy"}), found),
               1);
 
     // Lifted to 110, the camera's all-hits reach of 100 ends inside the stack, above the marked plants.

@@ -2,6 +2,7 @@
 #include "Scripts/Core/Content/EnemyPlacement.h"
 #include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
@@ -81,7 +82,7 @@ TEST_F(ShippedSlimes, RoamingSlimesComeBackAndEveryClosedLandHasGuardsThatDoNot)
         SCOPED_TRACE(i);
         EXPECT_EQ(slime.shouldRespawn, placement.shouldRespawn);
         EXPECT_TRUE(slime.gameObject().CompareTag("Enemy"));
-        EXPECT_EQ(slime.gameObject().Layer(), Layers::NameToLayer("Enemy"));
+        EXPECT_EQ(slime.gameObject().Layer(), GameLayers::Of("Enemy"));
         EXPECT_NEAR(slime.SpawnPosition().x, placement.position.x, 1e-3);
         EXPECT_NEAR(slime.SpawnPosition().z, placement.position.z, 1e-3);
         EXPECT_FLOAT_EQ(slime.baseHealth, content.enemies.Of(placement.kind).baseHealth);

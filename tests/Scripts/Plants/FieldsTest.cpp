@@ -1,4 +1,4 @@
-#include "Platform/Core/Layers.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Game/Plants/Corn/CornBlock.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
@@ -64,7 +64,7 @@ TEST_F(Fields, EveryPatchOfTheLevelGrowsAHittableCropOnWetDirt) {
             EXPECT_EQ(&crop->plantCollider->gameObject(), &crop->gameObject());
             EXPECT_TRUE(crop->plantCollider->IsTrigger());
             EXPECT_TRUE(crop->gameObject().CompareTag("PlantBlock"));
-            EXPECT_EQ(crop->gameObject().Layer(), Layers::NameToLayer("Plant"));
+            EXPECT_EQ(crop->gameObject().Layer(), GameLayers::Of("Plant"));
             // The dirt stays in sight while the plant is gone, and starts wet.
             ASSERT_TRUE(crop->dirtMesh);
             EXPECT_FALSE(crop->dirtMesh->transform().IsChildOf(crop->transform()));

@@ -1,4 +1,4 @@
-#include "Platform/Core/Layers.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
 #include "Scripts/Plants/PlantFixture.h"
 
@@ -45,7 +45,7 @@ std::vector<MeshRenderer*> FlashingMeshes(PlantBlock& block) {
 bool FoundByPlantQuery(const PlantBlock& block) {
     std::vector<Collider*> found;
     Physics::OverlapSphere(block.transform().Position() + Vector3{0, 0.5f, 0}, 0.5f,
-                           Layers::GetMask({"Plant"}), found);
+                           GameLayers::Mask({"Plant"}), found);
     return !found.empty();
 }
 

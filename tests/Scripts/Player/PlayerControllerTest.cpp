@@ -1,7 +1,7 @@
-#include "Platform/Core/Layers.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Game/Plants/DropTemplates.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
@@ -164,7 +164,7 @@ TEST_F(Player, TheLevelRecordIsStoredOnPauseAndQuit) {
 TEST_F(Player, NearbyQueriesPickFromTheirLayerOnly) {
     EXPECT_FALSE(player->ReturnCloseEnemyPosition(10.f).has_value());
     GameObject& plant = engine->CreateObject("Plant");
-    plant.SetLayer(Layers::NameToLayer("Plant"));
+    plant.SetLayer(GameLayers::Of("Plant"));
     plant.transform().SetPosition(playerObject->transform().Position() + Vector3{2, 0, 0});
     plant.AddComponent<BoxCollider>().SetIsTrigger(true);
     Step();

@@ -5,6 +5,7 @@
 
 #include "Platform/Physics/SphereCollider.h"
 #include "Scripts/Core/CooldownHandler.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottle.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottlePoolObject.h"
@@ -71,7 +72,7 @@ protected:
     /// A small trigger on `layer` at `at`, as an enemy's or a plant's collider is to the search.
     Platform::GameObject& Target(const char* layer, Platform::Vector3 at) {
         Platform::GameObject& target = engine->CreateObject(std::string(layer) + " Target");
-        target.SetLayer(Platform::Layers::NameToLayer(layer));
+        target.SetLayer(Harvest::GameLayers::Of(layer));
         target.transform().SetPosition(at);
         auto& sphere = target.AddComponent<Platform::SphereCollider>();
         sphere.SetIsTrigger(true);

@@ -1,9 +1,9 @@
 #include "Scripts/Game/Tools/WaterBottle/WaterCircle.h"
 
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Layers.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Physics/Physics.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCirclePoolObject.h"
@@ -39,7 +39,7 @@ void WaterCircle::EnableWaterCircle(Platform::Vector3 position) {
 
 void WaterCircle::SweepPlants() {
     Platform::Physics::OverlapSphere(transform().Position(), explosionRadius,
-                                     Platform::Layers::GetMask({"Plant"}), _hits);
+                                     GameLayers::Mask({GameLayers::Plant}), _hits);
     // A cut plant's collider is off, so only grown plants are found; each takes one killing hit.
     for (Platform::Collider* collider : _hits)
         if (auto* plant = collider ? collider->gameObject().GetComponent<PlantBlock>() : nullptr)

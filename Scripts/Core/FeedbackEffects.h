@@ -1,0 +1,62 @@
+// FeedbackEffects: the part of the loop's answers that the events' own components do not give. One call
+// per event plays its voice (one of the six clips, told apart by source and volume) and its burst of
+// particles where it happened: leaves on a crop hit, a leafy puff on a cut, a sparkle on a pickup, coins
+// on a sold drop, a payment and a loot pile, a flat ring on a land opening, a flash at a level-up, red
+// sparks when the farmer is hit, a poof at a death and at a respawn, a shine on a purchase. Each kind of
+// burst is one particle system made with the scene, with room for several bursts at once, so an event
+// never allocates. Without the effects in the scene a call does nothing.
+// Depends on Core, Render, Tween and the sound manager.
+#pragma once
+
+#include "Platform/Core/Math.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Tween/TweenHandle.h"
+#include "Scripts/Core/Singleton.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace Harvest {
+
+/// The events answered here.
+enum class Feedback : std::uint8_t {
+    CropHit,
+    Cut,
+    Pickup,
+    SaleCoins,
+    Payment,
+    LandOpened,
+    Loot,
+    LevelUp,
+    PlayerHit,
+    Death,
+    Respawn,
+    Purchase,
+};
+inline constexpr std::size_t FeedbackCount = static_cast<std::size_t>(Feedback::Purchase) + 1;
+
+class FeedbackEffects : public Singleton<FeedbackEffects> {
+public:
+    /// The burst of each event, by Feedback.
+    std::array<Platform::Ref<Platform::ParticleSystem>, FeedbackCount> bursts;
+
+    /// Adds the effects to `object` with one burst object per kind under it.
+    static FeedbackEffects& AddTo(Platform::GameObject& object);
+
+    /// Plays the event's voice and its burst at `at` (world position of the event, on the ground).
+    static void Play(Feedback event, Platform::Vector3 at);
+    /// A quick lean of `target` and back to `rest`: a crop answering a hit. Returns the tween so the
+    /// caller can stop it when something else takes the transform over.
+    static Platform::TweenHandle Wobble(Platform::Transform& target, Platform::Quaternion rest);
+
+    /// The event's burst; nullptr before the effects are built.
+    const Platform::ParticleSystem* Burst(Feedback event) const;
+    /// The name of an event, for logs and tests.
+    static const char* NameOf(Feedback event);
+
+private:
+    void Answer(Feedback event, Platform::Vector3 at);
+};
+
+} // namespace Harvest

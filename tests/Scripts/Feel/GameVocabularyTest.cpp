@@ -1,0 +1,46 @@
+// The game's own vocabulary lives on the game side: it names its physics layers in the engine's table
+// beside the engine's built-in ones, and its scene's sound manager plays the six clips it composes.
+#include "Platform/Core/Layers.h"
+#include "Scripts/Core/FeedbackSetup.h"
+#include "Scripts/Core/GameClips.h"
+#include "Scripts/Core/GameLayers.h"
+#include "Support/GameFixture.h"
+
+#include <set>
+#include <string_view>
+
+using namespace Harvest;
+using namespace Platform;
+
+namespace {
+class GameVocabulary : public GameFixture {};
+} // namespace
+
+TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClips) {
+    const std::string_view builtIn[] = {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI"};
+    std::set<int> taken;
+    for (std::string_view name : builtIn)
+        taken.insert(Layers::NameToLayer(name));
+    EXPECT_EQ(taken.size(), 5u) << "the engine's own layers are named without the game";
+    for (std::string_view name :
+         {GameLayers::Player, GameLayers::Enemy, GameLayers::Plant, GameLayers::Drop, GameLayers::Ground}) {
+        SCOPED_TRACE(name);
+        int layer = GameLayers::Of(name);
+        EXPECT_GE(layer, 0);
+        EXPECT_TRUE(taken.insert(layer).second) << "a layer of its own";
+        EXPECT_EQ(Layers::NameToLayer(name), layer) << "known to the engine's queries by name";
+        EXPECT_EQ(GameLayers::Mask({name}), 1u << layer);
+    }
+
+    SoundManager& sound = AddSoundAndFeedback(engine->CreateObject("Managers"), 8000);
+    const std::pair<const AudioClip*, const char*> wired[] = {
+        {sound.hitSound, GameClips::Hit},         {sound.swingSound, GameClips::Swing},
+        {sound.levelUpSound, GameClips::LevelUp}, {sound.upgradeSound, GameClips::Upgrade},
+        {sound.collectSound, GameClips::Collect}, {sound.dropSound, GameClips::Drop},
+    };
+    for (const auto& [clip, name] : wired) {
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name, name);
+        EXPECT_FALSE(clip->samples.empty()) << name;
+    }
+}
