@@ -150,6 +150,12 @@ public:
         if (Status s = CheckTable(); s != Status::Ready) return s;
         if (into)
             if (Status s = ReadRows(*into); s != Status::Ready) return s;
+        // A write-ahead log with normal syncing makes a flush one append to the log instead of several
+        // waits for the disk (a fraction of a millisecond, not tens, on a save during play). A killed
+        // process loses nothing committed; a power cut may lose the last saves, never the file.
+        if (sqlite3_exec(_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                         nullptr) != SQLITE_OK)
+            return FailWithCode(sqlite3_extended_errcode(_db));
         if (!Prepare("BEGIN IMMEDIATE", _begin) || !Prepare("COMMIT", _commit) ||
             !Prepare(UpsertSql, _upsert))
             return Fail(Status::Unusable, sqlite3_errmsg(_db));

@@ -4,7 +4,7 @@
 // progress is no older than the save interval (the game prints its play time every frame and the stamp
 // and counts of every steady save; the store holds the stamp of its last save).
 // Prints "kill_runs: N", "kill_failures: F" (runs with a failed check), "kill_max_age_s: X" and
-// "kill_during_write: W" (kills that hit a transaction); exits 1 when a check failed.
+// "kill_in_save: W" (kills that came while a save was running); exits 1 when a check failed.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
 
     std::set<int> failedRuns;
     double maxAge = 0;
-    int duringWrite = 0; // kills that left a journal: the game was inside a transaction
+    int inSave = 0; // kills that came while a save was running
     auto fail = [&](int run, const std::string& what) {
         failedRuns.insert(run);
         std::fprintf(stderr, "kill run %d: %s\n", run, what.c_str());
@@ -306,8 +306,11 @@ int main(int argc, char** argv) {
             break;
         }
 
-        std::error_code ec;
-        if (fs::file_size(store.string() + "-journal", ec) > 0 && !ec) ++duringWrite;
+        // The frame that printed the last play time was due to save (the first frame always is) and
+        // never reported the save: the kill came during that save or just after it.
+        if (trace.lastPlay &&
+            (trace.saves.empty() || *trace.lastPlay - trace.saves.back().stamp >= interval - 1e-3))
+            ++inSave;
         const StoreState after = ReadStore(store, o.work / "check");
         if (!after.exists) {
             if (before.exists) fail(run, "the store file is gone");
@@ -364,7 +367,7 @@ int main(int argc, char** argv) {
         if (MovedAsideFiles(o.work)) fail(o.runs, "the store was moved aside after the last kill");
     }
 
-    std::printf("kill_runs: %d\nkill_failures: %zu\nkill_max_age_s: %.3f\nkill_during_write: %d\n", o.runs,
-                failedRuns.size(), maxAge, duringWrite);
+    std::printf("kill_runs: %d\nkill_failures: %zu\nkill_max_age_s: %.3f\nkill_in_save: %d\n", o.runs,
+                failedRuns.size(), maxAge, inSave);
     return failedRuns.empty() ? 0 : 1;
 }
