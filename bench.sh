@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the benchmarks; ends with one "name: value" line per figure.
+# Builds the release preset and runs the benchmarks, then the kill harness; ends with one "name: value"
+# line per figure.
 # The rendering figures need a display: under no display the benchmarks run inside xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -8,6 +9,11 @@ harvest_install_dependencies
 harvest_build release harvest_bench >&2
 bench=./build/release/bench/harvest_bench
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
+else
+    "$bench" "$@"
 fi
-exec "$bench" "$@"
+
+# --- kill harness: SIGKILL the headless autoplay at random moments; the progress store must stay whole ---
+scripts/kill-harness.sh 200
+# --- end of the kill harness ---

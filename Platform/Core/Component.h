@@ -53,6 +53,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// Writes what must survive a restart to the store. Called after the pause callbacks when the
+    /// application is paused (not when it comes back), after the quit callbacks, and at each
+    /// Engine::Save; the writes of one round reach the disk together.
+    virtual void OnSave() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -237,18 +237,33 @@ void Engine::RunRoutines() {
     std::erase_if(_routines, [](const Routine& r) { return r.owner == nullptr; });
 }
 
-void Engine::ApplicationPause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+template <typename F> void Engine::LifecycleRound(F&& callbacks) {
+    for (auto& system : _systems)
+        system->BeforeLifecycle();
+    callbacks();
     for (auto& system : _systems)
         system->AfterLifecycle();
+}
+
+void Engine::ApplicationPause(bool paused) {
+    LifecycleRound([&] {
+        ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+        if (paused) ForEachLive([](Component& c) { c.OnSave(); });
+    });
+}
+
+void Engine::Save() {
+    if (_quit) return;
+    LifecycleRound([&] { ForEachLive([](Component& c) { c.OnSave(); }); });
 }
 
 void Engine::Quit() {
     if (_quit) return;
     _quit = true;
-    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
-    for (auto& system : _systems)
-        system->AfterLifecycle();
+    LifecycleRound([&] {
+        ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+        ForEachLive([](Component& c) { c.OnSave(); });
+    });
     std::vector<GameObject*> roots;
     GetRootObjects(roots);
     for (GameObject* root : roots)

@@ -31,7 +31,9 @@ public:
     virtual void FrameStep(float /*deltaTime*/) {}
     /// After the late callbacks: draw.
     virtual void Render() {}
-    /// After every application pause and quit callback round: flush what must survive.
+    /// Before every application pause, quit and save callback round: e.g. gather the round's writes.
+    virtual void BeforeLifecycle() {}
+    /// After every application pause, quit and save callback round: flush what must survive.
     virtual void AfterLifecycle() {}
     /// An object is about to be destroyed (its components are still there).
     virtual void ObjectDestroyed(GameObject& /*object*/) {}
@@ -106,10 +108,14 @@ public:
     // --- the frame ---
     /// Runs one frame with the given real frame time (clamped to MaximumDeltaTime).
     void Frame(float deltaTime);
-    /// Application pause (true) and return (false): the pause callbacks, then the systems' flush.
+    /// Application pause (true) and return (false): the pause callbacks, on a pause the save callbacks,
+    /// then the systems' flush.
     void ApplicationPause(bool paused);
-    /// The quit callbacks, the systems' flush, then every object is destroyed.
+    /// The quit callbacks, the save callbacks, the systems' flush, then every object is destroyed.
     void Quit();
+    /// A save round without a pause: the save callbacks, then the systems' flush. Safe inside a frame
+    /// callback; does nothing once quitting.
+    void Save();
     bool IsQuitting() const { return _quit; }
     /// Asks the main loop to stop after this frame.
     void RequestQuit() { _quitRequested = true; }
@@ -150,6 +156,8 @@ private:
     void DestroyTree(GameObject& object);
     void UnloadScene();
     template <typename F> void ForEachLive(F&& callback);
+    /// Runs `callbacks` between the systems' BeforeLifecycle and AfterLifecycle.
+    template <typename F> void LifecycleRound(F&& callbacks);
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::map<std::type_index, void*> _systemsByType;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -32,6 +34,37 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 bool IsNotAStore(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The first statement on a file is fixed SQL that reads only SQLite's own header and schema, so a plain
+// error there ("unsupported file format", a schema format SQLite does not know) comes from the file.
+bool IsNotAStoreAtFirstRead(int code) {
+    int primary = code & 0xff;
+    return IsNotAStore(code) || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
+}
+
+// SQLite's own checks let two kinds of damage through: a short file (it reads one of a few bytes as an
+// empty database and writes over it) and a header whose write version (byte 18) it does not know (it
+// then opens the file read-only, so every save would fail). Run after SQLite's first statement, which
+// rolls back a transaction a killed process left, so the file is seen as SQLite will use it.
+// Returns why the file is not a store, or an empty string; an empty (zero-byte) file is a new store.
+std::string HeaderDamage(const fs::path& path) {
+    constexpr std::size_t SmallestPage = 512;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[20] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    std::streamsize got = in.gcount();
+    if (got == 0) return {};
+    std::error_code ec;
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size < SmallestPage)
+        return "it is too short to be a database (" + std::to_string(size) + " bytes)";
+    if (got < static_cast<std::streamsize>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return "it has no database header";
+    for (int offset : {18, 19})
+        if (header[offset] != 1 && header[offset] != 2)
+            return "its header holds an unknown file format version (" + std::to_string(header[offset]) + ")";
+    return {};
 }
 
 std::string Quoted(const fs::path& path) {
@@ -113,9 +146,16 @@ public:
         _inode = info.st_ino;
 
         if (Status s = CheckIntegrity(); s != Status::Ready) return s;
+        if (std::string damage = HeaderDamage(path); !damage.empty()) return Fail(Status::NotAStore, damage);
         if (Status s = CheckTable(); s != Status::Ready) return s;
         if (into)
             if (Status s = ReadRows(*into); s != Status::Ready) return s;
+        // A write-ahead log with normal syncing makes a flush one append to the log instead of several
+        // waits for the disk (a fraction of a millisecond, not tens, on a save during play). A killed
+        // process loses nothing committed; a power cut may lose the last saves, never the file.
+        if (sqlite3_exec(_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                         nullptr) != SQLITE_OK)
+            return FailWithCode(sqlite3_extended_errcode(_db));
         if (!Prepare("BEGIN IMMEDIATE", _begin) || !Prepare("COMMIT", _commit) ||
             !Prepare(UpsertSql, _upsert))
             return Fail(Status::Unusable, sqlite3_errmsg(_db));
@@ -188,9 +228,13 @@ private:
 
     Status CheckIntegrity() {
         Statement check;
-        if (!Prepare("PRAGMA quick_check", check)) return FailWithCode(_lastCode);
+        auto failFirstRead = [this](int code) {
+            return Fail(IsNotAStoreAtFirstRead(code) ? Status::NotAStore : Status::Unusable,
+                        sqlite3_errmsg(_db));
+        };
+        if (!Prepare("PRAGMA quick_check", check)) return failFirstRead(_lastCode);
         int code = sqlite3_step(check.get());
-        if (code != SQLITE_ROW) return FailWithCode(code);
+        if (code != SQLITE_ROW) return failFirstRead(code);
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (!verdict || std::string_view(verdict) != "ok")
             return Fail(Status::NotAStore, "the file is damaged");
@@ -327,6 +371,7 @@ KeyValueStore::KeyValueStore(const fs::path& path) {
 }
 
 KeyValueStore::~KeyValueStore() {
+    _inBatch = false;
     Flush();
 }
 
@@ -446,6 +491,7 @@ bool KeyValueStore::ReadBeforeFirstWrite() {
 
 bool KeyValueStore::Flush() {
     if (_pendingCount == 0) return true;
+    if (_inBatch) return false;
     if (_path.empty()) {
         for (auto& [key, entry] : _entries)
             entry.pending = false;

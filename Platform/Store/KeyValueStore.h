@@ -2,8 +2,10 @@
 // held in memory and written to one SQLite file in a single transaction at each flush.
 // Depends on Platform/Core (Log); SQLite is an implementation detail of KeyValueStore.cpp.
 //
-// File failures never reach the caller: a file that is not a valid store is moved aside to
-// "<file>.corrupt-<unix time>" and the store starts empty; a file that cannot be written keeps every
+// File failures never reach the caller: a file that is not a valid store (not a database, damaged, too
+// short, a header SQLite cannot write, another program's tables) is moved aside to
+// "<file>.corrupt-<unix time>" and the store starts empty; an empty (zero-byte) file holds no progress
+// and is used as a new store; a file that cannot be written keeps every
 // value in memory, logs once, keeps the changes pending and tries again at the next flush; once it can
 // write again it writes every value, since the file may have missed some.
 // A file that cannot be read at start (locked, no permission) is never written over blindly: the first
@@ -56,7 +58,16 @@ public:
     /// True when all values are on disk (always true for a memory-only store); false when the file
     /// could not be written, in which case the changes stay pending for the next flush, and for the
     /// rest of the session once the file turned out to hold progress this session could not read.
+    /// Inside a batch it writes nothing and returns false while changes are pending.
     bool Flush();
+    /// Starts a batch: flushes are put off until EndBatch, so a round of saves that each flush reaches
+    /// the file as one transaction, all of it or none of it.
+    void BeginBatch() { _inBatch = true; }
+    /// Ends the batch (if one was begun) and flushes what it gathered; returns as Flush.
+    bool EndBatch() {
+        _inBatch = false;
+        return Flush();
+    }
     /// Whether some change has not reached the file yet.
     bool HasPendingChanges() const { return _pendingCount > 0; }
     /// Write transactions committed by Flush since the store was made.
@@ -90,6 +101,7 @@ private:
     std::unique_ptr<Connection> _connection;
     std::uint64_t _flushTransactions = 0;
     bool _failureReported = false;
+    bool _inBatch = false;
     bool _unread = false;     // the file could not be read at start and has not been read since
     bool _keepStored = false; // the file holds progress this session never read: never written to
 };

@@ -1,5 +1,6 @@
 // StoreSystem: the engine's progress store. Owns one KeyValueStore and flushes it after every
-// application pause and quit callback round, so closing the game from the background loses nothing.
+// application pause, quit and save callback round, so closing the game from the background loses
+// nothing; the flushes made during a round are put off to its end, so each round is one transaction.
 // Depends on Platform/Core (EngineSystem) and KeyValueStore.
 #pragma once
 
@@ -20,8 +21,10 @@ public:
     /// The store; lives as long as the system (the engine's lifetime).
     KeyValueStore& Store() { return _store; }
 
-    /// Writes the changes made by the pause or quit callbacks to disk.
-    void AfterLifecycle() override { _store.Flush(); }
+    /// Gathers the writes of the pause, quit or save callbacks that follow.
+    void BeforeLifecycle() override { _store.BeginBatch(); }
+    /// Writes the changes made by the round's callbacks to disk, in one transaction.
+    void AfterLifecycle() override { _store.EndBatch(); }
 
 private:
     KeyValueStore _store;

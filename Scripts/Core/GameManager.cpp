@@ -1,5 +1,6 @@
 #include "Scripts/Core/GameManager.h"
 
+#include "Platform/Core/Engine.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 
@@ -23,6 +24,9 @@ void GameManager::OnLevelFailed() {
 
 void GameManager::ReloadScene(bool isSuccess) {
     if (isSuccess) SaveLoadManager::IncreaseLevel();
+    // The new scene loads its values from the store: what this one holds is saved first, or the play
+    // since the last save would be lost.
+    Platform::Engine::Current().Save();
     // The reloaded scene starts at its main menu again, so its start control must be able to start play.
     _isGameRunning = false;
     Platform::Engine::Current().LoadScene(SceneName);

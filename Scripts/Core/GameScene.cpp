@@ -2,6 +2,7 @@
 
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Light.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/FeedbackSetup.h"
@@ -64,6 +65,10 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     ledger.sellDivider = content.tuning.economy.sellDivider;
     ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
     AddSoundAndFeedback(managers);
+    auto& autoSave = managers.AddComponent<AutoSaveHandler>();
+    autoSave.interval = content.tuning.save.interval;
+    if (const char* trace = std::getenv("HARVEST_SAVE_TRACE"); trace && *trace && *trace != '0')
+        autoSave.printSaveTrace = true;
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
     BuildGameScreens(engine, ui, input, content.tuning.ui);
     // The on-screen log is for reading logs on a device; it shows only when asked for.

@@ -141,6 +141,14 @@ int SaveLoadManager::GetShoesLevel() {
     return Prefs::GetInt("ShoesLevel", 0);
 }
 
+void SaveLoadManager::SetPlayTime(float seconds) {
+    Prefs::SetFloat("PlayTime", seconds);
+}
+
+float SaveLoadManager::GetPlayTime() {
+    return Prefs::GetFloat("PlayTime", 0.f);
+}
+
 void SaveLoadManager::SetMasterVolume(float volume) {
     Prefs::SetFloat("masterVolume", std::clamp(volume, 0.f, 1.f));
 }

@@ -1,6 +1,6 @@
 // SaveLoadManager: the only code that touches the progress store. One reader and one writer per stored
 // value, each with its fixed key, type and default. Values written without a flush are written to disk
-// at the next flush, which the engine makes after every application pause and quit.
+// at the next flush, which the engine makes after every application pause, quit and steady save.
 #pragma once
 
 #include <map>
@@ -59,6 +59,10 @@ public:
     static int GetWaterBottleLevel();
     static void SetShoesLevel(int shoesLevel);
     static int GetShoesLevel();
+
+    /// Seconds of play over every session up to the last save (default 0): the stamp of each save.
+    static void SetPlayTime(float seconds);
+    static float GetPlayTime();
 
     /// Loudness of every sound, 0..1 (default 1).
     static void SetMasterVolume(float volume);

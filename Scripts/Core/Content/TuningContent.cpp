@@ -71,6 +71,13 @@ DropTuning ReadDrop(const ContentNode& node) {
     return t;
 }
 
+SaveTuning ReadSave(const ContentNode& node) {
+    SaveTuning t;
+    t.interval = node.Number("interval", 0.f, 30.f);
+    if (t.interval <= 0.f) node.Fail("interval", "must be more than 0 (seconds between two saves)");
+    return t;
+}
+
 EconomyTuning ReadEconomy(const ContentNode& node) {
     EconomyTuning t;
     t.sellDivider = node.Integer("sellDivider", 1, 1000000);
@@ -166,6 +173,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.lands = ReadLandTuning(root.Child("lands"));
     tuning.waterBottle = ReadWaterBottle(root.Child("waterBottle"));
     tuning.enemies = ReadEnemies(root.Child("enemies"));
+    tuning.save = ReadSave(root.Child("save"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;
     for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)

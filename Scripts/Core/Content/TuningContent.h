@@ -112,6 +112,12 @@ struct EconomyTuning {
     int sellDropLimit = 40;
 };
 
+/// The steady save of the progress.
+struct SaveTuning {
+    /// Seconds of play between two saves; more than 0 and at most 30, so a killed process loses little.
+    float interval = 10.f;
+};
+
 struct SickleLevel {
     std::string description;
     float attackDamageBonus = 0;
@@ -155,6 +161,7 @@ struct Tuning {
     LandTuning lands;
     WaterBottleTuning waterBottle;
     EnemyTuning enemies;
+    SaveTuning save;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };

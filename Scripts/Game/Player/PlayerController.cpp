@@ -168,14 +168,10 @@ void PlayerController::PlayLevelUpParticle() {
     if (auto* particle = levelUpParticle.Get()) particle->Play();
 }
 
-void PlayerController::OnApplicationPause(bool paused) {
-    if (paused && _playerLevelSystem)
+void PlayerController::OnSave() {
+    if (_playerLevelSystem)
         SaveLoadManager::SetPlayerLevel(_playerLevelSystem->CurrentLevel(), _playerLevelSystem->CurrentExp(),
                                         _playerLevelSystem->ExpToNextLevel());
-}
-
-void PlayerController::OnApplicationQuit() {
-    OnApplicationPause(true);
 }
 
 // --- the sell and upgrade areas ---

@@ -98,11 +98,7 @@ void ResourceHandler::OnDisable() {
     }
 }
 
-void ResourceHandler::OnApplicationPause(bool paused) {
-    if (paused) Save();
-}
-
-void ResourceHandler::OnApplicationQuit() {
+void ResourceHandler::OnSave() {
     Save();
 }
 

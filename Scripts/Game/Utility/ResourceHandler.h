@@ -40,9 +40,8 @@ public:
     void Start() override;
     /// Unsubscribes from the ten events.
     void OnDisable() override;
-    /// Writes the counts on a pause (true); a return (false) writes nothing.
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    /// Writes the five counts (on a pause, at quit and at every steady save).
+    void OnSave() override;
 
     /// Sells the player's whole stock of each produce kind: raises the kind's lost event with its count
     /// and throws its sell drops from the player. True if anything was put up for sale; false (and

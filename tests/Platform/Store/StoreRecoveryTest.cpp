@@ -11,14 +11,21 @@ namespace {
 constexpr const char* GoodTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK "
                                   "(kind IN ('int','float')), value NOT NULL);";
 
-// Writes a valid store holding one value, then overwrites its data page (page 2 of 4096 bytes).
-void WriteDamagedStore(const fs::path& path) {
-    {
-        KeyValueStore store(path);
-        store.SetInt("GoldAmount", 500);
-    }
-    WriteBytes(path, std::string(4096, '\x5A'), 4096);
+void WriteValidStore(const fs::path& path) {
+    KeyValueStore store(path);
+    store.SetInt("GoldAmount", 500);
 }
+
+// A valid store holding one value, with `bytes` written over it at `offset` (pages are 4096 bytes; the
+// database header is the first 100).
+std::function<void(const fs::path&)> StoreWith(std::string bytes, std::size_t offset) {
+    return [bytes, offset](const fs::path& p) {
+        WriteValidStore(p);
+        WriteBytes(p, bytes, offset);
+    };
+}
+
+const std::string Magic("SQLite format 3\0", 16);
 
 TEST_F(StoreTest, InvalidFilesAreMovedAsideAndTheStoreStartsFresh) {
     struct Case {
@@ -27,12 +34,25 @@ TEST_F(StoreTest, InvalidFilesAreMovedAsideAndTheStoreStartsFresh) {
     };
     const Case cases[] = {
         {"text file", [](const fs::path& p) { WriteBytes(p, "GoldAmount=500\nWheatAmount=20\n"); }},
-        {"damaged page", WriteDamagedStore},
+        {"damaged page", StoreWith(std::string(4096, '\x5A'), 4096)},
         {"damaged header",
          [](const fs::path& p) {
              RunSql(p, GoodTable);
              WriteBytes(p, "garbage garbage!", 0);
          }},
+        {"one byte", [](const fs::path& p) { WriteBytes(p, "\x01"); }},
+        {"a header and nothing more",
+         [](const fs::path& p) { WriteBytes(p, Magic + std::string(84, '\0')); }},
+        {"truncated in its second page",
+         [](const fs::path& p) {
+             WriteValidStore(p);
+             fs::resize_file(p, 4096 + 100);
+         }},
+        {"header with a bad page size", StoreWith(std::string("\x00\x03", 2), 16)},
+        {"header with an unknown write version", StoreWith("\x03", 18)},
+        {"header with an unknown read version", StoreWith("\x03", 19)},
+        {"header with an unknown schema format", StoreWith(std::string("\0\0\0\x09", 4), 44)},
+        {"garbage after the header", StoreWith(std::string(3000, '\x77'), 100)},
         {"another program's database",
          [](const fs::path& p) { RunSql(p, "CREATE TABLE scores(id INTEGER);"); }},
         {"prefs with missing columns",
@@ -62,8 +82,10 @@ TEST_F(StoreTest, InvalidFilesAreMovedAsideAndTheStoreStartsFresh) {
         EXPECT_EQ(CountLogs(LogType::Warning, "moved it to"), 1u);
         EXPECT_EQ(CountLogs(LogType::Error), 0u);
         auto moved = FilesNamed("progress.db.corrupt-");
-        ASSERT_EQ(moved.size(), 1u);
-        EXPECT_EQ(ReadBytes(moved[0]), original);
+        EXPECT_EQ(moved.size(), 1u);
+        if (moved.size() == 1) {
+            EXPECT_EQ(ReadBytes(moved[0]), original);
+        }
         EXPECT_EQ(KeyValueStore(file).GetInt("GoldAmount", 0), 7);
     }
 }

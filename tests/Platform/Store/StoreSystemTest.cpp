@@ -4,6 +4,8 @@
 #include "Platform/Store/Prefs.h"
 #include "StoreFixture.h"
 
+#include <functional>
+
 using namespace Platform;
 using namespace StoreTests;
 
@@ -45,6 +47,54 @@ TEST_F(StoreTest, StoreSystemFlushesAfterPauseAndQuit) {
     EXPECT_EQ(GoldOnDisk(file), 55);
     EXPECT_EQ(KeyValueStore(file).GetFloat("PlayerExp", 0), 12.5f);
     EXPECT_EQ(engine.GetSystem<StoreSystem>()->Store().FlushTransactionCount(), 2u);
+    EXPECT_TRUE(logs.empty());
+}
+
+// Saves like the tools do: each value flushed on its own. Counts outside itself, as the quit
+// destroys it.
+struct FlushesEachValue : Component {
+    int* saves = nullptr;
+    void OnSave() override {
+        ++*saves;
+        Prefs::SetInt("SickleLevel", *saves);
+        Prefs::Flush();
+        Prefs::SetInt("Sickle+", *saves);
+        Prefs::Flush();
+    }
+};
+
+TEST_F(StoreTest, EachSaveRoundIsOneTransactionAndAReturnSavesNothing) {
+    Engine engine;
+    auto& system = engine.AddSystem<StoreSystem>(file);
+    int saves = 0;
+    engine.CreateObject("Saver").AddComponent<FlushesEachValue>().saves = &saves;
+    engine.Frame(1.0f / 60);
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int savesAfter;
+    };
+    const Step steps[] = {
+        {"a save round", [&] { engine.Save(); }, 1},
+        {"a pause", [&] { engine.ApplicationPause(true); }, 2},
+        {"a return", [&] { engine.ApplicationPause(false); }, 2},
+        {"the quit", [&] { engine.Quit(); }, 3},
+        {"a save round after the quit", [&] { engine.Save(); }, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::uint64_t before = system.Store().FlushTransactionCount();
+        int savesBefore = saves;
+        step.run();
+        EXPECT_EQ(saves, step.savesAfter);
+        EXPECT_EQ(system.Store().FlushTransactionCount() - before,
+                  static_cast<std::uint64_t>(step.savesAfter - savesBefore))
+            << "one transaction per round, however often the savers flush";
+        KeyValueStore onDisk(file);
+        EXPECT_EQ(onDisk.GetInt("SickleLevel", 0), step.savesAfter);
+        EXPECT_EQ(onDisk.GetInt("Sickle+", 0), step.savesAfter);
+    }
     EXPECT_TRUE(logs.empty());
 }
 

@@ -98,16 +98,26 @@ TEST_F(GameFlow, NoLevelsCreatesNothingButStillInitialisesInputAndUI) {
     EXPECT_TRUE(UIManager::I->images.tapToStart->gameObject().ActiveSelf());
 }
 
-TEST_F(GameFlow, ReloadSceneRaisesTheCounterOnlyAfterASuccess) {
+// Holds a count that only its save step writes, as the ledger does.
+struct SavesItsGold : Component {
+    int gold = 0;
+    void OnSave() override { SaveLoadManager::SetGoldAmount(gold); }
+};
+
+TEST_F(GameFlow, ReloadSceneSavesFirstAndRaisesTheCounterOnlyAfterASuccess) {
     int builds = 0;
     engine->RegisterScene(GameManager::SceneName, [&](Engine& e) {
         ++builds;
-        e.CreateObject("scene");
+        e.CreateObject("scene").AddComponent<SavesItsGold>().gold = SaveLoadManager::GetGoldAmount() + 10;
     });
     engine->LoadScene(GameManager::SceneName);
+    Step();
     GameManager::ReloadScene(false);
     EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
+    EXPECT_EQ(SaveLoadManager::GetGoldAmount(), 10) << "the scene's gold is saved before it goes";
+    Step();
     GameManager::ReloadScene(true);
     EXPECT_EQ(SaveLoadManager::GetLevel(), 1);
+    EXPECT_EQ(SaveLoadManager::GetGoldAmount(), 20);
     EXPECT_EQ(builds, 3);
 }

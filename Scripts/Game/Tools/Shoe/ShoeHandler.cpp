@@ -25,14 +25,9 @@ void ShoeHandler::Start() {
     InitializeStats();
 }
 
-void ShoeHandler::OnApplicationPause(bool paused) {
-    if (!paused) return;
+void ShoeHandler::OnSave() {
     SaveLoadManager::SetShoesLevel(_currentLevel);
     SaveSpecialUpgradeInfo();
-}
-
-void ShoeHandler::OnApplicationQuit() {
-    OnApplicationPause(true);
 }
 
 void ShoeHandler::UpgradeItem() {

@@ -23,8 +23,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnSave() override;
 
     // --- IUpgradable ---
     /// Adds the tier at the current level to the running speed, moves up one level and shows the

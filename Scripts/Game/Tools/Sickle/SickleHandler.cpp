@@ -50,14 +50,9 @@ void SickleHandler::Update() {
     _timePassedSinceLastAttack = 0;
 }
 
-void SickleHandler::OnApplicationPause(bool paused) {
-    if (!paused) return;
+void SickleHandler::OnSave() {
     SaveLoadManager::SetSickleLevel(_currentLevel);
     SaveSpecialUpgradeInfo();
-}
-
-void SickleHandler::OnApplicationQuit() {
-    OnApplicationPause(true);
 }
 
 void SickleHandler::UpgradeItem() {

@@ -76,14 +76,9 @@ void WaterBottleHandler::OnDisable() {
     GameEvents::StopAttack.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
 }
 
-void WaterBottleHandler::OnApplicationPause(bool paused) {
-    if (!paused) return;
+void WaterBottleHandler::OnSave() {
     SaveLoadManager::SetWaterBottleLevel(_currentLevel);
     SaveSpecialUpgradeInfo();
-}
-
-void WaterBottleHandler::OnApplicationQuit() {
-    OnApplicationPause(true);
 }
 
 void WaterBottleHandler::UpgradeItem() {

@@ -53,8 +53,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnSave() override;
 
     // --- IUpgradable ---
     /// Applies the tier at the current level and moves up one level; does nothing at the highest level.

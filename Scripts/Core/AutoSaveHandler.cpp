@@ -1,0 +1,43 @@
+#include "Scripts/Core/AutoSaveHandler.h"
+
+#include "Platform/Core/Engine.h"
+#include "Scripts/Core/SaveLoadManager.h"
+
+#include <cstdio>
+
+namespace Harvest {
+
+void AutoSaveHandler::Awake() {
+    _playTime = SaveLoadManager::GetPlayTime();
+}
+
+void AutoSaveHandler::Update() {
+    float deltaTime = Platform::Time::DeltaTime();
+    _playTime += deltaTime;
+    _sinceSave += deltaTime;
+    if (printSaveTrace) {
+        std::printf("play %.6f\n", _playTime);
+        std::fflush(stdout);
+    }
+    // The first save comes on the first frame, once every component has loaded its values: the store
+    // then holds every key, and later saves only change values, which allocates nothing. A millisecond
+    // of slack lets frame times that add up to the interval with float rounding save on that frame.
+    if (_hasSaved && _sinceSave + 1e-3f < interval) return;
+    Platform::Engine::Current().Save();
+    if (printSaveTrace) {
+        std::printf("saved %.9g %d %d %d %d %d\n", static_cast<double>(SaveLoadManager::GetPlayTime()),
+                    SaveLoadManager::GetGoldAmount(), SaveLoadManager::GetEggplantAmount(),
+                    SaveLoadManager::GetTomatoAmount(), SaveLoadManager::GetWheatAmount(),
+                    SaveLoadManager::GetCornAmount());
+        std::fflush(stdout);
+    }
+}
+
+// Every save round restarts the interval, whether it came from here, a pause or the quit.
+void AutoSaveHandler::OnSave() {
+    SaveLoadManager::SetPlayTime(static_cast<float>(_playTime));
+    _sinceSave = 0;
+    _hasSaved = true;
+}
+
+} // namespace Harvest

@@ -1,0 +1,373 @@
+// Kill harness: starts the headless autoplay on one progress store again and again and kills it with
+// SIGKILL at a random moment of each run (seeded), then checks what a player would find at the next
+// start: SQLite's integrity check passes, the next start does not move the store aside, and the stored
+// progress is no older than the save interval (the game prints its play time every frame and the stamp
+// and counts of every steady save; the store holds the stamp of its last save).
+// Prints "kill_runs: N", "kill_failures: F" (runs with a failed check), "kill_max_age_s: X" and
+// "kill_in_save: W" (kills that came while a save was running); exits 1 when a check failed.
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <poll.h>
+#include <random>
+#include <set>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string harvest;
+    fs::path content;
+    fs::path work;
+    int runs = 20;
+    unsigned seed = 1;
+    double maxWaitSeconds = 1.5;
+    std::optional<double> interval; // replaces the content's save interval
+    double frameTime = 1.0 / 60.0;
+};
+
+/// One steady save as the game printed it.
+struct SavedLine {
+    float stamp = 0;
+    int counts[5] = {};
+};
+
+/// What a killed run printed before it died.
+struct RunTrace {
+    std::optional<double> lastPlay;
+    std::vector<SavedLine> saves;
+};
+
+/// What the store file holds, read from a copy so the game's next start sees the file as it was left.
+struct StoreState {
+    bool exists = false;
+    std::string integrity;
+    std::optional<float> stamp;
+    int counts[5] = {};
+};
+
+constexpr const char* CountKeys[5] = {"GoldAmount", "EggplantAmount", "TomatoAmount", "WheatAmount",
+                                      "CornAmount"};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string name = argv[i];
+        std::string value = argv[i + 1];
+        if (name == "--harvest")
+            o.harvest = value;
+        else if (name == "--content")
+            o.content = value;
+        else if (name == "--work")
+            o.work = value;
+        else if (name == "--runs")
+            o.runs = std::stoi(value);
+        else if (name == "--seed")
+            o.seed = static_cast<unsigned>(std::stoul(value));
+        else if (name == "--max-wait")
+            o.maxWaitSeconds = std::stod(value);
+        else if (name == "--interval")
+            o.interval = std::stod(value);
+        else
+            return false;
+    }
+    return !o.harvest.empty() && !o.content.empty() && !o.work.empty() && o.runs > 0;
+}
+
+void ParseLine(const std::string& line, RunTrace& trace) {
+    if (line.rfind("play ", 0) == 0) {
+        trace.lastPlay = std::strtod(line.c_str() + 5, nullptr);
+    } else if (line.rfind("saved ", 0) == 0) {
+        SavedLine saved;
+        if (std::sscanf(line.c_str() + 6, "%f %d %d %d %d %d", &saved.stamp, &saved.counts[0],
+                        &saved.counts[1], &saved.counts[2], &saved.counts[3], &saved.counts[4]) == 6)
+            trace.saves.push_back(saved);
+    }
+}
+
+// Reads everything available on `fd` into `pending`, handing every complete line to the trace.
+// Returns false at the end of the stream.
+bool ReadLines(int fd, std::string& pending, RunTrace& trace) {
+    char buffer[8192];
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) return errno == EINTR || errno == EAGAIN;
+    if (got == 0) return false;
+    pending.append(buffer, static_cast<std::size_t>(got));
+    std::size_t start = 0;
+    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
+        ParseLine(pending.substr(start, end - start), trace);
+    pending.erase(0, start);
+    return true;
+}
+
+/// Starts the game with its standard output on a pipe and its standard error in `errorFile`.
+pid_t StartGame(const Options& o, const std::vector<std::string>& extraArgs, const fs::path& store,
+                const fs::path& content, const fs::path& errorFile, unsigned gameSeed, int& outFd) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::setenv("HARVEST_SAVE_TRACE", "1", 1);
+        ::setenv("HARVEST_CONTENT_DIR", content.c_str(), 1);
+        std::vector<std::string> args = {o.harvest,
+                                         "--headless",
+                                         "--autoplay",
+                                         "--save",
+                                         store.string(),
+                                         "--seed",
+                                         std::to_string(gameSeed)};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(o.harvest.c_str(), argv.data());
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    outFd = fds[0];
+    return pid;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+StoreState ReadStore(const fs::path& store, const fs::path& scratch) {
+    StoreState state;
+    if (!fs::exists(store)) return state;
+    state.exists = true;
+    // A copy with its journal: opening it may roll a killed transaction back, which must happen to the
+    // game's own file only when the game starts.
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / "copy.db";
+    fs::copy_file(store, copy);
+    for (const char* suffix : {"-journal", "-wal"})
+        if (fs::exists(store.string() + suffix))
+            fs::copy_file(store.string() + suffix, copy.string() + suffix);
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        state.integrity = std::string("cannot open: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return state;
+    }
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
+        state.integrity = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    else
+        state.integrity = sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            if (key == "PlayTime") state.stamp = static_cast<float>(sqlite3_column_double(rows, 1));
+            for (int i = 0; i < 5; ++i)
+                if (key == CountKeys[i]) state.counts[i] = sqlite3_column_int(rows, 1);
+        }
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return state;
+}
+
+bool MovedAsideFiles(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    return false;
+}
+
+// The failures a start of the game may report about the store in its standard error.
+std::string StoreComplaint(const fs::path& errorFile) {
+    std::string text = ReadText(errorFile);
+    for (const char* sign : {"moved it to", "cannot save", "cannot read", "not a valid store"}) {
+        std::size_t at = text.find(sign);
+        if (at != std::string::npos) {
+            std::size_t begin = text.rfind('\n', at);
+            begin = begin == std::string::npos ? 0 : begin + 1;
+            return text.substr(begin, text.find('\n', at) - begin);
+        }
+    }
+    return {};
+}
+
+fs::path PrepareContent(const Options& o) {
+    if (!o.interval) return o.content;
+    const fs::path copy = o.work / "content";
+    fs::remove_all(copy);
+    fs::copy(o.content, copy, fs::copy_options::recursive);
+    nlohmann::json tuning = nlohmann::json::parse(ReadText(copy / "tuning.json"));
+    tuning["save"]["interval"] = *o.interval;
+    std::ofstream(copy / "tuning.json") << tuning.dump(2);
+    return copy;
+}
+
+double IntervalOf(const fs::path& content) {
+    return nlohmann::json::parse(ReadText(content / "tuning.json"))["save"]["interval"].get<double>();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseOptions(argc, argv, o)) {
+        std::fprintf(stderr,
+                     "usage: kill_harness --harvest PATH --content DIR --work DIR [--runs N] [--seed N] "
+                     "[--max-wait SECONDS] [--interval SECONDS]\n");
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    // Starts from a new game; only what the harness itself makes in the folder is removed.
+    fs::create_directories(o.work);
+    for (const auto& entry : fs::directory_iterator(o.work))
+        if (entry.path().filename().string().rfind("progress.db", 0) == 0) fs::remove(entry.path());
+    for (const char* name : {"check", "content", "stderr.txt"})
+        fs::remove_all(o.work / name);
+    const fs::path content = PrepareContent(o);
+    const double interval = IntervalOf(content);
+    // A save lands on the first frame at or past the interval, and the kill may come up to a frame after
+    // the last play time printed; the stamp is a float.
+    const double allowedAge = interval + 2 * o.frameTime + 0.01;
+    const fs::path store = o.work / "progress.db";
+    const fs::path errors = o.work / "stderr.txt";
+    std::mt19937 random(o.seed);
+    std::uniform_real_distribution<double> wait(0.0, o.maxWaitSeconds);
+
+    std::set<int> failedRuns;
+    double maxAge = 0;
+    int inSave = 0; // kills that came while a save was running
+    auto fail = [&](int run, const std::string& what) {
+        failedRuns.insert(run);
+        std::fprintf(stderr, "kill run %d: %s\n", run, what.c_str());
+    };
+
+    for (int run = 0; run < o.runs; ++run) {
+        const StoreState before = ReadStore(store, o.work / "check");
+        const double startStamp = before.stamp.value_or(0.f);
+        int fd = -1;
+        pid_t pid = StartGame(o, {}, store, content, errors, o.seed + static_cast<unsigned>(run), fd);
+        if (pid < 0) {
+            fail(run, "cannot start the game");
+            break;
+        }
+        RunTrace trace;
+        std::string pending;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait(random));
+        bool open = true;
+        bool exitedEarly = false;
+        while (open) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd poll{fd, POLLIN, 0};
+            if (::poll(&poll, 1, static_cast<int>(left.count())) > 0) open = ReadLines(fd, pending, trace);
+        }
+        if (!open) exitedEarly = true;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        while (open)
+            open = ReadLines(fd, pending, trace);
+        ::close(fd);
+
+        if (exitedEarly || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            fail(run, "the game ended before it was killed: " + ReadText(errors));
+            continue;
+        }
+        if (std::string complaint = StoreComplaint(errors); !complaint.empty())
+            fail(run, "the start complained about the store left by the run before: " + complaint);
+        if (MovedAsideFiles(o.work)) {
+            fail(run, "the store was moved aside");
+            break;
+        }
+
+        // The frame that printed the last play time was due to save (the first frame always is) and
+        // never reported the save: the kill came during that save or just after it.
+        if (trace.lastPlay &&
+            (trace.saves.empty() || *trace.lastPlay - trace.saves.back().stamp >= interval - 1e-3))
+            ++inSave;
+        const StoreState after = ReadStore(store, o.work / "check");
+        if (!after.exists) {
+            if (before.exists) fail(run, "the store file is gone");
+            continue;
+        }
+        if (after.integrity != "ok") {
+            fail(run, "integrity check: " + after.integrity);
+            continue;
+        }
+        const double stamp = after.stamp.value_or(0.f);
+        const double killedBy = trace.lastPlay.value_or(startStamp) + o.frameTime;
+        const double age = killedBy - stamp;
+        maxAge = std::max(maxAge, age);
+        char line[256];
+        if (age > allowedAge) {
+            std::snprintf(line, sizeof line,
+                          "stored progress is %.3f s old at the kill (stamp %.3f), more than %.3f", age,
+                          stamp, allowedAge);
+            fail(run, line);
+        }
+        if (stamp > killedBy + 0.01) {
+            std::snprintf(line, sizeof line, "stored stamp %.3f is later than the kill (%.3f)", stamp,
+                          killedBy);
+            fail(run, line);
+        }
+        if (!trace.saves.empty() && after.stamp.value_or(0.f) < trace.saves.back().stamp) {
+            std::snprintf(line, sizeof line, "the save at %.3f was reported but the store holds %.3f",
+                          trace.saves.back().stamp, stamp);
+            fail(run, line);
+        }
+        // The save the store holds, if the run reported it, must be there whole: one transaction.
+        for (const SavedLine& saved : trace.saves) {
+            if (!after.stamp || saved.stamp != *after.stamp) continue;
+            if (!std::equal(std::begin(saved.counts), std::end(saved.counts), std::begin(after.counts)))
+                fail(run, "the store holds the stamp of a save but not all of its counts");
+        }
+    }
+
+    // The start after the last kill: a normal run of a few frames that must find the store as it was left.
+    if (fs::exists(store)) {
+        int fd = -1;
+        pid_t pid = StartGame(o, {"--frames", "3"}, store, content, errors, o.seed, fd);
+        RunTrace trace;
+        std::string pending;
+        while (pid > 0 && ReadLines(fd, pending, trace)) {
+        }
+        int status = 0;
+        if (pid > 0) ::waitpid(pid, &status, 0);
+        if (fd >= 0) ::close(fd);
+        if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail(o.runs, "the start after the last kill failed: " + ReadText(errors));
+        else if (std::string complaint = StoreComplaint(errors); !complaint.empty())
+            fail(o.runs, "the start after the last kill complained about the store: " + complaint);
+        if (MovedAsideFiles(o.work)) fail(o.runs, "the store was moved aside after the last kill");
+    }
+
+    std::printf("kill_runs: %d\nkill_failures: %zu\nkill_max_age_s: %.3f\nkill_in_save: %d\n", o.runs,
+                failedRuns.size(), maxAge, inSave);
+    return failedRuns.empty() ? 0 : 1;
+}
