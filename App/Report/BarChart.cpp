@@ -16,7 +16,7 @@ std::string BarChart::Svg() const {
     ValueBounds values;
     for (const Bar& bar : bars)
         values.Add(bar.value);
-    AxisScale scale = AxisScale::Of(values, 5);
+    AxisScale scale = AxisScale::Of(values, 5, true, wholeNumbers ? 1 : 0);
     double right = width - Right;
     double bottom = Top + RowHeight * static_cast<double>(std::max<std::size_t>(bars.size(), 1));
     int height = static_cast<int>(bottom + Bottom);

@@ -20,6 +20,8 @@ struct BarChart {
     /// What the bars count, with its unit ("deaths").
     std::string xLabel;
     std::vector<Bar> bars;
+    /// The values are whole numbers: no ticks between them.
+    bool wholeNumbers = false;
     int width = 900;
 
     /// The chart as one <svg> element; its height grows with the bars.

@@ -21,7 +21,7 @@ void ValueBounds::Add(std::span<const double> values) {
         Add(value);
 }
 
-AxisScale AxisScale::Of(const ValueBounds& bounds, int ticks, bool fromZero) {
+AxisScale AxisScale::Of(const ValueBounds& bounds, int ticks, bool fromZero, double smallestStep) {
     double low = bounds.Empty() ? 0 : bounds.Low();
     double high = bounds.Empty() ? 1 : bounds.High();
     if (fromZero) {
@@ -47,6 +47,7 @@ AxisScale AxisScale::Of(const ValueBounds& bounds, int ticks, bool fromZero) {
     constexpr double Slack = 1e-6;
     double normalised = raw / magnitude - Slack;
     double step = (normalised <= 1 ? 1 : normalised <= 2 ? 2 : normalised <= 5 ? 5 : 10) * magnitude;
+    if (std::isfinite(smallestStep)) step = std::max(step, smallestStep);
     AxisScale scale{std::floor(low / step + Slack) * step, std::ceil(high / step - Slack) * step, step};
     if (!std::isfinite(scale.low) || !std::isfinite(scale.high) || scale.high <= scale.low) return {};
     return scale;

@@ -31,7 +31,9 @@ struct AxisScale {
 
     /// About `ticks` ticks over the bounds (0 to 1 when they are empty), with zero inside the range
     /// when `fromZero` is set. A range of one value is widened around it.
-    static AxisScale Of(const ValueBounds& bounds, int ticks = 5, bool fromZero = true);
+    /// A step below `smallestStep` is raised to it (1 for values that are whole numbers, such as levels).
+    static AxisScale Of(const ValueBounds& bounds, int ticks = 5, bool fromZero = true,
+                        double smallestStep = 0);
 
     /// The pixel of `value` on an axis running from `pixelLow` (at `low`) to `pixelHigh` (at `high`);
     /// values outside the range are clamped to its ends, a value that is not finite maps to `pixelLow`.

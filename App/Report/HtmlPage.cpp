@@ -18,7 +18,7 @@ th, td { padding: 5px 12px; border: 1px solid #e0d9c8; text-align: left; }
 th { background: #ece6d6; font-weight: 600; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
 svg.chart { display: block; max-width: 100%; height: auto; background: #fffdf8; border: 1px solid #e0d9c8;
-  border-radius: 6px; }
+  border-radius: 6px; margin-bottom: 8px; }
 svg text { font-family: "DejaVu Sans", Verdana, sans-serif; fill: #3b3a35; }
 svg .tick { font-size: 11px; fill: #6d695e; }
 svg .label, svg .row-label { font-size: 12px; }

@@ -138,7 +138,11 @@ std::string LineChart::Svg() const {
     for (const ChartMarker& marker : markers)
         xs.Add(marker.x);
 
-    Frame f{AxisScale::Of(xs, 10), AxisScale::Of(ys, 5, yFromZero), Left, width - Right, Top,
+    Frame f{AxisScale::Of(xs, 10),
+            AxisScale::Of(ys, 5, yFromZero, wholeNumbers ? 1 : 0),
+            Left,
+            width - Right,
+            Top,
             height - Bottom};
     std::string out;
     Svg::Open(out, width, height, yLabel + " over simulated minutes");
@@ -153,7 +157,7 @@ std::string LineChart::Svg() const {
 
     std::vector<LegendEntry> entries;
     for (const ChartBand& band : bands)
-        entries.push_back({band.name, band.colour});
+        entries.push_back({band.name, band.colour, false, false, true});
     for (const ChartLine& line : lines)
         entries.push_back({line.name, line.colour, line.dashed});
     entries.insert(entries.end(), markerLegend.begin(), markerLegend.end());

@@ -53,6 +53,8 @@ struct LineChart {
     double xEnd = 0;
     /// The vertical axis starts at zero (or below it for negative values).
     bool yFromZero = true;
+    /// The values are whole numbers (levels, counts): no ticks between them.
+    bool wholeNumbers = false;
     std::vector<ChartLine> lines;
     std::vector<ChartBand> bands;
     std::vector<ChartMarker> markers;

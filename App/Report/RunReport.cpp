@@ -35,7 +35,7 @@ void AddLands(HtmlPage& page, const BalanceRecord& record) {
             row.note = "open at start";
         else if (land.openedAt)
             row.marks.push_back({*land.openedAt / 60.0, Palette::Land,
-                                 land.key + " opened at " + FormatMinutes(land.openedAt)});
+                                 land.key + " opened at " + FormatMinutes(land.openedAt), 0});
         else
             row.note = "not opened";
         timeline.rows.push_back(std::move(row));
@@ -50,16 +50,21 @@ void AddEconomy(HtmlPage& page, const BalanceRecord& record) {
                                     [](const BalanceSample& s) { return s.resources[0]; }));
     page.Chart("Gold held", gold.Svg());
 
-    LineChart produce("pieces held", Minutes(record));
-    for (std::size_t kind = 1; kind < ResourceNames.size(); ++kind)
+    // One short chart per kind: four sawtooths of gathering and selling on one chart hide each other.
+    for (std::size_t kind = 1; kind < ResourceNames.size(); ++kind) {
+        LineChart produce(std::string(ResourceNames[kind]) + " held", Minutes(record));
+        produce.height = 190;
+        produce.wholeNumbers = true;
         produce.lines.push_back(SampleLine(record, ResourceNames[kind], Palette::Resources[kind],
                                            [kind](const BalanceSample& s) { return s.resources[kind]; }));
-    page.Chart("Produce held", produce.Svg());
+        page.Chart(kind == 1 ? "Produce held" : "", produce.Svg());
+    }
 }
 
 void AddPlayer(HtmlPage& page, const BalanceRecord& record) {
     page.Section("Player", "player");
     LineChart level("player level", Minutes(record));
+    level.wholeNumbers = true;
     level.lines.push_back(SampleLine(
         record, "level", Palette::Level, [](const BalanceSample& s) { return s.level; }, true));
     for (const LevelUp& up : record.levelUps)
@@ -93,6 +98,7 @@ void AddPlayer(HtmlPage& page, const BalanceRecord& record) {
 void AddTools(HtmlPage& page, const BalanceRecord& record) {
     page.Section("Tools", "tools");
     LineChart tools("tool level", Minutes(record));
+    tools.wholeNumbers = true;
     for (std::size_t tool = 0; tool < ToolNames.size(); ++tool)
         tools.lines.push_back(SampleLine(
             record, ToolNames[tool], Palette::Tools[tool],

@@ -39,24 +39,35 @@ std::vector<LegendEntry> RunLegend(const std::vector<BalanceRecord>& records) {
 // opening so the page reads like the course of the game.
 void AddLands(HtmlPage& page, const std::vector<BalanceRecord>& records) {
     page.Section("Lands", "lands");
+    struct Land {
+        TimelineRow row;
+        std::vector<std::string> cells;
+        int opened = 0;
+    };
     std::vector<std::string> keys;
-    std::map<std::string, TimelineRow> rows;
-    std::map<std::string, int> opened;
+    std::map<std::string, Land> lands;
     for (std::size_t i = 0; i < records.size(); ++i)
-        for (const LandOpening& land : records[i].lands) {
-            auto [row, added] = rows.try_emplace(land.key, TimelineRow{land.key, {}, {}});
-            if (added) keys.push_back(land.key);
-            if (!land.openedAt) continue;
-            ++opened[land.key];
-            std::string when =
-                land.openAtStart ? "open at start" : "opened at " + FormatMinutes(land.openedAt);
-            row->second.marks.push_back(
-                {*land.openedAt / 60.0, Palette::Run(i), RunName(records[i]) + ": " + land.key + " " + when});
+        for (const LandOpening& opening : records[i].lands) {
+            auto [entry, added] = lands.try_emplace(opening.key);
+            Land& land = entry->second;
+            if (added) {
+                keys.push_back(opening.key);
+                land.row.label = opening.key;
+                land.cells.assign(records.size() + 1, "\u2013");
+                land.cells[0] = opening.key;
+            }
+            if (!opening.openedAt) continue;
+            ++land.opened;
+            std::string when = opening.openAtStart ? "open at start" : FormatMinutes(opening.openedAt);
+            land.cells[i + 1] = when;
+            land.row.marks.push_back({*opening.openedAt / 60.0, Palette::Run(i),
+                                      RunName(records[i]) + ": " + opening.key + " " +
+                                          (opening.openAtStart ? when : "opened at " + when),
+                                      static_cast<int>(i)});
         }
     auto earliest = [&](const std::string& key) {
-        const auto& marks = rows.at(key).marks;
         double first = 1e300;
-        for (const TimelineMark& mark : marks)
+        for (const TimelineMark& mark : lands.at(key).row.marks)
             first = std::min(first, mark.x);
         return first;
     };
@@ -65,25 +76,33 @@ void AddLands(HtmlPage& page, const std::vector<BalanceRecord>& records) {
 
     TimelineChart timeline;
     timeline.xEnd = LongestMinutes(records);
+    timeline.lanes = static_cast<int>(records.size());
     timeline.legend = RunLegend(records);
+    std::vector<std::string> header{"Land"};
+    for (const BalanceRecord& record : records)
+        header.push_back(RunName(record));
+    std::vector<std::vector<std::string>> table;
     for (const std::string& key : keys) {
-        TimelineRow& row = rows.at(key);
-        row.note = std::to_string(opened[key]) + " of " + std::to_string(records.size()) + " opened";
-        timeline.rows.push_back(std::move(row));
+        Land& land = lands.at(key);
+        land.row.note = std::to_string(land.opened) + " of " + std::to_string(records.size()) + " opened";
+        timeline.rows.push_back(std::move(land.row));
+        table.push_back(std::move(land.cells));
     }
     page.Chart("When each land opened, per seed", timeline.Svg());
+    page.Table(header, table);
 }
 
 // Lowest, median and highest over the runs at each sample; runs line up by sample (one per simulated
-// second), and a run that ended sooner stops counting at its end.
+// second), and a run that ended sooner stops counting at its end. `wholeSteps`: whole-number values (levels)
+// drawn in steps.
 template <typename Read>
 void AddSpread(HtmlPage& page, const std::vector<BalanceRecord>& records, const std::string& heading,
-               const std::string& yLabel, const char* colour, Read read, bool stepped) {
+               const std::string& yLabel, const char* colour, Read read, bool wholeSteps) {
     std::size_t longest = 0;
     for (const BalanceRecord& record : records)
         longest = std::max(longest, record.samples.size());
     ChartBand band{"lowest to highest", colour, {}, {}, {}};
-    ChartLine median{"median", colour, {}, stepped, false};
+    ChartLine median{"median", colour, {}, wholeSteps, false};
     std::vector<double> values;
     for (std::size_t k = 0; k < longest; ++k) {
         values.clear();
@@ -102,6 +121,7 @@ void AddSpread(HtmlPage& page, const std::vector<BalanceRecord>& records, const 
         median.points.push_back({seconds / 60.0, middle});
     }
     LineChart chart(yLabel, LongestMinutes(records));
+    chart.wholeNumbers = wholeSteps;
     chart.bands.push_back(std::move(band));
     chart.lines.push_back(std::move(median));
     page.Chart(heading, chart.Svg());
@@ -110,6 +130,7 @@ void AddSpread(HtmlPage& page, const std::vector<BalanceRecord>& records, const 
 void AddDeaths(HtmlPage& page, const std::vector<BalanceRecord>& records) {
     page.Section("Deaths", "deaths");
     BarChart bars("deaths");
+    bars.wholeNumbers = true;
     for (std::size_t i = 0; i < records.size(); ++i)
         bars.bars.push_back(
             {RunName(records[i]), static_cast<double>(records[i].deaths.size()), Palette::Run(i)});

@@ -68,7 +68,10 @@ void Legend(std::string& out, const std::vector<LegendEntry>& entries, double ri
     out += "<g class=\"legend\">\n";
     for (const LegendEntry& entry : entries) {
         std::string colour = Colour(entry.colour);
-        if (entry.dot) {
+        if (entry.area) {
+            out += "<rect x=\"" + Px(x) + "\" y=\"" + Px(y - 10) + "\" width=\"" + Px(Swatch) +
+                   "\" height=\"12\" fill=\"" + colour + "\" opacity=\"0.35\"/>\n";
+        } else if (entry.dot) {
             out += "<circle cx=\"" + Px(x + Swatch / 2) + "\" cy=\"" + Px(y - 4) + "\" r=\"4.5\" fill=\"" +
                    colour + "\"/>\n";
         } else {

@@ -9,12 +9,13 @@
 namespace HarvestReport {
 
 /// One entry of a chart's legend: a colour swatch and its name; `dashed` draws the swatch as a dashed
-/// line, `dot` as a dot.
+/// line, `dot` as a dot, `area` as a shaded box.
 struct LegendEntry {
     std::string name;
     std::string colour;
     bool dashed = false;
     bool dot = false;
+    bool area = false;
 };
 
 namespace Svg {

@@ -1,6 +1,7 @@
 # Runs the bot headless for one simulated minute on two seeds with --report and --report-data, checks
-# that each page is one self-contained HTML page with its charts, then merges the data with
-# harvest-balance and checks that the merged page has both seeds' land rows.
+# that sampling allocates nothing frame by frame and that each page is one self-contained HTML page
+# with its charts, then merges the data with harvest-balance and checks that the merged page has both
+# seeds' land rows.
 # -DHARVEST=path -DMERGE=path -DSCRATCH=dir
 
 function(check_page path)
@@ -34,10 +35,14 @@ foreach(seed 1 2)
     set(data ${SCRATCH}/seed-${seed}.json)
     file(REMOVE ${save} ${page} ${data})
     execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 3600 --seed ${seed} --save ${save}
-                            --report ${page} --report-data ${data}
-                    RESULT_VARIABLE code ERROR_VARIABLE err)
+                            --report ${page} --report-data ${data} --stats
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT code EQUAL 0)
         message(FATAL_ERROR "the run of seed ${seed} exited with ${code}: ${err}")
+    endif()
+    # Sampling for the report appends to storage reserved before the first frame.
+    if(NOT out MATCHES "allocs_per_frame=0.00")
+        message(FATAL_ERROR "the run of seed ${seed} allocated during its frames: ${out}")
     endif()
     check_page(${page} "<svg" "id=\"lands\"" "id=\"economy\"" "Gold held" "Produce held" "Farm2"
                "<td class=\"n\">${seed}</td>")

@@ -112,7 +112,7 @@ TEST(Charts, LabelsFromTheGameAreEscaped) {
     line.lines.push_back({"<b>wheat</b>", "red\" onload=\"x", {{0, 1}, {1, 2}}, false, false});
     line.markers.push_back({0.5, "#000", "sickle: <sharp>"});
     TimelineChart timeline;
-    timeline.rows.push_back({"Farm\"<2>", {{1, "#3d7a2a", "opened & done"}}, "not <opened>"});
+    timeline.rows.push_back({"Farm\"<2>", {{1, "#3d7a2a", "opened & done", 0}}, "not <opened>"});
     BarChart bars("deaths");
     bars.bars.push_back({"seed <1>", NaN, "#123456"});
     for (const std::string& svg : {line.Svg(), timeline.Svg(), bars.Svg()}) {
