@@ -72,25 +72,24 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-std::string FormatNumber(double value, int decimals) {
+std::string FormatNumber(double value, int decimals, bool trim) {
     if (!std::isfinite(value)) return "\u2013";
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : decimals > 6 ? 6 : decimals, value);
     std::string out = text;
-    if (out.find('.') != std::string::npos) {
+    if (trim && out.find('.') != std::string::npos) {
         while (out.back() == '0')
             out.pop_back();
         if (out.back() == '.') out.pop_back();
     }
-    if (out == "-0") out = "0";
+    // A negative value that rounds to zero shows as zero.
+    if (out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
 }
 
 std::string FormatMinutes(std::optional<double> seconds) {
     if (!seconds || !std::isfinite(*seconds)) return "\u2013";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f min", *seconds / 60.0);
-    return text;
+    return FormatNumber(*seconds / 60.0, 1, false) + " min";
 }
 
 } // namespace HarvestReport

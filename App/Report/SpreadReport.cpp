@@ -59,7 +59,8 @@ void AddLands(HtmlPage& page, const std::vector<BalanceRecord>& records) {
             if (!opening.openedAt) continue;
             ++land.opened;
             std::string when = opening.openAtStart ? "open at start" : FormatMinutes(opening.openedAt);
-            land.cells[i + 1] = when;
+            // The table's header names the unit, so its cells hold the bare minutes.
+            land.cells[i + 1] = opening.openAtStart ? when : FormatNumber(*opening.openedAt / 60.0, 1, false);
             land.row.marks.push_back({*opening.openedAt / 60.0, Palette::Run(i),
                                       RunName(records[i]) + ": " + opening.key + " " +
                                           (opening.openAtStart ? when : "opened at " + when),
@@ -78,7 +79,7 @@ void AddLands(HtmlPage& page, const std::vector<BalanceRecord>& records) {
     timeline.xEnd = LongestMinutes(records);
     timeline.lanes = static_cast<int>(records.size());
     timeline.legend = RunLegend(records);
-    std::vector<std::string> header{"Land"};
+    std::vector<std::string> header{"Land (minutes)"};
     for (const BalanceRecord& record : records)
         header.push_back(RunName(record));
     std::vector<std::vector<std::string>> table;

@@ -43,6 +43,8 @@ TEST(HtmlText, NumbersDropTrailingZerosAndShowADashForNaN) {
     EXPECT_EQ(FormatNumber(12.50, 1), "12.5");
     EXPECT_EQ(FormatNumber(3.0, 2), "3");
     EXPECT_EQ(FormatNumber(-0.04, 1), "0");
+    EXPECT_EQ(FormatNumber(-0.04, 1, false), "0.0");
+    EXPECT_EQ(FormatNumber(2, 1, false), "2.0");
     EXPECT_EQ(FormatNumber(NaN), "\u2013");
     EXPECT_EQ(FormatMinutes(90.0), "1.5 min");
     EXPECT_EQ(FormatMinutes(std::nullopt), "\u2013");
