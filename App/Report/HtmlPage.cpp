@@ -13,9 +13,9 @@ h1 { font-size: 26px; margin: 8px 0 2px; color: #3d5a1e; }
 h2 { font-size: 19px; margin: 34px 0 8px; padding-bottom: 4px; border-bottom: 2px solid #d9d2c0; }
 h3 { font-size: 15px; margin: 18px 0 6px; color: #55524a; }
 p.subtitle { margin: 0 0 18px; color: #6d695e; }
-table { border-collapse: collapse; background: #fffdf8; margin: 6px 0 12px; display: block; max-width: 100%;
+table { border-collapse: collapse; margin: 6px 0 12px; display: block; max-width: 100%;
   overflow-x: auto; }
-th, td { padding: 5px 12px; border: 1px solid #e0d9c8; text-align: left; }
+th, td { padding: 5px 12px; border: 1px solid #e0d9c8; text-align: left; background: #fffdf8; }
 th { background: #ece6d6; font-weight: 600; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
 svg.chart { display: block; max-width: 100%; height: auto; background: #fffdf8; border: 1px solid #e0d9c8;
