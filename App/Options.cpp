@@ -30,6 +30,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_option("--replay", options.replayPath, "play back recorded pointer input");
     app.add_option("--dump-state", options.dumpStatePath,
                    "write the game state as JSON at exit (- for stdout)");
+    app.add_option("--report", options.reportPath,
+                   "after the run, write the balance report: one self-contained HTML page");
+    app.add_option("--report-data", options.reportDataPath,
+                   "after the run, write the balance report's data as JSON (merged by harvest-balance)");
     app.add_flag("--stats", options.stats, "print one last line of frame statistics");
     try {
         app.parse(argc, argv);

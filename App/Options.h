@@ -21,6 +21,8 @@ struct Options {
     std::string recordPath;
     std::string replayPath;
     std::string dumpStatePath;
+    std::string reportPath;
+    std::string reportDataPath;
     bool stats = false;
 };
 

@@ -1,6 +1,7 @@
 #include "App/Runner.h"
 
 #include "App/FrameStats.h"
+#include "App/ReportRun.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
@@ -82,6 +83,7 @@ int Run(const Options& options) {
     std::signal(SIGTERM, OnStopSignal);
     Platform::Log::SetEchoLevel(Platform::LogType::Warning);
     Platform::Random::Seed(options.seed);
+    if (ReportRun::Wanted(options) && !ReportRun::CheckOutputs(options)) return 2;
 
     Harvest::GameContent content;
     try {
@@ -135,6 +137,8 @@ int Run(const Options& options) {
 
     constexpr float HeadlessFrameTime = 1.f / 60.f;
     FrameStats stats;
+    std::optional<ReportRun> report;
+    if (ReportRun::Wanted(options)) report.emplace(options);
     long long frame = 0;
     auto last = std::chrono::steady_clock::now();
     while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
@@ -146,6 +150,7 @@ int Run(const Options& options) {
         if (bot) bot->Step(*scripted);
         engine.Frame(desktop ? wall : HeadlessFrameTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
+        if (report) report->Step(engine);
         ++frame;
     }
 
@@ -161,6 +166,7 @@ int Run(const Options& options) {
         }
     }
     if (!options.dumpStatePath.empty() && !WriteDump(engine, options.dumpStatePath)) exitCode = 1;
+    if (report && !report->Write(engine)) exitCode = 1;
     engine.Quit();
     if (!options.recordPath.empty() && !input.SaveRecording(options.recordPath)) exitCode = 1;
     if (options.stats) std::printf("%s\n", stats.Line(desktop ? desktop->DrawCalls() : 0).c_str());
