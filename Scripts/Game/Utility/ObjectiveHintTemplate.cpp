@@ -33,7 +33,7 @@ ObjectiveHint& BuildObjectiveHint(Engine& engine, const Tuning& tuning) {
         hint.sellPrices[static_cast<std::size_t>(kind)] = tuning.Of(kind).drop.sellPrice;
 
     GameObject& arrow = engine.CreateObject("Arrow", &root.transform());
-    AddArrowPieces(arrow, hint, tuning.hint.outlineColor, 1.18f, 0.f);
+    AddArrowPieces(arrow, hint, tuning.hint.outlineColor, 1.25f, 0.f);
     AddArrowPieces(arrow, hint, tuning.hint.color, 1.f, 0.04f);
     arrow.SetActive(false);
     hint.arrow = &arrow.transform();

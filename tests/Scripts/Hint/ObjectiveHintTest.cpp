@@ -112,8 +112,8 @@ TEST_F(HintScene, TheArrowLiesBesideTheFarmerTowardTheTargetAndHidesWhenItHasNot
     Settle();
     EXPECT_EQ(hint->Visibility(), 1.f) << "resumed";
 
-    // Behind the crop, out of the sickle's reach: the farmer is there.
-    player->transform().SetPosition(CropPosition + Vector3{0, 0, 2});
+    // Just behind the crop, out of the sickle's reach: the farmer is there.
+    player->transform().SetPosition(CropPosition + Vector3{0, 0, tuning.hint.arriveDistance - 0.3f});
     Settle();
     EXPECT_EQ(hint->Current().kind, ObjectiveKind::Crop);
     EXPECT_EQ(hint->Visibility(), 0.f) << "at the target";
