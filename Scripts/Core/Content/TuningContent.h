@@ -39,7 +39,7 @@ struct PlayerTuning {
 /// How the normal framing keeps a second point (the hint's target) in view beside the player.
 struct KeepInViewTuning {
     /// Largest share of the way from the player toward the point that the look point moves.
-    float blend = 0.5f;
+    float blend = 0.4f;
     /// Ground distances from the player: up to `nearRange` the point counts fully, beyond `farRange`
     /// not at all, and in between less and less.
     float nearRange = 16.f;
