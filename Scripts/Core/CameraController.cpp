@@ -1,7 +1,9 @@
 #include "Scripts/Core/CameraController.h"
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,22 @@
 namespace Harvest {
 
 using namespace Platform;
+
+namespace {
+
+// Halvings of the search for the smallest pull-back and the longest look shift: far finer than a pixel.
+constexpr int SearchSteps = 12;
+
+// Whether `point` shows within `margin` of the half screen of a camera at `eye` turned by `rotation`.
+bool InView(const Camera& camera, Vector3 eye, Quaternion rotation, Vector3 point, float margin) {
+    Vector3 local = glm::inverse(rotation) * (point - eye);
+    if (local.z <= camera.nearClip) return false;
+    float tanY = std::tan(camera.fieldOfView * 0.5f * Math::Deg2Rad) * margin * local.z;
+    float tanX = tanY * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return std::abs(local.x) <= tanX && std::abs(local.y) <= tanY;
+}
+
+} // namespace
 
 void CameraController::Start() {
     _mainCamera = Camera::Main();
@@ -27,9 +45,70 @@ void CameraController::LateUpdate() {
     // While the camera is still turning, a new one-second turn toward the framing starts every frame.
     if (std::abs(Math::Dot(self.Rotation(), rotation)) <= 0.999999f) Tween::LocalRotate(self, rotation, 1.f);
 
+    if (paused) {
+        _lookShift = Vector3{0};
+        _pullBack = 1.f;
+    } else {
+        Vector3 shift{0};
+        float pullBack = 1.f;
+        FramingGoal(*camera, followed->Position(), offset, rotation, shift, pullBack);
+        float ease = std::clamp(keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
+        _lookShift += (shift - _lookShift) * ease;
+        _pullBack += (pullBack - _pullBack) * ease;
+    }
+
     float t = std::clamp(speed * Time::DeltaTime(), 0.f, 1.f);
     Vector3 p = self.Position();
-    self.SetPosition(p + (followed->Position() + offset - p) * t);
+    self.SetPosition(p + (followed->Position() + _lookShift + offset * _pullBack - p) * t);
+}
+
+void CameraController::FramingGoal(const Camera& camera, Vector3 followed, Vector3 offset,
+                                   Quaternion rotation, Vector3& shift, float& pullBack) const {
+    if (!KeepInView || !Math::IsFinite(*KeepInView) || !Math::IsFinite(followed)) return;
+    const Vector3 point = *KeepInView;
+    const KeepInViewTuning& limits = keepInView;
+    const Vector3 toPoint = VectorExtentions::X0Z(point - followed);
+    const float distance = glm::length(toPoint);
+    // Full weight up to the near range, none beyond the far range, and a linear fade between.
+    float weight = distance <= limits.nearRange ? 1.f
+                   : distance >= limits.farRange
+                       ? 0.f
+                       : (limits.farRange - distance) / (limits.farRange - limits.nearRange);
+    if (weight <= 0.f) return;
+
+    const Vector3 fullShift = toPoint * (limits.blend * weight);
+    auto fits = [&](Vector3 lookShift, float pull, bool withPoint) {
+        Vector3 eye = followed + lookShift + offset * pull;
+        return InView(camera, eye, rotation, followed, limits.margin) &&
+               (!withPoint || InView(camera, eye, rotation, point, limits.margin));
+    };
+
+    // The smallest pull-back that shows both, or the largest allowed when none does.
+    float pull = limits.maxPullBack;
+    if (fits(fullShift, 1.f, true)) {
+        pull = 1.f;
+    } else if (fits(fullShift, limits.maxPullBack, true)) {
+        float low = 1.f, high = limits.maxPullBack;
+        for (int i = 0; i < SearchSteps; ++i) {
+            float middle = (low + high) * 0.5f;
+            (fits(fullShift, middle, true) ? high : low) = middle;
+        }
+        pull = high;
+    }
+    pull = 1.f + (pull - 1.f) * weight;
+
+    // Never lose the player: shorten the look shift until the player is in view.
+    float share = 1.f;
+    if (!fits(fullShift, pull, false)) {
+        float low = 0.f, high = 1.f;
+        for (int i = 0; i < SearchSteps; ++i) {
+            float middle = (low + high) * 0.5f;
+            (fits(fullShift * middle, pull, false) ? low : high) = middle;
+        }
+        share = low;
+    }
+    shift = fullShift * share;
+    pullBack = pull;
 }
 
 } // namespace Harvest

@@ -20,6 +20,7 @@
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottlePools.h"
+#include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
@@ -48,6 +49,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     follow.pausedFollowOffset = view.pausedFollowOffset;
     follow.pausedFollowRotation = view.pausedFollowRotation;
     follow.pausedCameraFollowSpeed = view.pausedFollowSpeed;
+    follow.keepInView = view.keepInView;
 
     GameObject& light = engine.CreateObject("Sun");
     light.transform().SetEulerAngles({52, -35, 0});
@@ -92,6 +94,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     player.GetComponent<PlayerController>()->spawnPosition = spawn;
     follow.target = &player.transform();
     camera.transform().SetPosition(spawn + view.followOffset);
+    BuildObjectiveHint(engine, content.tuning);
 }
 
 } // namespace Harvest

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
+#include "Scripts/Game/Utility/ObjectiveHint.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 namespace Harvest {
@@ -125,6 +126,15 @@ nlohmann::json DumpSounds(const Platform::Engine& engine) {
     return out;
 }
 
+// Where the objective hint points; no position when it points nowhere.
+nlohmann::json DumpHint(const ObjectiveHint& hint) {
+    const Objective& target = hint.Current();
+    nlohmann::json out{{"target", ObjectiveName(target.kind)}, {"shown", hint.Visibility() > 0.f}};
+    const Platform::Vector3 p = target.position;
+    out["position"] = target.kind == ObjectiveKind::None ? nlohmann::json() : nlohmann::json{p.x, p.y, p.z};
+    return out;
+}
+
 } // namespace
 
 nlohmann::json DumpState(const Platform::Engine& engine) {
@@ -148,6 +158,7 @@ nlohmann::json DumpState(const Platform::Engine& engine) {
     state["crops"] = DumpCrops(engine, ResourceHandler::I.Get());
     state["sounds"] = DumpSounds(engine);
     if (const UIManager* ui = UIManager::I.Get()) state["panel"] = ui->ActivePanelName();
+    if (const ObjectiveHint* hint = ObjectiveHint::I.Get()) state["hint"] = DumpHint(*hint);
     return state;
 }
 

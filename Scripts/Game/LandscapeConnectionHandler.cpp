@@ -58,6 +58,13 @@ int LandscapeConnectionHandler::Owed(Item item) const {
     return this->*Entry(item).count;
 }
 
+long long LandscapeConnectionHandler::TotalOwed() const {
+    long long total = 0;
+    for (Item item : AllItems)
+        if (IsNeeded(item)) total += std::max(Owed(item), 0);
+    return total;
+}
+
 int& LandscapeConnectionHandler::Count(Item item) {
     return this->*Entry(item).count;
 }

@@ -95,6 +95,8 @@ public:
     bool IsNeeded(Item item) const;
     /// What is still owed of the item (0 or less once paid; meaningful only when it is needed).
     int Owed(Item item) const;
+    /// Everything still owed over the items of the price, gold and produce alike; paid items count 0.
+    long long TotalOwed() const;
     /// The item's key in the store, appended to `landscapeKey`.
     static const std::string& KeyOf(Item item);
     /// Time the player has stood in the area during this visit.

@@ -34,6 +34,14 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.pausedFollowRotation = node.Vector3("pausedFollowRotation");
     t.pausedFollowSpeed = node.Number("pausedFollowSpeed", 0.f, 1000.f);
     t.fieldOfView = node.Number("fieldOfView", 10.f, 120.f);
+    ContentNode keep = node.Child("keepInView");
+    t.keepInView.blend = keep.Number("blend", 0.f, 1.f);
+    t.keepInView.nearRange = keep.Number("nearRange", 0.f, 1000.f);
+    t.keepInView.farRange = keep.Number("farRange", 0.f, 1000.f);
+    if (t.keepInView.farRange < t.keepInView.nearRange) keep.Fail("farRange", "must not be below nearRange");
+    t.keepInView.maxPullBack = keep.Number("maxPullBack", 1.f, 5.f);
+    t.keepInView.margin = keep.Number("margin", 0.1f, 1.f);
+    t.keepInView.easeSpeed = keep.Number("easeSpeed", 0.f, 1000.f);
     return t;
 }
 
@@ -174,6 +182,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.waterBottle = ReadWaterBottle(root.Child("waterBottle"));
     tuning.enemies = ReadEnemies(root.Child("enemies"));
     tuning.save = ReadSave(root.Child("save"));
+    tuning.hint = ReadHintTuning(root.Child("hint"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;
     for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/EnemyTuning.h"
+#include "Scripts/Core/Content/HintTuning.h"
 #include "Scripts/Core/Content/LandTuning.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
@@ -35,6 +36,22 @@ struct PlayerTuning {
     PlayerRegenerationTuning regeneration;
 };
 
+/// How the normal framing keeps a second point (the hint's target) in view beside the player.
+struct KeepInViewTuning {
+    /// Largest share of the way from the player toward the point that the look point moves.
+    float blend = 0.4f;
+    /// Ground distances from the player: up to `nearRange` the point counts fully, beyond `farRange`
+    /// not at all, and in between less and less.
+    float nearRange = 16.f;
+    float farRange = 26.f;
+    /// Largest factor on the follow offset when the camera pulls back to fit both.
+    float maxPullBack = 1.4f;
+    /// Share of the half screen, from its centre, that the player and the point are kept within.
+    float margin = 0.8f;
+    /// How quickly the look point and the pull-back follow their goals, per second.
+    float easeSpeed = 2.5f;
+};
+
 struct CameraTuning {
     Platform::Vector3 followOffset{0, 20, -15};
     Platform::Vector3 followRotation{52, 0, 0};
@@ -43,6 +60,7 @@ struct CameraTuning {
     Platform::Vector3 pausedFollowRotation{40, 0, 0};
     float pausedFollowSpeed = 3.f;
     float fieldOfView = 45.f;
+    KeepInViewTuning keepInView;
 };
 
 /// The heads-up display: the resource bars that slide in on change and hide after an interval, the
@@ -162,6 +180,7 @@ struct Tuning {
     WaterBottleTuning waterBottle;
     EnemyTuning enemies;
     SaveTuning save;
+    HintTuning hint;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };

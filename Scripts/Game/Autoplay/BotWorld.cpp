@@ -77,21 +77,14 @@ const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& e
     return best;
 }
 
-int BotWorld::TotalOwed(const LandscapeConnectionHandler& land) {
-    int total = 0;
-    for (auto item : LandscapeConnectionHandler::AllItems)
-        if (land.IsNeeded(item)) total += std::max(land.Owed(item), 0);
-    return total;
-}
-
 const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel) const {
     const LandscapeConnectionHandler* next = nullptr;
-    int cheapest = std::numeric_limits<int>::max();
+    long long cheapest = std::numeric_limits<long long>::max();
     for (const auto& entry : _lands) {
         const LandscapeConnectionHandler* land = entry.Get();
         if (!land || land->IsOpen() || !land->gameObject().ActiveInHierarchy()) continue;
         if (land->isLevelNeededForUnlock && playerLevel < land->minimumLevelToUnlock) continue;
-        int owed = TotalOwed(*land);
+        long long owed = land->TotalOwed();
         if (owed < cheapest) {
             cheapest = owed;
             next = land;

@@ -32,8 +32,6 @@ public:
 
     /// Whether the land with this key is open; a land the bot has not seen counts as closed.
     bool IsLandOpen(const std::string& key) const;
-    /// Everything still owed on a land, gold included.
-    static int TotalOwed(const LandscapeConnectionHandler& land);
 
 private:
     struct Crop {

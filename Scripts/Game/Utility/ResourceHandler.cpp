@@ -123,15 +123,16 @@ void ResourceHandler::Show(Resource resource) const {
 
 // --- selling ---
 
+int ResourceHandler::SellDropCount(int count) const {
+    int dropCount = count / std::max(sellDivider, 1);
+    if (dropCount == 0 && count >= 1) dropCount = 1;
+    return dropCount;
+}
+
 bool ResourceHandler::StartSelling() {
-    const int divider = std::max(sellDivider, 1);
     bool sold = false;
-    for (ProduceKind kind : AllProduceKinds) {
-        int count = Amount(Of(kind));
-        int dropCount = count / divider;
-        if (dropCount == 0 && count >= 1) dropCount = 1;
-        sold |= SellStock(kind, dropCount);
-    }
+    for (ProduceKind kind : AllProduceKinds)
+        sold |= SellStock(kind, SellDropCount(Amount(Of(kind))));
     if (!sold) return false;
 
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();

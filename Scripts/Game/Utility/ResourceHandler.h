@@ -47,6 +47,9 @@ public:
     /// and throws its sell drops from the player. True if anything was put up for sale; false (and
     /// nothing else happens) when there is nothing to sell.
     bool StartSelling();
+    /// Sell drops' worth that a stock of `count` sells for: one per `sellDivider`, at least one for any
+    /// stock, none for a stock of 0 or less. Each is paid its kind's sell price.
+    int SellDropCount(int count) const;
 
     /// Throws `spawnCount` unlock drops of a kind from the player: a land payment's show, carrying
     /// nothing and changing no count. A count of 0 or less throws none.

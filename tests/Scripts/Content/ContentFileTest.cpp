@@ -106,6 +106,8 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
         {"bytes that are not text", Reader::Tuning, std::string("\x7f\x9b\xff\x00\x1b[31m", 9),
          "not valid JSON"},
         {"empty file", Reader::Level, "", "not valid JSON"},
+        {"camera range that ends before it starts", Reader::Tuning,
+         Tuning("\"farRange\": 26", "\"farRange\": 10"), "camera.keepInView.farRange"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

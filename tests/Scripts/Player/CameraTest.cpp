@@ -1,6 +1,8 @@
 #include "Platform/Render/Camera.h"
 
+#include "Platform/Render/Screen.h"
 #include "Scripts/Core/CameraController.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
 #include "Support/GameFixture.h"
@@ -53,6 +55,44 @@ TEST_F(CameraFollow, ThePausedFramingIsReachedAndLeftTheSameWay) {
     StepSeconds(1.2f);
     EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 10, -10)), 0, 1e-3);
     EXPECT_NEAR(std::abs(Math::Dot(follow->transform().Rotation(), Math::Euler(45, 0, 0))), 1.f, 1e-4);
+}
+
+TEST_F(CameraFollow, OnAPortraitScreenTheShippedFramingKeepsThePlayerAndANearTargetInView) {
+    Screen::SetSize(540, 960);
+    const CameraTuning shipped =
+        LoadTuningFile(std::string(HARVEST_TEST_CONTENT_DIR) + "/tuning.json").camera;
+    follow->followOffset = shipped.followOffset;
+    follow->followRotation = shipped.followRotation;
+    follow->cameraFollowSpeed = shipped.followSpeed;
+    follow->keepInView = shipped.keepInView;
+    Camera& camera = *follow->GetComponent<Camera>();
+    camera.fieldOfView = shipped.fieldOfView;
+    auto onScreen = [&](Vector3 world) {
+        Vector3 p = camera.WorldToScreenPoint(world);
+        return p.z > 0 && p.x >= 0 && p.x <= 540 && p.y >= 0 && p.y <= 960;
+    };
+
+    const Vector3 farmer{5, 0, -3};
+    target->SetPosition(farmer);
+    // Ahead, behind, to either side, diagonally and close by.
+    const Vector3 offsets[] = {{0, 0, 15},  {0, 0, -10}, {13, 0, 0}, {-14, 0, 0},
+                               {-9, 0, 11}, {10, 0, -8}, {1, 0, 1}};
+    for (Vector3 offset : offsets) {
+        follow->KeepInView = farmer + offset;
+        StepSeconds(4.f);
+        EXPECT_TRUE(onScreen(farmer)) << Math::ToString(offset);
+        EXPECT_TRUE(onScreen(farmer + offset)) << Math::ToString(offset);
+    }
+    // A target far away is left out: the plain framing, the player in the middle.
+    follow->KeepInView = farmer + Vector3{60, 0, 0};
+    StepSeconds(6.f);
+    EXPECT_NEAR(glm::distance(CameraPosition(), farmer + shipped.followOffset), 0, 1e-2);
+    // The paused framing ignores it.
+    follow->KeepInView = farmer + Vector3{8, 0, 8};
+    follow->ShouldApplyPausedFollow = true;
+    follow->pausedCameraFollowSpeed = 100;
+    Step();
+    EXPECT_NEAR(glm::distance(CameraPosition(), farmer + follow->pausedFollowOffset), 0, 1e-4);
 }
 
 TEST_F(CameraFollow, AMissingTargetSwitchesFollowingOff) {
