@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the benchmarks; ends with one "name: value" line per figure.
 # The rendering figures need a display: under no display the benchmarks run inside xvfb-run.
+# HARVEST_SKIP_SOAK=1 leaves out the soak, which plays four simulated hours.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 harvest_install_dependencies
 harvest_build release harvest_bench >&2
+
+# The benchmarks.
 bench=./build/release/bench/harvest_bench
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
+else
+    "$bench" "$@"
 fi
-exec "$bench" "$@"
+
+# The soak: peak memory after ten simulated minutes and after four hours.
+if [ "${HARVEST_SKIP_SOAK:-0}" != 1 ]; then
+    scripts/soak.sh
+fi
