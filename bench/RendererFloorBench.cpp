@@ -2,8 +2,8 @@
 // the desktop backend (logic, physics, user interface, rendering) beside the same scene's geometry drawn
 // by a minimal GL loop with no engine, no game and no UI (RendererFloor), in alternating rounds of the
 // same run so that a busy machine slows both alike. Reports game_frame_ms, renderer_floor_ms, their ratio
-// renderer_overhead_ratio (goal at most 1.25) and first_level_fps_540x960. Needs a display (bench.sh
-// runs it under xvfb-run); without one it is skipped.
+// renderer_overhead_ratio (goal at most 1.25), first_level_fps_540x960 and both frames' draw calls. Needs a
+// display (bench.sh runs it under xvfb-run); without one it is skipped.
 #include "Platform/Core/Engine.h"
 #include "Platform/Desktop/DesktopBackend.h"
 #include "Platform/Input/ScriptedPointer.h"
@@ -53,12 +53,13 @@ void RendererOverheadOnTheFirstLevel(benchmark::State& state) {
     content.tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
-    Harvest::GameManager::OnStartGame();
     auto gameFrame = [&] {
         backend->PumpEvents(engine);
         engine.Frame(1.f / 60.f);
         glFinish();
     };
+    gameFrame(); // the scene starts and shows its main menu
+    Harvest::GameManager::OnStartGame();
     for (int i = 0; i < 120; ++i)
         gameFrame(); // warm-up: the panels have faded in, buffers are at their size
 
@@ -73,12 +74,13 @@ void RendererOverheadOnTheFirstLevel(benchmark::State& state) {
 
     double gameMilliseconds = 0, floorMilliseconds = 0;
     std::int64_t rounds = 0;
+    int floorDrawCalls = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         gameFrame();
         gameMilliseconds += Milliseconds(start);
         start = std::chrono::steady_clock::now();
-        floor.DrawFrame();
+        floorDrawCalls = floor.DrawFrame();
         glFinish();
         floorMilliseconds += Milliseconds(start);
         ++rounds;
@@ -89,6 +91,9 @@ void RendererOverheadOnTheFirstLevel(benchmark::State& state) {
     state.counters["renderer_floor_ms"] = bare;
     state.counters["renderer_overhead_ratio"] = game / bare;
     state.counters["first_level_fps_540x960"] = 1000.0 / game;
+    // The game's draws are the floor's plus the user interface's.
+    state.counters["game_draw_calls"] = backend->DrawCalls();
+    state.counters["renderer_floor_draw_calls"] = floorDrawCalls;
     Harvest::GameManager::ResetForNewRun();
 }
 BENCHMARK(RendererOverheadOnTheFirstLevel)->Unit(benchmark::kMillisecond)->Iterations(300);
