@@ -69,14 +69,6 @@ bool WriteDump(const Platform::Engine& engine, const std::string& path) {
     return true;
 }
 
-// Content and recordings are read whole at the start: a FIFO without a writer would hold the start for
-// ever, and a folder or a device is no file. A missing path goes on to fail where it is opened.
-bool IsIrregularFile(const std::string& path) {
-    std::error_code error;
-    auto status = std::filesystem::status(path, error);
-    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
-
 // A headless replay runs each frame under the screen size and the application pause its recorded
 // frame saw; the window owns both when a replay plays in it.
 void FollowRecordedFrame(Platform::Engine& engine, const Platform::FrameConditions& recorded, bool& paused) {
@@ -105,18 +97,10 @@ int Run(const Options& options) {
 
     Harvest::GameContent content;
     try {
-        const std::string levelPath = ResolveLevelPath(options.level);
-        const std::string tuningPath = (ContentDirectory() / "tuning.json").string();
-        for (const std::string& path : {levelPath, tuningPath})
-            if (IsIrregularFile(path)) throw Harvest::ContentError(path, "", "not a regular file");
-        content.levels = Harvest::LoadLevelFile(levelPath);
-        content.tuning = Harvest::LoadTuningFile(tuningPath);
+        content.levels = Harvest::LoadLevelFile(ResolveLevelPath(options.level));
+        content.tuning = Harvest::LoadTuningFile((ContentDirectory() / "tuning.json").string());
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
-        return 2;
-    }
-    if (!options.replayPath.empty() && IsIrregularFile(options.replayPath)) {
-        std::fprintf(stderr, "harvest: --replay %s: not a regular file\n", options.replayPath.c_str());
         return 2;
     }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Platform {
@@ -38,6 +39,14 @@ bool InputSystem::SaveRecording(const std::string& path) const {
 }
 
 bool InputSystem::LoadReplay(const std::string& path) {
+    // Only a regular file is opened: a FIFO without a writer would hold the start for ever, and a
+    // folder or a device is no recording.
+    std::error_code statusError;
+    auto status = std::filesystem::status(path, statusError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Log::Error("Input recording " + path + ": is not a regular file");
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         Log::Error("Cannot read the input recording " + path);

@@ -30,7 +30,8 @@ public:
     /// Writes the recorded frames as text, one line per frame; false (and a log line) on failure.
     bool SaveRecording(const std::string& path) const;
     /// Plays a recording back instead of the source, frame by frame; false (and a log line) when the
-    /// file is missing or malformed. After its last frame the pointer rests, released.
+    /// file is missing, not a regular file (a FIFO is never opened) or malformed. After its last frame
+    /// the pointer rests, released.
     bool LoadReplay(const std::string& path);
     /// The recorded conditions of the coming frame, while a replay of the current format has frames
     /// left; null otherwise. The app runs the frame under them.

@@ -199,8 +199,12 @@ TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
         std::filesystem::remove(path);
     }
 
-    InputScene scene;
-    LogCapture log;
-    EXPECT_FALSE(scene.input->LoadReplay(TempFile("missing.txt").string()));
-    EXPECT_EQ(log.lines.size(), 1u);
+    for (const std::filesystem::path& path :
+         {TempFile("missing.txt"), std::filesystem::temp_directory_path()}) {
+        SCOPED_TRACE(path.string());
+        InputScene scene;
+        LogCapture log;
+        EXPECT_FALSE(scene.input->LoadReplay(path.string()));
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }
