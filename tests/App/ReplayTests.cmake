@@ -8,5 +8,7 @@ if(XVFB_RUN)
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${CMAKE_BINARY_DIR}/app-tests
                 -DFRAMES=700 -P ${CMAKE_CURRENT_LIST_DIR}/RecordReplayCheck.cmake)
-    set_tests_properties(app.window_recording_replays_headless_to_the_same_state PROPERTIES TIMEOUT 240)
+    # Software GL draws the window on several threads: the test counts as four slots under ctest -j.
+    set_tests_properties(app.window_recording_replays_headless_to_the_same_state PROPERTIES TIMEOUT 240
+                         PROCESSORS 4)
 endif()
