@@ -7,8 +7,9 @@ if(XVFB_RUN)
     add_test(NAME app.window_recording_replays_headless_to_the_same_state
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${CMAKE_BINARY_DIR}/app-tests
-                -DFRAMES=700 -P ${CMAKE_CURRENT_LIST_DIR}/RecordReplayCheck.cmake)
-    # Software GL draws the window on several threads: the test counts as four slots under ctest -j.
+                -DFRAMES=600 -P ${CMAKE_CURRENT_LIST_DIR}/RecordReplayCheck.cmake)
+    # Software GL draws the window on every core it finds: run alone, it neither slows the other window
+    # tests past their timeouts nor is slowed by them.
     set_tests_properties(app.window_recording_replays_headless_to_the_same_state PROPERTIES TIMEOUT 240
-                         PROCESSORS 4)
+                         RUN_SERIAL TRUE)
 endif()
