@@ -70,6 +70,18 @@ bool WriteDump(const Platform::Engine& engine, const std::string& path) {
     return true;
 }
 
+// A headless replay runs each frame under the screen size and the application pause its recorded
+// frame saw; the window owns both when a replay plays in it.
+void FollowRecordedFrame(Platform::Engine& engine, const Platform::FrameConditions& recorded, bool& paused) {
+    if (recorded.screenWidth != Platform::Screen::Width() ||
+        recorded.screenHeight != Platform::Screen::Height())
+        Platform::Screen::SetSize(recorded.screenWidth, recorded.screenHeight);
+    if (recorded.applicationPaused != paused) {
+        paused = recorded.applicationPaused;
+        engine.ApplicationPause(paused);
+    }
+}
+
 void InstallHeadless(Platform::Engine& engine) {
     engine.AddSystem<Platform::InputSystem>(std::make_unique<Platform::ScriptedPointer>());
     engine.AddSystem<Platform::AudioSystem>(std::make_unique<Platform::HeadlessAudioDevice>());
@@ -121,7 +133,12 @@ int Run(const Options& options) {
     Harvest::InstallGameSystems(engine);
 
     auto& input = *engine.GetSystem<Platform::InputSystem>();
-    if (!options.replayPath.empty() && !input.LoadReplay(options.replayPath)) return 2;
+    if (!options.replayPath.empty()) {
+        if (!input.LoadReplay(options.replayPath)) return 2;
+        // The scene is built for the screen the recorded run started with.
+        if (const Platform::FrameConditions* first = input.ReplayConditions(); first && !desktop)
+            Platform::Screen::SetSize(first->screenWidth, first->screenHeight);
+    }
     if (!options.recordPath.empty()) input.StartRecording();
 
     std::optional<Harvest::AutoplayBot> bot;
@@ -141,14 +158,24 @@ int Run(const Options& options) {
     if (ReportRun::Wanted(options)) report.emplace(options);
     long long frame = 0;
     auto last = std::chrono::steady_clock::now();
+    bool replayPaused = false;
     while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
+        // Without --frames a replay ends with its recording.
+        if (input.ReplayEnded() && !options.frames) break;
         if (desktop && !desktop->PumpEvents(engine)) break;
         auto now = std::chrono::steady_clock::now();
         float wall = std::chrono::duration<float>(now - last).count();
         last = now;
+        float deltaTime = desktop ? wall : HeadlessFrameTime;
+        if (const Platform::FrameConditions* recorded = input.ReplayConditions()) {
+            deltaTime = recorded->deltaTime;
+            if (!desktop) FollowRecordedFrame(engine, *recorded, replayPaused);
+        }
+        input.SetFrameConditions({deltaTime, Platform::Screen::Width(), Platform::Screen::Height(),
+                                  desktop ? desktop->ApplicationPaused() : replayPaused});
         stats.BeginFrame();
         if (bot) bot->Step(*scripted);
-        engine.Frame(desktop ? wall : HeadlessFrameTime);
+        engine.Frame(deltaTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
         if (report) report->Step(engine);
         ++frame;

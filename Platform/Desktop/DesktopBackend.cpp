@@ -49,6 +49,10 @@ bool DesktopBackend::PumpEvents(Engine& engine) {
     return _context->PumpEvents(engine);
 }
 
+bool DesktopBackend::ApplicationPaused() const {
+    return _context->ApplicationPaused();
+}
+
 bool DesktopBackend::SaveScreenshot(const std::string& path) const {
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;

@@ -50,6 +50,8 @@ public:
     /// the background pauses the application (engine.ApplicationPause(true)) and coming back resumes
     /// it, once per change; F11 toggles fullscreen; a resize updates Screen with the drawable size.
     bool PumpEvents(Engine& engine);
+    /// Whether the last PumpEvents left the application paused (focus lost, minimised, background).
+    bool ApplicationPaused() const;
     /// Writes the last rendered frame as a PNG; false (and a log line) on failure.
     bool SaveScreenshot(const std::string& path) const;
     /// Draw calls of the last rendered frame.

@@ -30,6 +30,7 @@ public:
     /// Draws the engine's scene, user interface and overlay, then shows the frame.
     void RenderFrame(const Engine& engine);
     bool PumpEvents(Engine& engine);
+    bool ApplicationPaused() const { return _paused; }
     void SetFullscreen(bool fullscreen);
     /// Reads the window and drawable sizes; tells Screen and the pointer when they changed.
     void RefreshSize();

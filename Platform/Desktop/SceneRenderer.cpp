@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Desktop/Shaders.h"
+#include "Platform/Desktop/ShadowFit.h"
 #include "Platform/Render/Light.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
@@ -11,16 +12,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace Platform {
 
 namespace {
 
-constexpr GLsizei ShadowMapSize = 2048;
-// Shadows are drawn for this far along the view; beyond it everything counts as lit.
-constexpr float ShadowDistance = 40.f;
 constexpr std::size_t InstanceFloats = 22;
 
 void SetColor(float out[4], Color c) {
@@ -200,45 +197,6 @@ void SceneRenderer::GatherParticles(const Engine& engine) {
     }
 }
 
-void SceneRenderer::FitShadow(const Camera& camera, Vector3 lightDirection) {
-    // A sphere round the first ShadowDistance units of the view, fixed in size for a given camera so
-    // that, with the centre snapped to whole texels, shadow edges do not crawl as the camera moves.
-    const Transform& t = camera.transform();
-    const float aspect =
-        static_cast<float>(std::max(Screen::Width(), 1)) / static_cast<float>(std::max(Screen::Height(), 1));
-    const float tanHalf = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)) * 0.5f);
-    const float nearD = std::max(camera.nearClip, 0.01f);
-    const float farD = std::clamp(camera.farClip, nearD + 0.1f, ShadowDistance);
-    Vector3 corners[8];
-    int k = 0;
-    for (float d : {nearD, farD})
-        for (float sx : {-1.f, 1.f})
-            for (float sy : {-1.f, 1.f})
-                corners[k++] = t.Position() + t.Forward() * d + t.Right() * (sx * d * tanHalf * aspect) +
-                               t.Up() * (sy * d * tanHalf);
-    Vector3 centre{0};
-    for (const Vector3& c : corners)
-        centre += c / 8.f;
-    float radius = 0;
-    for (const Vector3& c : corners)
-        radius = std::max(radius, glm::length(c - centre));
-    radius = std::ceil(radius);
-
-    Vector3 up = std::fabs(lightDirection.y) > 0.99f ? Math::Forward : Math::Up;
-    const float backOff = radius + 30.f; // room for tall casters between the light and the view
-    Matrix4 view = glm::lookAtLH(centre - lightDirection * backOff, centre, up);
-    Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, backOff + radius);
-    Matrix4 viewProjection = projection * view;
-    Vector4 origin = viewProjection * Vector4(0, 0, 0, 1);
-    const float half = static_cast<float>(ShadowMapSize) * 0.5f;
-    Vector2 texel{origin.x * half, origin.y * half};
-    Vector2 offset = (glm::round(texel) - texel) / half;
-    projection[3][0] += offset.x;
-    projection[3][1] += offset.y;
-    _lightViewProjection = projection * view;
-    _shadowTexelWorld = 2.f * radius / static_cast<float>(ShadowMapSize);
-}
-
 void SceneRenderer::Upload(GLuint buffer, const void* data, std::size_t bytes, std::size_t& capacity) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (bytes > capacity) {
@@ -304,7 +262,11 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         casters += b.casters;
     const bool shadows = light && light->castShadows && casters > 0;
     if (shadows) {
-        FitShadow(*camera, lightDirection);
+        const float aspect = static_cast<float>(std::max(Screen::Width(), 1)) /
+                             static_cast<float>(std::max(Screen::Height(), 1));
+        ShadowFit fit = FitShadow(*camera, aspect, lightDirection, ShadowMapSize, ShadowDistance);
+        _lightViewProjection = fit.lightViewProjection;
+        _shadowTexelWorld = fit.texelWorld;
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
         glViewport(0, 0, ShadowMapSize, ShadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -20,6 +20,11 @@ class ParticleSystem;
 
 class SceneRenderer {
 public:
+    /// Texels along each side of the shadow map.
+    static constexpr int ShadowMapSize = 2048;
+    /// Shadows are drawn this far along the view; beyond it everything counts as lit.
+    static constexpr float ShadowDistance = 40.f;
+
     SceneRenderer() = default;
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -62,7 +67,6 @@ private:
 
     void Gather(const Engine& engine, const Camera& camera);
     void GatherParticles(const Engine& engine);
-    void FitShadow(const Camera& camera, Vector3 lightDirection);
     void Upload(GLuint buffer, const void* data, std::size_t bytes, std::size_t& capacity);
     void PointInstances(std::size_t firstInstance);
 

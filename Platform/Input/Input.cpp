@@ -2,10 +2,8 @@
 
 #include "Platform/Core/Log.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iomanip>
-#include <limits>
-#include <sstream>
 
 namespace Platform {
 
@@ -13,8 +11,8 @@ InputSystem::InputSystem(std::unique_ptr<IPointerSource> source) : _source(std::
 
 void InputSystem::BeginFrame(float) {
     if (_replaying) {
-        if (_replayIndex < _replay.size()) {
-            _state = _replay[_replayIndex++];
+        if (_replayIndex < _replay.frames.size()) {
+            _state = _replay.frames[_replayIndex++].pointer;
         } else {
             bool wasHeld = _state.held;
             _state = {false, wasHeld, false, _state.position};
@@ -22,28 +20,18 @@ void InputSystem::BeginFrame(float) {
     } else if (_source) {
         _source->Poll(_state);
     }
-    if (_recording) _recorded.push_back(_state);
+    if (_recording) _recorded.frames.push_back({_conditions, _state});
 }
 
 void InputSystem::StartRecording() {
     _recording = true;
-    _recorded.clear();
-    _recorded.reserve(1 << 16);
+    _recorded.frames.clear();
+    _recorded.frames.reserve(1 << 16);
 }
 
 bool InputSystem::SaveRecording(const std::string& path) const {
     std::ofstream out(path);
-    if (!out) {
-        Log::Error("Cannot write the input recording to " + path);
-        return false;
-    }
-    // Enough digits that every position reads back as the very same float.
-    out << std::setprecision(std::numeric_limits<float>::max_digits10);
-    out << "harvest-input 1\n";
-    for (const PointerState& s : _recorded)
-        out << s.pressed << ' ' << s.released << ' ' << s.held << ' ' << s.position.x << ' ' << s.position.y
-            << '\n';
-    if (!out) {
+    if (!out || !_recorded.Write(out)) {
         Log::Error("Cannot write the input recording to " + path);
         return false;
     }
@@ -51,35 +39,34 @@ bool InputSystem::SaveRecording(const std::string& path) const {
 }
 
 bool InputSystem::LoadReplay(const std::string& path) {
+    // Only a regular file is opened: a FIFO without a writer would hold the start for ever, and a
+    // folder or a device is no recording.
+    std::error_code statusError;
+    auto status = std::filesystem::status(path, statusError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Log::Error("Input recording " + path + ": is not a regular file");
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         Log::Error("Cannot read the input recording " + path);
         return false;
     }
-    std::string header;
-    std::getline(in, header);
-    if (header != "harvest-input 1") {
-        Log::Error("Not an input recording: " + path);
+    InputRecording recording;
+    std::string error;
+    if (!recording.Read(in, error)) {
+        Log::Error("Input recording " + path + ": " + error);
         return false;
     }
-    std::vector<PointerState> frames;
-    std::string line;
-    int lineNumber = 1;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        std::istringstream fields(line);
-        int pressed, released, held;
-        float x, y;
-        if (!(fields >> pressed >> released >> held >> x >> y) || !Math::IsFinite(Vector3(x, y, 0))) {
-            Log::Error("Input recording " + path + " is malformed at line " + std::to_string(lineNumber));
-            return false;
-        }
-        frames.push_back({pressed != 0, released != 0, held != 0, {x, y}});
-    }
-    _replay = std::move(frames);
+    _replay = std::move(recording);
     _replayIndex = 0;
     _replaying = true;
     return true;
+}
+
+const FrameConditions* InputSystem::ReplayConditions() const {
+    if (!_replaying || !_replay.hasConditions || _replayIndex >= _replay.frames.size()) return nullptr;
+    return &_replay.frames[_replayIndex].conditions;
 }
 
 namespace {

@@ -1,8 +1,10 @@
 // Input: the engine system that reads the pointer at the start of every frame, and the static facade
-// through which the game asks about it. Optionally records every frame's state or replays a recording.
+// through which the game asks about it. Optionally records every frame (the pointer and the frame's
+// conditions that the app hands over) or replays a recording in place of the live source.
 #pragma once
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Input/InputRecording.h"
 #include "Platform/Input/Pointer.h"
 
 #include <memory>
@@ -22,18 +24,28 @@ public:
 
     /// Keeps every frame's state from now on, for SaveRecording.
     void StartRecording();
+    /// What the coming frame sees besides the pointer; the app tells it before every frame, and a
+    /// recording keeps it with the frame's pointer state.
+    void SetFrameConditions(const FrameConditions& conditions) { _conditions = conditions; }
     /// Writes the recorded frames as text, one line per frame; false (and a log line) on failure.
     bool SaveRecording(const std::string& path) const;
     /// Plays a recording back instead of the source, frame by frame; false (and a log line) when the
-    /// file is missing or malformed. After its last frame the pointer rests, released.
+    /// file is missing, not a regular file (a FIFO is never opened) or malformed. After its last frame
+    /// the pointer rests, released.
     bool LoadReplay(const std::string& path);
+    /// The recorded conditions of the coming frame, while a replay of the current format has frames
+    /// left; null otherwise. The app runs the frame under them.
+    const FrameConditions* ReplayConditions() const;
+    /// A replay is loaded and every one of its frames has been played.
+    bool ReplayEnded() const { return _replaying && _replayIndex >= _replay.frames.size(); }
 
 private:
     std::unique_ptr<IPointerSource> _source;
     PointerState _state;
+    FrameConditions _conditions;
     bool _recording = false;
-    std::vector<PointerState> _recorded;
-    std::vector<PointerState> _replay;
+    InputRecording _recorded;
+    InputRecording _replay;
     std::size_t _replayIndex = 0;
     bool _replaying = false;
 };

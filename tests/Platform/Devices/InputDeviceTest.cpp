@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,9 +92,9 @@ TEST(ScriptedPointer, NonFinitePositionsAreIgnored) {
     EXPECT_TRUE(Input::GetPointerDown());
 }
 
-TEST(InputRecording, ReplayReproducesTheRecordedFrames) {
+TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
     std::filesystem::path path = TempFile("replay.txt");
-    std::vector<PointerState> recorded;
+    std::vector<RecordedFrame> recorded;
     {
         InputScene scene;
         scene.input->StartRecording();
@@ -102,12 +103,16 @@ TEST(InputRecording, ReplayReproducesTheRecordedFrames) {
             scene.pointer->MoveTo({100.123456f + i * 3.3333333f, 200.654321f - i * 0.1f});
             if (i == 20) scene.pointer->Release();
             if (i == 25) scene.pointer->Tap({1.0e-3f, 1919.99f});
+            // A window's frame times are uneven; it may be resized or lose focus.
+            FrameConditions conditions{0.0123456789f + i * 1.0e-4f, 540 + (i > 10) * 100, 960,
+                                       i > 15 && i < 18};
+            scene.input->SetFrameConditions(conditions);
             scene.Step();
-            recorded.push_back(scene.input->State());
+            recorded.push_back({conditions, scene.input->State()});
         }
         scene.pointer->Press({7, 7}); // held at the end of the recording
         scene.Step();
-        recorded.push_back(scene.input->State());
+        recorded.push_back({recorded.back().conditions, scene.input->State()});
         ASSERT_TRUE(scene.input->SaveRecording(path.string()));
     }
 
@@ -115,15 +120,52 @@ TEST(InputRecording, ReplayReproducesTheRecordedFrames) {
     ASSERT_TRUE(replay.input->LoadReplay(path.string()));
     replay.pointer->Press({999, 999}); // the live source is not read while replaying
     for (std::size_t i = 0; i < recorded.size(); ++i) {
+        ASSERT_NE(replay.input->ReplayConditions(), nullptr) << "frame " << i;
+        EXPECT_EQ(*replay.input->ReplayConditions(), recorded[i].conditions) << "frame " << i;
+        EXPECT_FALSE(replay.input->ReplayEnded());
         replay.Step();
-        EXPECT_EQ(replay.input->State(), recorded[i]) << "frame " << i;
+        EXPECT_EQ(replay.input->State(), recorded[i].pointer) << "frame " << i;
     }
+    EXPECT_EQ(replay.input->ReplayConditions(), nullptr);
+    EXPECT_TRUE(replay.input->ReplayEnded());
     // After the last frame the finger lifts once where it was, then rests.
     replay.Step();
     EXPECT_EQ(replay.input->State(), (PointerState{false, true, false, {7, 7}}));
     replay.Step();
     EXPECT_EQ(replay.input->State(), (PointerState{false, false, false, {7, 7}}));
     std::filesystem::remove(path);
+}
+
+TEST(InputRecording, ReadsBothFormatsWithEitherLineEnding) {
+    const RecordedFrame first{{0.02f, 540, 960, false}, {true, false, true, {10.5f, 20}}};
+    const RecordedFrame second{{0.5f, 600, 800, true}, {false, true, false, {11, 21.25f}}};
+    struct Case {
+        const char* name;
+        std::string text;
+        bool hasConditions;
+    };
+    const Case cases[] = {
+        {"current, LF", "harvest-input 2\n0.02 540 960 0 1 0 1 10.5 20\n0.5 600 800 1 0 1 0 11 21.25\n",
+         true},
+        {"current, CRLF",
+         "harvest-input 2\r\n0.02 540 960 0 1 0 1 10.5 20\r\n0.5 600 800 1 0 1 0 11 21.25\r\n", true},
+        {"pointer only, CRLF", "harvest-input 1\r\n1 0 1 10.5 20\r\n0 1 0 11 21.25\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        InputRecording recording;
+        std::string error;
+        ASSERT_TRUE(recording.Read(in, error)) << error;
+        EXPECT_EQ(recording.hasConditions, c.hasConditions);
+        ASSERT_EQ(recording.frames.size(), 2u);
+        EXPECT_EQ(recording.frames[0].pointer, first.pointer);
+        EXPECT_EQ(recording.frames[1].pointer, second.pointer);
+        if (c.hasConditions) {
+            EXPECT_EQ(recording.frames[0].conditions, first.conditions);
+            EXPECT_EQ(recording.frames[1].conditions, second.conditions);
+        }
+    }
 }
 
 TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
@@ -133,7 +175,11 @@ TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
     };
     const Case cases[] = {
         {"empty", ""},
-        {"wrong header", "harvest-input 2\n0 0 0 1 1\n"},
+        {"unknown header", "harvest-input 9\n0 0 0 1 1\n"},
+        {"pointer fields only in the current format", "harvest-input 2\n0 0 0 1 1\n"},
+        {"negative frame time", "harvest-input 2\n-0.1 540 960 0 0 0 0 1 1\n"},
+        {"non-finite frame time", "harvest-input 2\ninf 540 960 0 0 0 0 1 1\n"},
+        {"empty screen", "harvest-input 2\n0.02 0 960 0 0 0 0 1 1\n"},
         {"too few fields", "harvest-input 1\n0 0 0 1 1\n1 0 1 5\n"},
         {"not a number", "harvest-input 1\n1 0 1 five 5\n"},
         {"non-finite position", "harvest-input 1\n1 0 1 nan 5\n"},
@@ -153,8 +199,12 @@ TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
         std::filesystem::remove(path);
     }
 
-    InputScene scene;
-    LogCapture log;
-    EXPECT_FALSE(scene.input->LoadReplay(TempFile("missing.txt").string()));
-    EXPECT_EQ(log.lines.size(), 1u);
+    for (const std::filesystem::path& path :
+         {TempFile("missing.txt"), std::filesystem::temp_directory_path()}) {
+        SCOPED_TRACE(path.string());
+        InputScene scene;
+        LogCapture log;
+        EXPECT_FALSE(scene.input->LoadReplay(path.string()));
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }

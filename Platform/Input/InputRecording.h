@@ -1,0 +1,46 @@
+// InputRecording: the text format of a recorded run. Each frame keeps everything from outside the game
+// that the frame saw: its frame time (a window's frame time is the wall clock), the screen size, whether
+// the application was paused (focus lost, minimised) and the primary pointer. Replaying those frames
+// reproduces the run on any backend. Recordings of the first format (pointer only) still load.
+#pragma once
+
+#include "Platform/Input/Pointer.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+/// What a frame saw of the world outside the pointer, before it ran.
+struct FrameConditions {
+    /// Seconds handed to the engine's frame (before the engine's clamp).
+    float deltaTime = 0;
+    /// Screen size in pixels.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    /// The application was paused (in the background, minimised or without focus).
+    bool applicationPaused = false;
+    bool operator==(const FrameConditions&) const = default;
+};
+
+struct RecordedFrame {
+    FrameConditions conditions;
+    PointerState pointer;
+    bool operator==(const RecordedFrame&) const = default;
+};
+
+struct InputRecording {
+    /// False for a recording of the first format, which holds the pointer only.
+    bool hasConditions = true;
+    std::vector<RecordedFrame> frames;
+
+    /// Writes the current format; false when the stream fails.
+    bool Write(std::ostream& out) const;
+    /// Reads either format; line endings may be LF or CRLF. False with a one-line `error` naming the
+    /// line at fault (a bad header, a missing or non-numeric field, a non-finite value, a negative
+    /// frame time or screen size).
+    bool Read(std::istream& in, std::string& error);
+};
+
+} // namespace Platform

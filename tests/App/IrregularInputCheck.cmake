@@ -1,0 +1,21 @@
+# A FIFO, a folder or a device given as a level or a replay is refused at once with exit 2 and one
+# line; a FIFO with no writer must not hold the start. -DHARVEST=path -DSCRATCH=dir
+set(fifo ${SCRATCH}/no-writer.fifo)
+file(REMOVE ${fifo})
+execute_process(COMMAND mkfifo ${fifo} RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "cannot make a FIFO at ${fifo}")
+endif()
+foreach(option --level --replay)
+    foreach(path ${fifo} ${SCRATCH} /dev/null)
+        execute_process(COMMAND ${HARVEST} --headless --frames 1 --save ${SCRATCH}/irregular.db ${option} ${path}
+                        RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+        if(NOT code STREQUAL "2")
+            message(FATAL_ERROR "${option} ${path}: exit '${code}', expected 2\n${out}${err}")
+        endif()
+        if(NOT err MATCHES "^harvest: [^\n]*${path}[^\n]*: is not a regular file\n$")
+            message(FATAL_ERROR "${option} ${path}: expected one line naming the path, got:\n${err}")
+        endif()
+    endforeach()
+endforeach()
+file(REMOVE ${fifo})
