@@ -22,10 +22,15 @@ void GameManager::OnLevelFailed() {
 }
 
 void GameManager::ReloadScene(bool isSuccess) {
+    Platform::Engine& engine = Platform::Engine::Current();
+    // The counts, levels and tools are saved when the application pauses or quits, and the new scene
+    // loads them: without these saving steps a reload would undo everything since the last pause.
+    engine.ApplicationPause(true);
+    engine.ApplicationPause(false);
     if (isSuccess) SaveLoadManager::IncreaseLevel();
     // The reloaded scene starts at its main menu again, so its start control must be able to start play.
     _isGameRunning = false;
-    Platform::Engine::Current().LoadScene(SceneName);
+    engine.LoadScene(SceneName);
 }
 
 } // namespace Harvest

@@ -84,13 +84,14 @@ int BotWorld::TotalOwed(const LandscapeConnectionHandler& land) {
     return total;
 }
 
-const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel) const {
+const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel, const LevelLayout& layout) const {
     const LandscapeConnectionHandler* next = nullptr;
     int cheapest = std::numeric_limits<int>::max();
     for (const auto& entry : _lands) {
         const LandscapeConnectionHandler* land = entry.Get();
         if (!land || land->IsOpen() || !land->gameObject().ActiveInHierarchy()) continue;
         if (land->isLevelNeededForUnlock && playerLevel < land->minimumLevelToUnlock) continue;
+        if (!Reachable(layout, land->transform().Position())) continue;
         int owed = TotalOwed(*land);
         if (owed < cheapest) {
             cheapest = owed;
@@ -105,6 +106,12 @@ bool BotWorld::IsLandOpen(const std::string& key) const {
         if (const LandscapeConnectionHandler* land = entry.Get(); land && land->LandscapeKey() == key)
             return land->IsOpen();
     return false;
+}
+
+bool BotWorld::Reachable(const LevelLayout& layout, Vector3 point) const {
+    for (const LandLayout& land : layout.lands)
+        if (land.Contains(point)) return IsLandOpen(land.key);
+    return true;
 }
 
 const FixedEnemy* BotWorld::NearestEnemy(Vector3 from, float radius) const {
