@@ -88,7 +88,7 @@ int Run(const Options& options) {
                              ? Harvest::LoadPlayOrder((contentDirectory / "playorder.json").string(),
                                                       (contentDirectory / "levels").string())
                              : Harvest::LoadLevelFile(ResolveLevelPath(options.level));
-        content.tuning = Harvest::LoadTuningFile((ContentDirectory() / "tuning.json").string());
+        content.tuning = Harvest::LoadTuningFile((contentDirectory / "tuning.json").string());
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;

@@ -1,9 +1,9 @@
 # The bot finishes the first level: on a fresh store, within forty simulated minutes, it opens every
-# land and the success panel comes up (a headless bot run ends on its win). With -DGO_ON=1 a second run
-# on the same store, as after a quit at the success panel, answers the panel with its next-level
+# land and the success panel comes up (a headless bot run ends on its win). A second run on the same
+# store, as after a quit at the success panel, answers the panel with its next-level
 # control and starts the second level with no less gold, player level and tool levels than the first
 # one earned.
-# -DHARVEST=path -DSCRATCH=dir -DSEED=n [-DGO_ON=1]
+# -DHARVEST=path -DSCRATCH=dir -DSEED=n
 set(save ${SCRATCH}/level-${SEED}.db)
 set(first ${SCRATCH}/level-${SEED}-first.json)
 set(second ${SCRATCH}/level-${SEED}-second.json)
@@ -37,9 +37,6 @@ if(NOT counter EQUAL 0)
     message(FATAL_ERROR "the level counter is ${counter} before the next-level control was used")
 endif()
 message(STATUS "seed ${SEED}: every land open and the success panel up after ${time} s")
-if(NOT GO_ON)
-    return()
-endif()
 
 execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 600 --seed ${SEED} --save ${save}
                         --dump-state ${second}
