@@ -301,6 +301,7 @@ std::size_t LevelIndexFor(int counter, std::size_t count) {
 
 LevelLayout PlayedLevel(const LevelFile& file, int counter) {
     const std::size_t count = file.levels.size();
+    if (count == 0) return {};
     return KeyedForStore(file.levels[LevelIndexFor(counter, count)], RoundOf(counter, count));
 }
 

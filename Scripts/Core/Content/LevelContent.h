@@ -131,7 +131,8 @@ int RoundOf(int counter, std::size_t count);
 /// so no key of one level, or of an earlier round through the levels, opens land in another.
 LevelLayout KeyedForStore(const LevelLayout& layout, int round);
 
-/// The level the stored level `counter` picks from `file`, keyed for the store.
+/// The level the stored level `counter` picks from `file`, keyed for the store; an empty layout when the
+/// file holds none.
 LevelLayout PlayedLevel(const LevelFile& file, int counter);
 
 } // namespace Harvest
