@@ -20,8 +20,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_option("--seed", options.seed, "random seed");
     app.add_option("--save", options.savePath,
                    "progress store file (default: $XDG_DATA_HOME/harvest/progress.db)");
-    app.add_option("--level", options.level,
-                   "level content: a name in Content/levels or a path to a .json file");
+    CLI::Option* level = app.add_option(
+        "--level", options.level,
+        "level content: a name in Content/levels or a path to a .json file (default: the shipped levels in "
+        "the order Content/playorder.json names)");
     app.add_option("--window", window, "window size, WxH (default 540x960)");
     app.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
     app.add_option("--screenshot", options.screenshotPath,
@@ -48,7 +50,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         return 2;
     }
     if (frames >= 0) options.frames = frames;
-    if (options.level.empty()) {
+    if (level->count() > 0 && options.level.empty()) {
         std::fprintf(stderr, "harvest: --level needs a level name or a path to a .json file\n");
         return 2;
     }

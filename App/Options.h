@@ -13,7 +13,8 @@ struct Options {
     bool autoplay = false;
     std::uint32_t seed = 1;
     std::string savePath;
-    std::string level = "meadow";
+    /// A level file's name or path; empty: the shipped levels in their play order.
+    std::string level;
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;

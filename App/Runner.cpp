@@ -16,8 +16,6 @@
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
-#include "Scripts/Core/LevelHandler.h"
-#include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/Autoplay/AutoplayBot.h"
 
@@ -99,8 +97,12 @@ int Run(const Options& options) {
 
     Harvest::GameContent content;
     try {
-        content.levels = Harvest::LoadLevelFile(ResolveLevelPath(options.level));
-        content.tuning = Harvest::LoadTuningFile((ContentDirectory() / "tuning.json").string());
+        const std::filesystem::path contentDirectory = ContentDirectory();
+        content.levels = options.level.empty()
+                             ? Harvest::LoadPlayOrder((contentDirectory / "playorder.json").string(),
+                                                      (contentDirectory / "levels").string())
+                             : Harvest::LoadLevelFile(ResolveLevelPath(options.level));
+        content.tuning = Harvest::LoadTuningFile((contentDirectory / "tuning.json").string());
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;
@@ -143,12 +145,7 @@ int Run(const Options& options) {
 
     std::optional<Harvest::AutoplayBot> bot;
     auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
-    if (options.autoplay && scripted) {
-        const auto& layouts = content.levels.levels;
-        bot.emplace(
-            options.seed,
-            layouts[Harvest::LevelHandler::IndexFor(Harvest::SaveLoadManager::GetLevel(), layouts.size())]);
-    }
+    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels);
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
 
@@ -175,6 +172,8 @@ int Run(const Options& options) {
                                   desktop ? desktop->ApplicationPaused() : replayPaused});
         stats.BeginFrame();
         if (bot) bot->Step(*scripted);
+        // Headless, the bot's run ends on its win: the success panel is up, and the dump shows the time.
+        if (bot && options.headless && bot->HasFinishedLevel()) break;
         engine.Frame(deltaTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
         if (report) report->Step(engine);

@@ -23,13 +23,14 @@ void GameManager::OnLevelFailed() {
 }
 
 void GameManager::ReloadScene(bool isSuccess) {
+    Platform::Engine& engine = Platform::Engine::Current();
     if (isSuccess) SaveLoadManager::IncreaseLevel();
     // The new scene loads its values from the store: what this one holds is saved first, or the play
     // since the last save would be lost.
-    Platform::Engine::Current().Save();
+    engine.Save();
     // The reloaded scene starts at its main menu again, so its start control must be able to start play.
     _isGameRunning = false;
-    Platform::Engine::Current().LoadScene(SceneName);
+    engine.LoadScene(SceneName);
 }
 
 } // namespace Harvest

@@ -14,8 +14,9 @@ public:
     static void OnLevelCompleted();
     /// Raises OnLose, then OnGameEnded.
     static void OnLevelFailed();
-    /// Reloads scene "Game"; after a success the stored level counter goes up by one first. The new scene
-    /// starts at its main menu, and its start control starts play again.
+    /// Saves the progress as a pause of the application does, then reloads scene "Game"; after a success
+    /// the stored level counter goes up by one first. The new scene starts at its main menu, and its
+    /// start control starts play again.
     static void ReloadScene(bool isSuccess);
 
     static bool IsGameRunning() { return _isGameRunning; }

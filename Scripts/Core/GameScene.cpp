@@ -80,15 +80,17 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     GameObject& levelPool = engine.CreateObject("Level Pool");
     auto& levels = managers.AddComponent<LevelHandler>();
     levels.pool = &levelPool.transform();
-    for (const LevelLayout& layout : content.levels.levels)
-        levels.allLevels.push_back(MakeLevelTemplate(layout, content.tuning));
+    levels.completionDelay = content.tuning.lands.levelCompleteDelay;
+    // Each level's lands and piles are keyed by its name and the round through the levels.
+    const auto& layouts = content.levels.levels;
+    const int counter = SaveLoadManager::GetLevel();
+    const int round = layouts.empty() ? 0 : RoundOf(counter, layouts.size());
+    for (const LevelLayout& layout : layouts)
+        levels.allLevels.push_back(MakeLevelTemplate(KeyedForStore(layout, round), content.tuning));
 
     // The player starts on the spawn point of the level the stored counter picks.
-    const auto& layouts = content.levels.levels;
     Vector3 spawn =
-        layouts.empty()
-            ? Vector3{0}
-            : layouts[LevelHandler::IndexFor(SaveLoadManager::GetLevel(), layouts.size())].spawnPoint;
+        layouts.empty() ? Vector3{0} : layouts[LevelHandler::IndexFor(counter, layouts.size())].spawnPoint;
     GameObject& player = engine.Instantiate(MakePlayerTemplate(content.tuning));
     player.transform().SetPosition(spawn);
     player.GetComponent<PlayerController>()->spawnPosition = spawn;

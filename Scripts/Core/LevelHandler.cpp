@@ -1,11 +1,38 @@
 #include "Scripts/Core/LevelHandler.h"
 
 #include "Platform/Core/Engine.h"
+#include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/Level.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Game/LandscapeConnectionHandler.h"
+
+#include <vector>
 
 namespace Harvest {
+
+namespace {
+// While a menu or a respawn holds the game, the completion looks again this often.
+constexpr float PausedRetrySeconds = 0.5f;
+// Room for the lands of a level, so looking at them during play allocates nothing.
+constexpr std::size_t ReservedLands = 64;
+} // namespace
+
+void LevelHandler::Awake() {
+    Singleton::Awake();
+    _lands.reserve(ReservedLands);
+}
+
+void LevelHandler::OnEnable() {
+    GameEvents::OnGameStarted.Subscribe(this, &LevelHandler::OnGameStarted);
+}
+
+void LevelHandler::OnDisable() {
+    GameEvents::OnGameStarted.Unsubscribe(this, &LevelHandler::OnGameStarted);
+}
 
 void LevelHandler::Start() {
     CreateLevel();
@@ -20,9 +47,44 @@ void LevelHandler::CreateLevel() {
 }
 
 std::size_t LevelHandler::IndexFor(int counter, std::size_t count) {
-    // A counter made negative by a damaged store still picks a level in range.
-    long long n = static_cast<long long>(count);
-    return static_cast<std::size_t>(((counter % n) + n) % n);
+    return LevelIndexFor(counter, count);
+}
+
+bool LevelHandler::IsLevelFinished() const {
+    Platform::GameObject* level = _level.Get();
+    if (!level) return false;
+    _lands.clear();
+    level->GetComponentsInChildren(_lands, true);
+    // A level without lands has nothing to finish: it plays on.
+    if (_lands.empty()) return false;
+    for (const LandscapeConnectionHandler* land : _lands)
+        if (!land->IsOpen()) return false;
+    return true;
+}
+
+void LevelHandler::OnLandOpened() {
+    if (IsLevelFinished()) CompleteSoon(completionDelay);
+}
+
+// A level finished in an earlier run (a quit at the success panel) completes as soon as play starts,
+// so the player is never left on a level with nothing to do.
+void LevelHandler::OnGameStarted() {
+    if (IsLevelFinished()) CompleteSoon(completionDelay);
+}
+
+void LevelHandler::CompleteSoon(float delay) {
+    if (_completing) return;
+    _completing = true;
+    StartRoutine(delay, [this] { Complete(); });
+}
+
+void LevelHandler::Complete() {
+    // A level-up screen, the gold panel or a respawn would switch panels under the success panel.
+    if (PauseTracker::IsPaused()) {
+        StartRoutine(PausedRetrySeconds, [this] { Complete(); });
+        return;
+    }
+    GameManager::OnLevelCompleted();
 }
 
 } // namespace Harvest

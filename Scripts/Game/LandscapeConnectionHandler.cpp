@@ -5,6 +5,7 @@
 #include "Platform/Tween/Tween.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
@@ -207,6 +208,8 @@ void LandscapeConnectionHandler::OpenLand() {
     }
     // Without a pop-in to wait for, the way opens at once.
     if (!popping) DeactivateBorders();
+    // The last land of a level finishes it.
+    if (auto* levels = LevelHandler::I.Get()) levels->OnLandOpened();
 }
 
 void LandscapeConnectionHandler::DeactivateBorders() {

@@ -3,7 +3,8 @@
 // the player holds of each item, up to what is still owed, is taken at once and unlock drops burst from
 // the player as the sign of it. What is still owed is stored per land and item at every payment, so a
 // land can be paid off over several visits and restarts; once nothing is owed and the level is high
-// enough, the land opens, is stored as open and pops in, and its fences go.
+// enough, the land opens, is stored as open and pops in, and its fences go; the level handler hears of
+// it, since the last land of a level finishes the level.
 // Depends on GameEvents, SaveLoadManager, the resource ledger, the player controller and the tweens.
 #pragma once
 

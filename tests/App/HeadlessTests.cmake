@@ -32,7 +32,7 @@ add_test(NAME app.corrupt_store_starts_fresh
 # The bot starts the game and runs the farmer away from the spawn point of the shipped level.
 add_test(NAME app.autoplay_leaves_the_spawn_point
     COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DDUMP=${app_scratch}/autoplay.json
-            -DSAVE=${app_scratch}/autoplay.db -DSPAWN_X=0 -DSPAWN_Z=-25 -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayCheck.cmake)
+            -DSAVE=${app_scratch}/autoplay.db -DSPAWN_X=0 -DSPAWN_Z=-37 -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayCheck.cmake)
 
 # A played run: the bot starts, wanders, visits the areas; after warm-up no frame allocates.
 add_test(NAME app.autoplay_frames_allocate_nothing

@@ -9,6 +9,7 @@ LandTuning ReadLandTuning(const ContentNode& node) {
     t.needTimeForUnlock = node.Number("needTimeForUnlock", 0.05f, 60.f);
     t.indicateTransparency = node.Number("indicateTransparency", 0.f, 1.f);
     t.timeToLoot = node.Number("timeToLoot", 0.05f, 60.f);
+    t.levelCompleteDelay = node.Number("levelCompleteDelay", 0.f, 60.f);
     return t;
 }
 

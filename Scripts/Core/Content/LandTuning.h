@@ -1,6 +1,7 @@
 // LandTuning: the timings shared by every land connection and loot pile: how long the player stands at
-// a connection before paying, how far its highlight fades in, and how long the player stands on a loot
-// pile. Read from the "lands" section of Content/tuning.json.
+// a connection before paying, how far its highlight fades in, how long the player stands on a loot
+// pile, and how long the last land of a level pops in before the level is won. Read from the "lands" section
+// of Content/tuning.json.
 #pragma once
 
 namespace Harvest {
@@ -14,6 +15,8 @@ struct LandTuning {
     float indicateTransparency = 0.6f;
     /// Seconds the player must stand on a loot pile.
     float timeToLoot = 1.f;
+    /// Seconds from the last land of a level opening to the success panel.
+    float levelCompleteDelay = 1.5f;
 };
 
 /// Reads and checks the lands' section; fails with a ContentError naming the field.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,14 @@ const std::array<const char*, 14> FixedStoreKeys{
     "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "masterVolume"};
 // What the land connection appends to a land key for the remainder of each item of the price.
 const std::array<const char*, 5> ItemKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
+
+// A level file's name in the play order: no path, so it stays in the levels folder.
+bool IsFileName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
 
 // A name that becomes part of a store key: a letter, then letters and digits.
 bool IsKeyName(const std::string& name) {
@@ -157,6 +166,11 @@ void CheckStartingLand(const ContentNode& node, const LevelLayout& layout) {
 LevelLayout ReadLayout(const ContentNode& node) {
     LevelLayout layout;
     layout.name = node.String("name");
+    // The name heads store keys: no separator in it, and never the loot piles' own head.
+    if (!IsKeyName(layout.name))
+        node.Fail("name", "must be a letter followed by up to 39 letters and digits");
+    if (layout.name.rfind("Loot", 0) == 0)
+        node.Fail("name", "must not begin with \"Loot\" (kept for loot piles)");
     ContentNode ground = node.Child("ground");
     layout.groundSize = ground.Vector2("size");
     if (layout.groundSize.x < 4 || layout.groundSize.y < 4 || layout.groundSize.x > 1000 ||
@@ -225,9 +239,70 @@ LevelFile LoadLevelFile(const std::string& path) {
     if (!json.is_object()) root.Fail("", "must be a JSON object");
     LevelFile file;
     file.path = path;
-    root.ForEach("levels", [&](const ContentNode& level) { file.levels.push_back(ReadLayout(level)); });
+    std::set<std::string> names;
+    root.ForEach("levels", [&](const ContentNode& level) {
+        file.levels.push_back(ReadLayout(level));
+        if (!names.insert(file.levels.back().name).second) level.Fail("name", "is used by another level");
+    });
     if (file.levels.empty()) root.Fail("levels", "must list at least one level");
     return file;
+}
+
+LevelFile LoadPlayOrder(const std::string& orderPath, const std::string& levelsFolder) {
+    nlohmann::json json = LoadContentFile(orderPath);
+    ContentNode root(json, orderPath, "");
+    if (!json.is_object() || !json.contains("levels") || !json["levels"].is_array())
+        root.Fail("levels", "must be a list of level file names");
+    LevelFile order;
+    order.path = orderPath;
+    std::map<std::string, std::string> fileOfLevel;
+    const nlohmann::json& names = json["levels"];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string field = "levels[" + std::to_string(i) + "]";
+        // Plain names only: an entry can never point outside the levels folder.
+        if (!names[i].is_string() || !IsFileName(names[i].get<std::string>()))
+            root.Fail(field, "must be the name of a file in the levels folder, letters, digits, - and _");
+        const std::string name = names[i].get<std::string>();
+        LevelFile file = LoadLevelFile(levelsFolder + "/" + name + ".json");
+        for (LevelLayout& level : file.levels) {
+            if (auto [at, fresh] = fileOfLevel.emplace(level.name, name); !fresh)
+                root.Fail(field,
+                          "holds the level \"" + level.name + "\" that \"" + at->second + "\" holds too");
+            order.levels.push_back(std::move(level));
+        }
+    }
+    if (order.levels.empty()) root.Fail("levels", "must name at least one level file");
+    return order;
+}
+
+int RoundOf(int counter, std::size_t count) {
+    return counter <= 0 ? 0
+                        : static_cast<int>(static_cast<long long>(counter) / static_cast<long long>(count));
+}
+
+LevelLayout KeyedForStore(const LevelLayout& layout, int round) {
+    std::string head = layout.name + ".";
+    if (round > 0) head += std::to_string(round) + ".";
+    LevelLayout keyed = layout;
+    for (LandLayout& land : keyed.lands)
+        land.key = head + land.key;
+    for (EnemyPlacement& enemy : keyed.enemies)
+        if (!enemy.landscapeKey.empty()) enemy.landscapeKey = head + enemy.landscapeKey;
+    for (LootPileLayout& pile : keyed.lootPiles)
+        pile.id = head + pile.id;
+    return keyed;
+}
+
+std::size_t LevelIndexFor(int counter, std::size_t count) {
+    // A counter made negative by a damaged store still picks a level in range.
+    long long n = static_cast<long long>(count);
+    return static_cast<std::size_t>(((counter % n) + n) % n);
+}
+
+LevelLayout PlayedLevel(const LevelFile& file, int counter) {
+    const std::size_t count = file.levels.size();
+    if (count == 0) return {};
+    return KeyedForStore(file.levels[LevelIndexFor(counter, count)], RoundOf(counter, count));
 }
 
 } // namespace Harvest

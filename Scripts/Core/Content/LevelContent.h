@@ -79,6 +79,8 @@ struct LootPileLayout {
 };
 
 struct LevelLayout {
+    /// Names the level; it heads the store keys of the level's lands and loot piles, so that the same
+    /// land key in two levels never shares state. A letter followed by letters and digits.
     std::string name;
     /// Width (x) and depth (z) of the ground in world units, centred on the origin.
     Platform::Vector2 groundSize{40, 60};
@@ -110,5 +112,27 @@ struct LevelFile {
 
 /// Reads and checks a level file; throws ContentError naming the file, the field and the problem.
 LevelFile LoadLevelFile(const std::string& path);
+
+/// Reads the play order (`{"levels": ["meadow", ...]}`, names of files in `levelsFolder`) and the level
+/// files it names, their levels joined in that order. Level names must differ across the files, since
+/// they head the store keys. Throws ContentError naming the file, the field and the problem.
+LevelFile LoadPlayOrder(const std::string& orderPath, const std::string& levelsFolder);
+
+/// The index of the level the stored level `counter` picks among `count` levels (count > 0): the counter
+/// modulo the count.
+std::size_t LevelIndexFor(int counter, std::size_t count);
+
+/// How many times the play order has been gone through before the level `counter` picks, among `count`
+/// levels (count > 0; a negative counter counts as 0).
+int RoundOf(int counter, std::size_t count);
+
+/// `layout` with the keys it gives the store: each land key, the guards' land keys and each loot pile id
+/// headed by the level's name (and, after the first round, the round), "Meadow.Farm2" or "Meadow.2.Farm2",
+/// so no key of one level, or of an earlier round through the levels, opens land in another.
+LevelLayout KeyedForStore(const LevelLayout& layout, int round);
+
+/// The level the stored level `counter` picks from `file`, keyed for the store; an empty layout when the
+/// file holds none.
+LevelLayout PlayedLevel(const LevelFile& file, int counter);
 
 } // namespace Harvest

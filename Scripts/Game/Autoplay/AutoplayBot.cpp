@@ -2,6 +2,8 @@
 
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scripts/Core/LevelHandler.h"
+#include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
@@ -67,8 +69,19 @@ template <typename Tool> int NextPrice(const Tool* tool, bool needsUnlock) {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed, const LevelLayout& layout)
-    : _random(seed ^ 0xb07u), _layout(layout) {
+AutoplayBot::AutoplayBot(std::uint32_t seed, const LevelFile& levels)
+    : _random(seed ^ 0xb07u), _levels(levels) {}
+
+void AutoplayBot::WatchForNewScene() {
+    UIManager* ui = UIManager::I.Get();
+    if (!ui || _scene.Get() == ui) return;
+    _scene = ui;
+    _layout = PlayedLevel(_levels, SaveLoadManager::GetLevel());
+    _world = BotWorld();
+    _phase = Phase::WaitForMenu;
+    _down = false;
+    _holdFrames = _panelFrames = _phaseFrames = 0;
+    _leaveUpgradeRing = false;
     _wander = WanderPoint();
 }
 
@@ -89,11 +102,14 @@ Vector3 AutoplayBot::WanderPoint() {
 
 void AutoplayBot::Step(ScriptedPointer& pointer) {
     Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    WatchForNewScene();
     UIManager* ui = UIManager::I.Get();
     if (_phase == Phase::WaitForMenu) {
         // Tap once the main menu is fully shown and takes touches.
         CanvasGroup* menu = ui ? ui->panels.mainMenu.Get() : nullptr;
         if (menu && menu->interactable && ui->ActivePanel() == menu) {
+            LevelHandler* levels = LevelHandler::I.Get();
+            _startedFinished = levels && levels->IsLevelFinished();
             pointer.Tap(screen * 0.5f);
             _phase = Phase::Farm;
             _holdFrames = 30;
@@ -119,7 +135,7 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
     float health = stats && stats->maxHealth > 0 ? stats->currentHealth / stats->maxHealth : 1.f;
     float alert = _phase == Phase::Farm && health >= HuntHealthShare ? HuntRadius : EnemyAlertRadius;
     if (const FixedEnemy* enemy = _world.NearestEnemy(position, alert);
-        enemy && Reachable(enemy->transform().Position())) {
+        enemy && _world.Reachable(_layout, enemy->transform().Position())) {
         Vector3 toEnemy = enemy->transform().Position() - position;
         toEnemy.y = 0;
         if (glm::length(toEnemy) > 1e-3f) {
@@ -141,6 +157,12 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
     Drag(pointer, _phase == Phase::Shop ? heading : AvoidUpgradeRing(position, heading));
 }
 
+bool AutoplayBot::HasFinishedLevel() const {
+    const UIManager* ui = UIManager::I.Get();
+    const CanvasGroup* success = ui ? ui->panels.success.Get() : nullptr;
+    return !_startedFinished && success && ui->ActivePanel() == success && success->interactable;
+}
+
 bool AutoplayBot::TapWhenReady(ScriptedPointer& pointer, const Button* button) {
     if (!Usable(button) || ++_panelFrames <= PanelLookFrames) return false;
     TapCentre(pointer, *button);
@@ -154,7 +176,8 @@ bool AutoplayBot::AnswerPanels(ScriptedPointer& pointer) {
     CanvasGroup* active = ui->ActivePanel();
     bool toolScreen = active && active == ui->panels.upgrade.Get();
     bool goldPanel = active && active == ui->panels.goldUpgrade.Get();
-    if (!toolScreen && !goldPanel) {
+    bool successPanel = active && active == ui->panels.success.Get();
+    if (!toolScreen && !goldPanel && !successPanel) {
         _panelFrames = 0;
         return false;
     }
@@ -162,6 +185,10 @@ bool AutoplayBot::AnswerPanels(ScriptedPointer& pointer) {
     Lift(pointer);
     if (!active->interactable) return true;
 
+    if (successPanel) {
+        if (_startedFinished) TapWhenReady(pointer, ui->buttons.nextLevel.Get());
+        return true;
+    }
     if (toolScreen) {
         ToolLevelHandler* tools = ToolLevelHandler::I.Get();
         if (!tools) return true;
@@ -181,14 +208,18 @@ bool AutoplayBot::AnswerPanels(ScriptedPointer& pointer) {
     }
 
     // The gold upgrade panel: buy what the bot came for, then close.
-    if (WantsToShop(_world.NextLand(PlayerController::I ? PlayerController::I->GetCurrentLevel() : 1)))
+    if (WantsToShop(
+            _world.NextLand(PlayerController::I ? PlayerController::I->GetCurrentLevel() : 1, _layout)))
         for (const Button* buy :
              {ui->sickleUpgradeButton.Get(), ui->waterBottleUpgradeButton.Get(), ui->shoeUpgradeButton.Get()})
             if (Usable(buy)) {
                 TapWhenReady(pointer, buy);
                 return true;
             }
-    if (TapWhenReady(pointer, ui->buttons.closeGoldUpgrade.Get())) _phase = Phase::Farm;
+    if (TapWhenReady(pointer, ui->buttons.closeGoldUpgrade.Get())) {
+        _phase = Phase::Farm;
+        _leaveUpgradeRing = true;
+    }
     return true;
 }
 
@@ -226,14 +257,19 @@ std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* la
 
 Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
     PlayerController* player = PlayerController::I.Get();
-    const LandscapeConnectionHandler* land = _world.NextLand(player ? player->GetCurrentLevel() : 1);
+    const LandscapeConnectionHandler* land = _world.NextLand(player ? player->GetCurrentLevel() : 1, _layout);
     ResourceHandler* ledger = ResourceHandler::I.Get();
     int carried = ledger ? ledger->Eggplant() + ledger->Tomato() + ledger->Wheat() + ledger->Corn() : 0;
     ++_phaseFrames;
     auto enter = [this](Phase phase) {
+        // The ring opens its panel once per visit: a shop errand that ends asks for a walk off it first.
+        if (_phase == Phase::Shop && phase != Phase::Shop) _leaveUpgradeRing = true;
         _phase = phase;
         _phaseFrames = 0;
     };
+    if (_leaveUpgradeRing && VectorExtentions::HorizontalDistance(position, _layout.upgradePoint.position) >
+                                 _layout.upgradePoint.size * 0.5f + 1.5f)
+        _leaveUpgradeRing = false;
 
     // Errands end when done or when they take far too long.
     if (_phaseFrames > ErrandFrames) enter(Phase::Farm);
@@ -245,7 +281,7 @@ Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
         bool needsGold = !land || Held(Item::Gold) < GoldOwed(land);
         if (land && CanPay(*land))
             enter(Phase::Pay);
-        else if (WantsToShop(land))
+        else if (WantsToShop(land) && !_leaveUpgradeRing)
             enter(Phase::Shop);
         else if (carried >= SellThreshold && needsGold)
             enter(Phase::Sell);
@@ -265,12 +301,6 @@ Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
         return crop->transform().Position();
     if (VectorExtentions::HorizontalDistance(_wander, position) < 2.f) _wander = WanderPoint();
     return _wander;
-}
-
-bool AutoplayBot::Reachable(Vector3 point) const {
-    for (const LandLayout& land : _layout.lands)
-        if (land.Contains(point)) return _world.IsLandOpen(land.key);
-    return true;
 }
 
 Vector3 AutoplayBot::AvoidUpgradeRing(Vector3 position, Vector3 heading) const {

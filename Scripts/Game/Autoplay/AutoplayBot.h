@@ -3,7 +3,10 @@
 // crops it needs most, sells at the gold ring once it carries enough, saves up for the cheapest land
 // it may open and stands on its connection to pay, buys special upgrades at the upgrade ring when the
 // gold allows, fights slimes that come close while its health holds and runs from them when it is low,
-// waits out a respawn, picks an offer on the level-up screen and closes every panel it opens.
+// waits out a respawn, picks an offer on the level-up screen and closes every panel it opens. A level
+// it finishes it leaves on the success panel, so the run ends on the win; a success panel that comes up
+// as play starts (the level was finished in an earlier run) it answers with the next-level control, and
+// it plays on in whichever level the reloaded scene builds.
 // It draws from its own seeded generator, so the game's random sequence is the same with or without it.
 #pragma once
 
@@ -25,16 +28,20 @@ public:
     /// Produce carried before the bot walks to the sell ring.
     static constexpr int SellThreshold = 40;
 
-    /// `layout` is the level being played.
-    AutoplayBot(std::uint32_t seed, const LevelLayout& layout);
+    /// `levels` are the levels in play order; the stored level counter picks the one being played.
+    AutoplayBot(std::uint32_t seed, const LevelFile& levels);
 
     /// Decides this frame's pointer input; call once before every engine frame.
     void Step(Platform::ScriptedPointer& pointer);
+    /// Whether the bot has finished the level it played: the success panel is up and takes touches.
+    bool HasFinishedLevel() const;
 
 private:
     enum class Phase { WaitForMenu, Farm, Sell, Pay, Shop };
 
-    /// Answers the level-up screen or the gold upgrade panel; true while one is up.
+    /// Starts over at the main menu of a scene it has not seen yet (the first, or one reloaded).
+    void WatchForNewScene();
+    /// Answers the level-up screen, the gold upgrade panel or the success panel; true while one is up.
     bool AnswerPanels(Platform::ScriptedPointer& pointer);
     /// Taps `button` once the panel has been up a moment; true when it tapped.
     bool TapWhenReady(Platform::ScriptedPointer& pointer, const Platform::Button* button);
@@ -45,8 +52,6 @@ private:
     bool CanPay(const LandscapeConnectionHandler& land) const;
     /// The cheapest special upgrade the gold covers, after what the next land needs; 0 when none.
     bool WantsToShop(const LandscapeConnectionHandler* land) const;
-    /// Whether the farmer can walk to `point`: not inside a land that is still closed.
-    bool Reachable(Platform::Vector3 point) const;
     /// Pushes a heading away from the upgrade ring when the farmer walks close past it.
     Platform::Vector3 AvoidUpgradeRing(Platform::Vector3 position, Platform::Vector3 heading) const;
     void Drag(Platform::ScriptedPointer& pointer, Platform::Vector3 heading);
@@ -55,13 +60,21 @@ private:
     float Uniform(float min, float max);
 
     std::mt19937 _random;
+    LevelFile _levels;
+    /// The level being played, with its store keys.
     LevelLayout _layout;
+    /// The user interface of the scene being played: a new one means the scene was (re)loaded.
+    Platform::Ref<Platform::Object> _scene;
+    /// Whether the level was finished already when the bot started playing it.
+    bool _startedFinished = false;
     BotWorld _world;
     Phase _phase = Phase::WaitForMenu;
     bool _down = false;
     int _holdFrames = 0;
     int _panelFrames = 0;
     int _phaseFrames = 0;
+    /// Set when a visit to the upgrade ring ends, until the farmer has walked off it.
+    bool _leaveUpgradeRing = false;
     /// Offers picked so far, to spread the level-up picks over the tools.
     int _picks = 0;
     Platform::Vector2 _touchPoint{0};

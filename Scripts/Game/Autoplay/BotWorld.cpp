@@ -77,13 +77,14 @@ const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& e
     return best;
 }
 
-const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel) const {
+const LandscapeConnectionHandler* BotWorld::NextLand(int playerLevel, const LevelLayout& layout) const {
     const LandscapeConnectionHandler* next = nullptr;
     long long cheapest = std::numeric_limits<long long>::max();
     for (const auto& entry : _lands) {
         const LandscapeConnectionHandler* land = entry.Get();
         if (!land || land->IsOpen() || !land->gameObject().ActiveInHierarchy()) continue;
         if (land->isLevelNeededForUnlock && playerLevel < land->minimumLevelToUnlock) continue;
+        if (!Reachable(layout, land->transform().Position())) continue;
         long long owed = land->TotalOwed();
         if (owed < cheapest) {
             cheapest = owed;
@@ -98,6 +99,12 @@ bool BotWorld::IsLandOpen(const std::string& key) const {
         if (const LandscapeConnectionHandler* land = entry.Get(); land && land->LandscapeKey() == key)
             return land->IsOpen();
     return false;
+}
+
+bool BotWorld::Reachable(const LevelLayout& layout, Vector3 point) const {
+    for (const LandLayout& land : layout.lands)
+        if (land.Contains(point)) return IsLandOpen(land.key);
+    return true;
 }
 
 const FixedEnemy* BotWorld::NearestEnemy(Vector3 from, float radius) const {

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
+#include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
 
 #include <array>
@@ -25,13 +26,16 @@ public:
     void Refresh();
     /// The grown crop with the lowest cost: its distance plus `extraCost` of its kind.
     const PlantBlock* BestCrop(Platform::Vector3 from, const std::array<float, 4>& extraCost) const;
-    /// The closed land with the smallest price whose level the player has, or nullptr.
-    const LandscapeConnectionHandler* NextLand(int playerLevel) const;
+    /// The closed land with the smallest price whose level the player has and whose connection the
+    /// farmer can reach on `layout`, or nullptr.
+    const LandscapeConnectionHandler* NextLand(int playerLevel, const LevelLayout& layout) const;
     /// The nearest live slime within `radius`, or nullptr.
     const FixedEnemy* NearestEnemy(Platform::Vector3 from, float radius) const;
 
     /// Whether the land with this key is open; a land the bot has not seen counts as closed.
     bool IsLandOpen(const std::string& key) const;
+    /// Whether the farmer can walk to `point` of `layout`: not inside a land that is still closed.
+    bool Reachable(const LevelLayout& layout, Platform::Vector3 point) const;
 
 private:
     struct Crop {

@@ -38,7 +38,9 @@ TEST_F(ShippedLands, EveryLandStartsClosedAndTheFirstOpensForItsPrice) {
     Store().SetInt("GoldAmount", 500);
     Store().SetInt("WheatAmount", 300);
     Load();
-    for (const LandLayout& layout : content.levels.levels[0].lands) {
+    // The scene keys the lands by the level's name.
+    const LevelLayout meadow = PlayedLevel(content.levels, 0);
+    for (const LandLayout& layout : meadow.lands) {
         SCOPED_TRACE(layout.key);
         LandscapeConnectionHandler* land = LandscapeConnectionHandler::Find(layout.key);
         ASSERT_TRUE(land);
@@ -47,7 +49,7 @@ TEST_F(ShippedLands, EveryLandStartsClosedAndTheFirstOpensForItsPrice) {
         EXPECT_FALSE(land->borderColliders.empty());
     }
 
-    const LandLayout& first = content.levels.levels[0].lands[0];
+    const LandLayout& first = meadow.lands[0];
     LandscapeConnectionHandler* land = LandscapeConnectionHandler::Find(first.key);
     PlayerController::I->transform().SetPosition(first.connection.position);
     StepSeconds(content.tuning.lands.needTimeForUnlock + 0.2f);
