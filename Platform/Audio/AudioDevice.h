@@ -21,6 +21,9 @@ public:
         std::int64_t count = 0;
     };
 
+    /// Room for every clip a game is likely to have, so counting a first play does not allocate.
+    ClipPlayCounts() { _entries.reserve(32); }
+
     void Count(const std::string& clip);
     /// Times the clip was played; 0 for a clip never played.
     std::int64_t Of(std::string_view clip) const;

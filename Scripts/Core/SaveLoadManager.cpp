@@ -75,14 +75,24 @@ bool SaveLoadManager::GetLandscapeStatus(const std::string& landscapeKey) {
     return Prefs::GetInt(landscapeKey, 0) != 0;
 }
 
+namespace {
+// A land's item key is its own key followed by the item's; the buffer keeps its capacity, so a payment
+// on the ring does not allocate a new key string at every step.
+const std::string& LandscapeItemKey(const std::string& landscapeKey, const std::string& itemKey) {
+    static std::string key;
+    key.assign(landscapeKey).append(itemKey);
+    return key;
+}
+} // namespace
+
 void SaveLoadManager::SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
                                                 int itemLeft) {
-    Prefs::SetInt(landscapeKey + itemKey, itemLeft);
+    Prefs::SetInt(LandscapeItemKey(landscapeKey, itemKey), itemLeft);
     Prefs::Flush();
 }
 
 int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey) {
-    return Prefs::GetInt(landscapeKey + itemKey, -1);
+    return Prefs::GetInt(LandscapeItemKey(landscapeKey, itemKey), -1);
 }
 
 void SaveLoadManager::SaveLootStatus(const std::string& lootKey, bool isLooted) {
