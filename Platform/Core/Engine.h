@@ -80,6 +80,9 @@ public:
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
     /// Root objects in creation order.
     void GetRootObjects(std::vector<GameObject*>& out) const;
+    /// True while some object is marked for destruction and not yet gone: only then can an object be
+    /// on its way out without being destroyed yet.
+    bool DestroysPending() const { return !_pendingDestroy.empty() || _destroying; }
     /// The first live object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
 
@@ -123,6 +126,12 @@ public:
     /// Wall-clock seconds the systems' fixed steps (physics) took in the last frame.
     double LastFixedStepSeconds() const { return _lastFixedStepSeconds; }
 
+    // --- moved transforms ---
+    /// Transforms that asked to be reported (Transform::SetReportsMoves) whose world pose changed since
+    /// the list was last cleared, each once. Destroyed ones leave the list at the end of the frame.
+    const std::vector<Transform*>& MovedTransforms() const { return _movedTransforms; }
+    void ClearMovedTransforms();
+
     // --- routines ---
     void StartRoutine(Component& owner, float seconds, Action action);
     std::size_t RoutineCount() const { return _routines.size(); }
@@ -130,6 +139,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     struct Routine {
         Component* owner;
@@ -150,14 +160,23 @@ private:
     void DestroyTree(GameObject& object);
     void UnloadScene();
     template <typename F> void ForEachLive(F&& callback);
+    /// Calls `call` for the started, active components of `list` (in creation order) that have not yet
+    /// shown that they do nothing there (`idle` set); those that have leave the list for good.
+    template <typename Call> void RunPerStep(std::vector<Component*>& list, std::uint8_t idle, Call&& call);
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::map<std::type_index, void*> _systemsByType;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _callbackOrder;
+    /// The components whose fixed, per-frame and late callbacks may still do something.
+    std::vector<Component*> _fixedUpdates;
+    std::vector<Component*> _updates;
+    std::vector<Component*> _lateUpdates;
+    std::vector<Transform*> _movedTransforms;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;
+    bool _destroying = false;
     int _buildDepth = 0;
     bool _startsPending = false;
 

@@ -25,6 +25,8 @@ constexpr float ContactOffset = 0.01f;
 constexpr float LongestRay = 1.0e6f;
 // Bullet's usual box margin, kept inside the box; thin boxes get a thinner one.
 constexpr float BoxMargin = 0.04f;
+// Share of a moving body's half size that its broadphase box reaches ahead in the direction it moves.
+constexpr float BroadphasePrediction = 1;
 // Grid cells in units: a few crops or characters wide.
 constexpr float GridCell = 4;
 
@@ -150,6 +152,7 @@ btTransform BodyFrame(const BodyProxy& body) {
 
 // True when the object or one above it is being destroyed: it is gone for physics already.
 bool GoingAway(const GameObject& object) {
+    if (!object.engine().DestroysPending()) return false;
     for (const Transform* t = &object.transform(); t; t = t->Parent())
         if (!t->gameObject().IsAlive() || t->gameObject().IsDestroyPending()) return true;
     return false;
@@ -200,6 +203,9 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving body's broadphase box reaches a little ahead of it, so a walker refiles itself in the
+    // tree every few steps instead of at every one; pairs are still tested exactly in the narrow phase.
+    _broadphase->m_prediction = BroadphasePrediction;
     GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
                   *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
@@ -209,6 +215,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     // Static solids are refreshed by the sync when code moves them; Bullet need not redo them each step.
     _world->setForceUpdateAllAabbs(false);
     _slots.reserve(1024);
+    _usable.reserve(1024);
     _freeSlots.reserve(256);
     _bodies.reserve(256);
     _movers.reserve(256);
@@ -243,13 +250,18 @@ ColliderProxy* Simulation::ProxyOf(const Collider& collider) const {
     return collider._slot >= 0 ? _slots[static_cast<std::size_t>(collider._slot)].get() : nullptr;
 }
 
+void Simulation::MarkUsable(const ColliderProxy& proxy) {
+    bool usable = proxy.live && proxy.mode != ColliderMode::None && (!proxy.body || proxy.body->live);
+    _usable[static_cast<std::size_t>(proxy.slot)] = usable ? proxy.serial : 0;
+}
+
 ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
-    if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _slots.size()) return nullptr;
-    ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
-    if (!proxy || proxy->serial != ref.serial || !proxy->live || proxy->mode == ColliderMode::None)
+    // The usable serials sit in one array, so most pairs are checked without visiting their proxies.
+    if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _usable.size() || ref.serial == 0 ||
+        _usable[static_cast<std::size_t>(ref.slot)] != ref.serial)
         return nullptr;
-    if (proxy->body && !proxy->body->live) return nullptr;
-    if (proxy->owner->gameObject().IsDestroyPending()) return nullptr;
+    ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
+    if (Engine::Current().DestroysPending() && proxy->owner->gameObject().IsDestroyPending()) return nullptr;
     return proxy;
 }
 
@@ -273,6 +285,7 @@ void Simulation::CreateCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->owner = &collider;
     proxy->transform = &collider.transform();
+    collider.transform().SetReportsMoves(true);
     proxy->center = collider._center;
     proxy->object.setUserPointer(static_cast<ProxyTag*>(proxy.get()));
     proxy->object.setFriction(0);
@@ -285,6 +298,7 @@ void Simulation::CreateCollider(Collider& collider) {
     } else {
         slot = static_cast<std::int32_t>(_slots.size());
         _slots.emplace_back();
+        _usable.push_back(0);
     }
     proxy->slot = slot;
     _slots[static_cast<std::size_t>(slot)] = std::move(proxy);
@@ -300,6 +314,7 @@ void Simulation::EnableCollider(Collider& collider) {
     // A new serial makes this a new partner: whatever it overlaps now is entered at the next step.
     proxy->serial = ++_nextSerial;
     Attach(*proxy);
+    MarkUsable(*proxy);
 }
 
 void Simulation::DisableCollider(Collider& collider) {
@@ -307,6 +322,7 @@ void Simulation::DisableCollider(Collider& collider) {
     if (!proxy || !proxy->live) return;
     proxy->live = false;
     ++_changes;
+    MarkUsable(*proxy);
     UpdateMembership(*proxy);
     if (proxy->inWorld) ForgetPairs(proxy->object);
 }
@@ -319,6 +335,7 @@ void Simulation::DestroyCollider(Collider& collider) {
     Teardown(*proxy);
     std::int32_t slot = proxy->slot;
     _slots[static_cast<std::size_t>(slot)].reset();
+    _usable[static_cast<std::size_t>(slot)] = 0;
     _freeSlots.push_back(slot);
     collider._simulation = nullptr;
     collider._slot = -1;
@@ -346,6 +363,7 @@ void Simulation::RefreshMode(Collider& collider) {
     // Trigger and solid contacts are different partners: end the old ones quietly, enter anew.
     if (proxy->live) proxy->serial = ++_nextSerial;
     Attach(*proxy);
+    MarkUsable(*proxy);
 }
 
 Rigidbody* Simulation::AttachedBody(const Collider& collider) const {
@@ -388,12 +406,14 @@ void Simulation::Teardown(ColliderProxy& proxy) {
     if (proxy.body) std::erase(proxy.body->colliders, &proxy);
     proxy.body = nullptr;
     proxy.mode = ColliderMode::None;
+    MarkUsable(proxy);
 }
 
 void Simulation::Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body) {
     proxy.mode = mode;
     proxy.body = body;
     proxy.modeIsTrigger = proxy.owner->_isTrigger;
+    MarkUsable(proxy);
     if (body) body->colliders.push_back(&proxy);
     if (mode != ColliderMode::Static || proxy.modeIsTrigger) return;
     // A static solid stops bodies: it is a Bullet object. It sleeps, so Bullet leaves it alone.
@@ -598,6 +618,8 @@ void Simulation::EnableBody(Rigidbody& owner) {
     if (body.live) return;
     body.live = true;
     ++_changes;
+    for (ColliderProxy* proxy : body.colliders)
+        MarkUsable(*proxy);
     RefreshActivation(body);
     SyncBody(body, true);
     for (ColliderProxy* proxy : body.colliders)
@@ -609,6 +631,8 @@ void Simulation::DisableBody(Rigidbody& owner) {
     if (!body || !body->live) return;
     body->live = false;
     ++_changes;
+    for (ColliderProxy* proxy : body->colliders)
+        MarkUsable(*proxy);
     body->body.setLinearVelocity(btVector3(0, 0, 0));
     body->body.clearForces();
     body->pendingForce = Vector3{0};
@@ -744,13 +768,23 @@ void Simulation::Step(float fixedDeltaTime) {
         // The bodies moved here take the forces added since the last step.
         if (!body->inWorld) body->pendingForce = FromBullet(body->body.getTotalForce());
     }
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-        ColliderProxy* proxy = _slots[i].get();
-        if (!proxy || !proxy->live) continue;
-        if (proxy->transform->Parent() != proxy->lastParent)
-            Attach(*proxy);
-        else
-            Sync(*proxy, false);
+    // Only colliders whose transforms moved since the last step can have moved: a field of crops that
+    // nobody touches costs nothing here.
+    if (Engine::Exists()) {
+        Engine& engine = Engine::Current();
+        const std::vector<Transform*>& moved = engine.MovedTransforms();
+        for (std::size_t i = 0; i < moved.size(); ++i)
+            for (const auto& component : moved[i]->gameObject().Components()) {
+                auto* collider = dynamic_cast<Collider*>(component.get());
+                ColliderProxy* proxy =
+                    collider && collider->_simulation == this ? ProxyOf(*collider) : nullptr;
+                if (!proxy || !proxy->live) continue;
+                if (proxy->transform->Parent() != proxy->lastParent)
+                    Attach(*proxy);
+                else
+                    Sync(*proxy, false);
+            }
+        engine.ClearMovedTransforms();
     }
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);

@@ -83,6 +83,9 @@ private:
     };
 
     ColliderProxy* ProxyOf(const Collider& collider) const;
+    /// Files the collider's serial as usable (live, set up, its body live) or not, after any of those
+    /// changed.
+    void MarkUsable(const ColliderProxy& proxy);
     /// The collider `ref` names while it still takes part, or nullptr.
     ColliderProxy* Resolve(ColliderRef ref) const;
     /// The same without looking above the collider's own object: for checks between callbacks.
@@ -134,6 +137,8 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> _slots;
     std::vector<std::int32_t> _freeSlots;
+    /// Per slot: the serial of its collider while usable, else 0 (no collider has serial 0).
+    std::vector<std::uint32_t> _usable;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextSerial = 0;
     /// Counts every switch, set-up and teardown, so the dispatch knows when to look again.
