@@ -41,6 +41,9 @@ Engine& Engine::Current() {
 bool Engine::Exists() {
     return g_current != nullptr;
 }
+void Engine::MakeCurrent() {
+    g_current = this;
+}
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     _objects.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));

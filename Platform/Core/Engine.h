@@ -54,6 +54,8 @@ public:
     /// The engine in use; there is one at a time.
     static Engine& Current();
     static bool Exists();
+    /// Makes this engine the one in use, for a program that keeps two (a benchmark comparing scenes).
+    void MakeCurrent();
 
     // --- systems ---
     template <typename S, typename... Args> S& AddSystem(Args&&... args) {

@@ -261,7 +261,7 @@ ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
         _usable[static_cast<std::size_t>(ref.slot)] != ref.serial)
         return nullptr;
     ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
-    if (Engine::Current().DestroysPending() && proxy->owner->gameObject().IsDestroyPending()) return nullptr;
+    if (_engine->DestroysPending() && proxy->owner->gameObject().IsDestroyPending()) return nullptr;
     return proxy;
 }
 
@@ -283,6 +283,7 @@ Rigidbody* Simulation::FindOwner(const Collider& collider, const Rigidbody* excl
 void Simulation::CreateCollider(Collider& collider) {
     if (collider._slot >= 0) return;
     auto proxy = std::make_unique<ColliderProxy>();
+    _engine = &collider.gameObject().engine();
     proxy->owner = &collider;
     proxy->transform = &collider.transform();
     collider.transform().SetReportsMoves(true);
@@ -770,9 +771,8 @@ void Simulation::Step(float fixedDeltaTime) {
     }
     // Only colliders whose transforms moved since the last step can have moved: a field of crops that
     // nobody touches costs nothing here.
-    if (Engine::Exists()) {
-        Engine& engine = Engine::Current();
-        const std::vector<Transform*>& moved = engine.MovedTransforms();
+    if (_engine) {
+        const std::vector<Transform*>& moved = _engine->MovedTransforms();
         for (std::size_t i = 0; i < moved.size(); ++i)
             for (const auto& component : moved[i]->gameObject().Components()) {
                 auto* collider = dynamic_cast<Collider*>(component.get());
@@ -784,7 +784,7 @@ void Simulation::Step(float fixedDeltaTime) {
                 else
                     Sync(*proxy, false);
             }
-        engine.ClearMovedTransforms();
+        _engine->ClearMovedTransforms();
     }
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);

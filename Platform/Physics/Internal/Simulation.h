@@ -129,6 +129,8 @@ private:
     int CastRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask);
 
     Vector3 _gravity;
+    /// The engine of the colliders, known from the first one; its moved transforms drive the sync.
+    Engine* _engine = nullptr;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btDbvtBroadphase> _broadphase;
