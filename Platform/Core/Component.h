@@ -71,6 +71,7 @@ private:
     bool _started = false;
     bool _receivesCallbacks = true; // false for the transform
     std::uint32_t _routineEpoch = 0;
+    std::uint64_t _creation = 0; // order of creation, for registries kept in that order
     static constexpr std::uint8_t IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4;
     std::uint8_t _idleCallbacks = 0;
 };

@@ -72,6 +72,7 @@ void Engine::FinishBuild() {
 
 void Engine::Register(Component& component) {
     if (!component._receivesCallbacks) return;
+    component._creation = ++_nextCreation;
     _callbackOrder.push_back(&component);
     _fixedUpdates.push_back(&component);
     _updates.push_back(&component);
@@ -171,6 +172,19 @@ void Engine::RunPerStep(std::vector<Component*>& list, std::uint8_t idle, Call&&
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
                list.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Engine::File(std::vector<Component*>& registry, Component& component) {
+    if (std::find(registry.begin(), registry.end(), &component) != registry.end()) return;
+    auto at =
+        std::upper_bound(registry.begin(), registry.end(), component._creation,
+                         [](std::uint64_t creation, const Component* c) { return creation < c->_creation; });
+    registry.insert(at, &component);
+}
+
+const std::vector<Component*>& Engine::NoneTracked() {
+    static const std::vector<Component*> none;
+    return none;
 }
 
 void Engine::ClearMovedTransforms() {

@@ -101,6 +101,17 @@ public:
                 if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
     }
 
+    // --- registries ---
+    /// The components of type T between their OnEnable and OnDisable, in creation order, for a kind
+    /// asked for every frame (cameras, renderers, lights): reading it costs nothing per other component.
+    /// Each element is a T; a type is filed only by its own OnEnable and OnDisable (Track, Untrack).
+    template <typename T> const std::vector<Component*>& Tracked() const {
+        auto it = _registries.find(typeid(T));
+        return it == _registries.end() ? NoneTracked() : it->second;
+    }
+    template <typename T> void Track(T& component) { File(_registries[typeid(T)], component); }
+    template <typename T> void Untrack(T& component) { std::erase(_registries[typeid(T)], &component); }
+
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
     /// Loads a scene: outside a frame at once, inside a frame at its end. Every object not kept across
@@ -162,6 +173,9 @@ private:
     void DestroyTree(GameObject& object);
     void UnloadScene();
     template <typename F> void ForEachLive(F&& callback);
+    /// Puts `component` into `registry` at its place in creation order.
+    static void File(std::vector<Component*>& registry, Component& component);
+    static const std::vector<Component*>& NoneTracked();
     /// Calls `call` for the started, active components of `list` (in creation order) that have not yet
     /// shown that they do nothing there (`idle` set); those that have leave the list for good.
     template <typename Call> void RunPerStep(std::vector<Component*>& list, std::uint8_t idle, Call&& call);
@@ -176,6 +190,8 @@ private:
     std::vector<Component*> _updates;
     std::vector<Component*> _lateUpdates;
     std::vector<Transform*> _movedTransforms;
+    std::map<std::type_index, std::vector<Component*>> _registries;
+    std::uint64_t _nextCreation = 0;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;
     bool _destroying = false;

@@ -1,4 +1,5 @@
-// The cached world values of transforms and the reports of moved transforms.
+// The cached world values of transforms, the reports of moved transforms, the per-callback lists and
+// the registries of tracked components.
 #include "Platform/Core/Core.h"
 
 #include <algorithm>
@@ -150,4 +151,37 @@ TEST(EngineCallbackLists, IdleComponentsLeaveWhileTheOthersKeepTheirOrder) {
     b.SetEnabled(true);
     engine.Frame(0.02f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "a", "b", "late"}));
+}
+
+// A tracked kind is listed exactly while switched on and active, in creation order, whatever the order of
+// the switches.
+TEST(EngineRegistries, TrackedComponentsFollowEnableDisableAndDestroy) {
+    struct Lamp : Component {
+        void OnEnable() override { gameObject().engine().Track(*this); }
+        void OnDisable() override { gameObject().engine().Untrack(*this); }
+    };
+    Engine engine;
+    GameObject& parent = engine.CreateObject("parent");
+    Lamp& first = engine.CreateObject("first", &parent.transform()).AddComponent<Lamp>();
+    Lamp& second = engine.CreateObject("second").AddComponent<Lamp>();
+    GameObject& third = engine.CreateObject("third");
+    Lamp& lamp3 = third.AddComponent<Lamp>();
+    auto tracked = [&] {
+        std::vector<Component*> all(engine.Tracked<Lamp>().begin(), engine.Tracked<Lamp>().end());
+        return all;
+    };
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second, &lamp3}));
+    first.SetEnabled(false);
+    parent.SetActive(false);
+    second.SetEnabled(false);
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&lamp3}));
+    second.SetEnabled(true);
+    first.SetEnabled(true);
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&second, &lamp3}))
+        << "the first's object is still inactive";
+    parent.SetActive(true);
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second, &lamp3}));
+    third.Destroy();
+    engine.Frame(0.02f);
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second}));
 }
