@@ -156,7 +156,7 @@ template <typename F> void Engine::ForEachLive(F&& callback) {
 }
 
 template <typename Call>
-void Engine::RunPerStep(std::vector<Component*>& list, std::uint8_t idle, Call&& call) {
+void Engine::RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&& call) {
     // Components made during the walk are appended behind it and wait for the next one (they have not
     // started yet anyway). Idle ones are dropped by closing the gap behind the walk.
     std::size_t count = list.size();

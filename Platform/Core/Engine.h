@@ -54,6 +54,9 @@ public:
     /// The engine in use; there is one at a time.
     static Engine& Current();
     static bool Exists();
+    /// Counts the components made so far: a cache of what an object's components do is stale once it
+    /// changed.
+    std::uint64_t ComponentsMade() const { return _nextCreation; }
     /// Makes this engine the one in use, for a program that keeps two (a benchmark comparing scenes).
     void MakeCurrent();
 
@@ -178,7 +181,7 @@ private:
     static const std::vector<Component*>& NoneTracked();
     /// Calls `call` for the started, active components of `list` (in creation order) that have not yet
     /// shown that they do nothing there (`idle` set); those that have leave the list for good.
-    template <typename Call> void RunPerStep(std::vector<Component*>& list, std::uint8_t idle, Call&& call);
+    template <typename Call> void RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&& call);
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::map<std::type_index, void*> _systemsByType;

@@ -179,6 +179,18 @@ Vector3 VelocityOf(const ColliderProxy& proxy) {
     return proxy.body ? proxy.body->velocityBeforeStep : Vector3{0};
 }
 
+std::uint16_t CallbackBit(bool trigger, ContactPhase phase) {
+    switch (phase) {
+    case ContactPhase::Enter:
+        return trigger ? Component::IdleTriggerEnter : Component::IdleCollisionEnter;
+    case ContactPhase::Stay:
+        return trigger ? Component::IdleTriggerStay : Component::IdleCollisionStay;
+    case ContactPhase::Exit:
+        break;
+    }
+    return trigger ? Component::IdleTriggerExit : Component::IdleCollisionExit;
+}
+
 bool InMask(const GameObject& object, std::uint32_t layerMask) {
     return (layerMask >> object.Layer()) & 1u;
 }
@@ -216,6 +228,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _world->setForceUpdateAllAabbs(false);
     _slots.reserve(1024);
     _usable.reserve(1024);
+    _quiet.reserve(1024);
     _freeSlots.reserve(256);
     _bodies.reserve(256);
     _movers.reserve(256);
@@ -253,6 +266,8 @@ ColliderProxy* Simulation::ProxyOf(const Collider& collider) const {
 void Simulation::MarkUsable(const ColliderProxy& proxy) {
     bool usable = proxy.live && proxy.mode != ColliderMode::None && (!proxy.body || proxy.body->live);
     _usable[static_cast<std::size_t>(proxy.slot)] = usable ? proxy.serial : 0;
+    // Its objects may have changed too (a new body): what they do with contacts is found again.
+    _quiet[static_cast<std::size_t>(proxy.slot)] = {};
 }
 
 ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
@@ -267,7 +282,8 @@ ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
 
 ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
     ColliderProxy* proxy = StillThere(ref);
-    return proxy && !GoingAway(proxy->owner->gameObject()) ? proxy : nullptr;
+    if (!proxy || !_engine->DestroysPending()) return proxy;
+    return GoingAway(proxy->owner->gameObject()) ? nullptr : proxy;
 }
 
 Simulation::StaticShape Simulation::ShapeOf(const ColliderProxy& proxy) const {
@@ -300,6 +316,7 @@ void Simulation::CreateCollider(Collider& collider) {
         slot = static_cast<std::int32_t>(_slots.size());
         _slots.emplace_back();
         _usable.push_back(0);
+        _quiet.emplace_back();
     }
     proxy->slot = slot;
     _slots[static_cast<std::size_t>(slot)] = std::move(proxy);
@@ -337,6 +354,7 @@ void Simulation::DestroyCollider(Collider& collider) {
     std::int32_t slot = proxy->slot;
     _slots[static_cast<std::size_t>(slot)].reset();
     _usable[static_cast<std::size_t>(slot)] = 0;
+    _quiet[static_cast<std::size_t>(slot)] = {};
     _freeSlots.push_back(slot);
     collider._simulation = nullptr;
     collider._slot = -1;
@@ -886,23 +904,37 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                          ColliderProxy* other, std::uint32_t changes) {
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
+    // A side whose objects were seen to do nothing with this callback is passed over unread, until a
+    // component is made somewhere (it may be one that listens).
+    const std::uint16_t callback = CallbackBit(pair.trigger, event.phase);
+    const auto slot = static_cast<std::size_t>(selfRef.slot);
+    const std::uint64_t made = _engine->ComponentsMade();
+    if (_quiet[slot].serial == selfRef.serial && _quiet[slot].made == made &&
+        (_quiet[slot].callbacks & callback))
+        return;
+    bool heard = false;
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or
     // destroyed either. The transform (always first), the receiving collider and its body have no contact
     // callbacks, so they are passed over without being read.
     for (int target = 0; target < 2; ++target) {
+        bool done = false;
         for (std::size_t i = 1;; ++i) {
             if (changes != _changes) {
                 self = StillThere(selfRef);
                 other = StillThere(otherRef);
                 changes = _changes;
             }
-            if (!self || !other || self->owner->gameObject().IsDestroyPending() ||
-                other->owner->gameObject().IsDestroyPending())
+            if (!self || !other) return;
+            if (_engine->DestroysPending() && (self->owner->gameObject().IsDestroyPending() ||
+                                               other->owner->gameObject().IsDestroyPending()))
                 return;
             GameObject* object = &self->owner->gameObject();
             if (target == 1) {
-                if (!self->body || &self->body->owner->gameObject() == object) return;
+                if (!self->body || &self->body->owner->gameObject() == object) {
+                    done = true;
+                    break;
+                }
                 object = &self->body->owner->gameObject();
             }
             const auto& components = object->Components();
@@ -910,7 +942,11 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
             Component* candidate = components[i].get();
             if (candidate == self->owner || (self->body && candidate == self->body->owner)) continue;
             Component& component = *candidate;
-            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
+            if (component.ShownIdle(callback)) continue;
+            if (!component.IsAlive() || !component.IsActiveAndEnabled()) {
+                heard = true; // switched off now, it may listen once on again
+                continue;
+            }
             Collider& otherCollider = *other->owner;
             if (pair.trigger) {
                 switch (event.phase) {
@@ -924,6 +960,7 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                     component.OnTriggerExit(otherCollider);
                     break;
                 }
+                if (!component.ShownIdle(callback)) heard = true;
                 continue;
             }
             Collision collision;
@@ -951,8 +988,14 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                 component.OnCollisionExit(collision);
                 break;
             }
+            if (!component.ShownIdle(callback)) heard = true;
         }
+        if (done) break;
     }
+    if (heard) return;
+    Quiet& quiet = _quiet[slot];
+    if (quiet.serial != selfRef.serial || quiet.made != made) quiet = {selfRef.serial, 0, made};
+    quiet.callbacks |= callback;
 }
 
 // --- queries ---

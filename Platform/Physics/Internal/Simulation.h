@@ -141,6 +141,14 @@ private:
     std::vector<std::int32_t> _freeSlots;
     /// Per slot: the serial of its collider while usable, else 0 (no collider has serial 0).
     std::vector<std::uint32_t> _usable;
+    /// Per slot: the contact callbacks that nobody on the collider's objects does anything with, as found
+    /// for its current switch-on while `made` components had been made.
+    struct Quiet {
+        std::uint32_t serial = 0;
+        std::uint16_t callbacks = 0;
+        std::uint64_t made = 0;
+    };
+    std::vector<Quiet> _quiet;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextSerial = 0;
     /// Counts every switch, set-up and teardown, so the dispatch knows when to look again.
