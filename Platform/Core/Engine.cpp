@@ -176,6 +176,8 @@ void Engine::RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&
 
 void Engine::File(std::vector<Component*>& registry, Component& component) {
     if (std::find(registry.begin(), registry.end(), &component) != registry.end()) return;
+    // Room for a scene's worth up front, so switching renderers on and off in play allocates nothing.
+    if (registry.capacity() == 0) registry.reserve(1024);
     auto at =
         std::upper_bound(registry.begin(), registry.end(), component._creation,
                          [](std::uint64_t creation, const Component* c) { return creation < c->_creation; });

@@ -25,8 +25,6 @@ constexpr float ContactOffset = 0.01f;
 constexpr float LongestRay = 1.0e6f;
 // Bullet's usual box margin, kept inside the box; thin boxes get a thinner one.
 constexpr float BoxMargin = 0.04f;
-// Share of a moving body's half size that its broadphase box reaches ahead in the direction it moves.
-constexpr float BroadphasePrediction = 1;
 // Grid cells in units: a few crops or characters wide.
 constexpr float GridCell = 4;
 
@@ -215,9 +213,6 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    // A moving body's broadphase box reaches a little ahead of it, so a walker refiles itself in the
-    // tree every few steps instead of at every one; pairs are still tested exactly in the narrow phase.
-    _broadphase->m_prediction = BroadphasePrediction;
     GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
                   *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
