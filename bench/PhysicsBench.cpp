@@ -1,6 +1,7 @@
 // Physics benchmark: one fixed step of a busy farm (2,000 crop triggers, 200 walking capsule bodies, 300
-// flying trigger drops on flat ground), with the heap allocations per step after warm-up and the cost
-// of the same step with every count ten times larger, as a ratio (linear growth gives 10).
+// flying trigger drops on flat ground), with the heap allocations per step after warm-up, and the cost
+// of the same step with every count ten times larger on a field ten times the area (the same density),
+// as a ratio (linear growth gives 10).
 #include "Platform/Core/AllocationCounter.h"
 #include "Platform/Physics/FarmScenario.h"
 
@@ -16,6 +17,7 @@ using namespace Platform;
 class Farm {
 public:
     explicit Farm(int scale) {
+        _engine.MakeCurrent();
         PhysicsSettings settings;
         settings.contactPoolSize = 4096 * scale;
         _world = &_engine.AddSystem<PhysicsWorld>(settings);
@@ -24,21 +26,23 @@ public:
         for (int i = 0; i < 250; ++i)
             Step();
     }
-    void Step() { _engine.Frame(Engine::FixedDeltaTime); }
+    void Step() {
+        _engine.MakeCurrent();
+        _engine.Frame(Engine::FixedDeltaTime);
+    }
+    /// Milliseconds of wall time of `steps` steps.
+    double Time(int steps) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < steps; ++i)
+            Step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     const PhysicsWorld& World() const { return *_world; }
 
 private:
     Engine _engine;
     PhysicsWorld* _world;
 };
-
-double MeanStepMilliseconds(Farm& farm, int steps) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i)
-        farm.Step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-           steps;
-}
 
 void BM_PhysicsFixedStep(benchmark::State& state) {
     auto farm = std::make_unique<Farm>(1);
@@ -55,14 +59,24 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["physics_ms_per_step"] = physicsMilliseconds / static_cast<double>(steps);
 
-    // The ratio compares like with like: both farms timed the same way, one after the other.
-    double base = MeanStepMilliseconds(*farm, 200);
-    farm.reset();
+    // The ratios compare like with like: both farms stepped in alternating rounds, so a machine busy
+    // with something else slows both alike. The first ratio times runs of steps of the small farm after
+    // one untimed step, with its data hot in the caches; the second times single steps taken in turn with
+    // the large farm's, each after the other farm's step, as a frame's other work leaves the caches.
     auto large = std::make_unique<Farm>(10);
-    double scaled = MeanStepMilliseconds(*large, 100);
-    state.counters["step_ms"] = base;
-    state.counters["step_ms_scale10"] = scaled;
+    constexpr int Rounds = 40;
+    double base = 0, scaled = 0, baseInTurn = 0, scaledInTurn = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        farm->Step();
+        base += farm->Time(10) / 10;
+        scaled += large->Time(1);
+        baseInTurn += farm->Time(1);
+        scaledInTurn += large->Time(1);
+    }
+    state.counters["step_ms"] = base / Rounds;
+    state.counters["step_ms_scale10"] = scaled / Rounds;
     state.counters["scale10_ratio"] = scaled / base;
+    state.counters["scale10_ratio_in_turn"] = scaledInTurn / baseInTurn;
 }
 
 } // namespace

@@ -43,9 +43,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The per-step callbacks a component does not override mark themselves on their first call, so
-    // the engine stops calling them: most components have no frame work at all. An override must not
-    // call these base versions.
+    // The per-step and contact callbacks a component does not override mark themselves on their first
+    // call, so the engine and physics stop calling them: most components have no frame work and hear no
+    // contacts at all. An override must not call these base versions.
     virtual void FixedUpdate() { _idleCallbacks |= IdleFixedUpdate; }
     virtual void Update() { _idleCallbacks |= IdleUpdate; }
     virtual void LateUpdate() { _idleCallbacks |= IdleLateUpdate; }
@@ -57,12 +57,20 @@ public:
     /// application is paused (not when it comes back), after the quit callbacks, and at each
     /// Engine::Save; the writes of one round reach the disk together.
     virtual void OnSave() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { _idleCallbacks |= IdleTriggerEnter; }
+    virtual void OnTriggerStay(Collider& /*other*/) { _idleCallbacks |= IdleTriggerStay; }
+    virtual void OnTriggerExit(Collider& /*other*/) { _idleCallbacks |= IdleTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { _idleCallbacks |= IdleCollisionEnter; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { _idleCallbacks |= IdleCollisionStay; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { _idleCallbacks |= IdleCollisionExit; }
+
+    /// Marks of the callbacks above, for ShownIdle.
+    static constexpr std::uint16_t IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4,
+                                   IdleTriggerEnter = 8, IdleTriggerStay = 16, IdleTriggerExit = 32,
+                                   IdleCollisionEnter = 64, IdleCollisionStay = 128, IdleCollisionExit = 256;
+    /// True once the base versions of all the callbacks in `callbacks` ran: this component does nothing
+    /// there.
+    bool ShownIdle(std::uint16_t callbacks) const { return (_idleCallbacks & callbacks) == callbacks; }
 
 private:
     friend class GameObject;
@@ -75,8 +83,8 @@ private:
     bool _started = false;
     bool _receivesCallbacks = true; // false for the transform
     std::uint32_t _routineEpoch = 0;
-    static constexpr std::uint8_t IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4;
-    std::uint8_t _idleCallbacks = 0;
+    std::uint64_t _creation = 0; // order of creation, for registries kept in that order
+    std::uint16_t _idleCallbacks = 0;
 };
 
 } // namespace Platform

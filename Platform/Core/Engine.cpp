@@ -17,6 +17,10 @@ Engine::Engine() {
     g_current = this;
     _routines.reserve(256);
     _callbackOrder.reserve(1024);
+    _fixedUpdates.reserve(1024);
+    _updates.reserve(1024);
+    _lateUpdates.reserve(1024);
+    _movedTransforms.reserve(1024);
 }
 
 Engine::~Engine() {
@@ -36,6 +40,9 @@ Engine& Engine::Current() {
 }
 bool Engine::Exists() {
     return g_current != nullptr;
+}
+void Engine::MakeCurrent() {
+    g_current = this;
 }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
@@ -65,7 +72,11 @@ void Engine::FinishBuild() {
 
 void Engine::Register(Component& component) {
     if (!component._receivesCallbacks) return;
+    component._creation = ++_nextCreation;
     _callbackOrder.push_back(&component);
+    _fixedUpdates.push_back(&component);
+    _updates.push_back(&component);
+    _lateUpdates.push_back(&component);
     if (_buildDepth > 0) {
         _awaitingAwake.push_back(&component);
     } else if (component.gameObject().ActiveInHierarchy()) {
@@ -144,6 +155,46 @@ template <typename F> void Engine::ForEachLive(F&& callback) {
     }
 }
 
+template <typename Call>
+void Engine::RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&& call) {
+    // Components made during the walk are appended behind it and wait for the next one (they have not
+    // started yet anyway). Idle ones are dropped by closing the gap behind the walk.
+    std::size_t count = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->_idleCallbacks & idle) continue;
+        list[kept++] = c;
+        if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) {
+            call(*c);
+            if (c->_idleCallbacks & idle) --kept;
+        }
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Engine::File(std::vector<Component*>& registry, Component& component) {
+    if (std::find(registry.begin(), registry.end(), &component) != registry.end()) return;
+    // Room for a scene's worth up front, so switching renderers on and off in play allocates nothing.
+    if (registry.capacity() == 0) registry.reserve(1024);
+    auto at =
+        std::upper_bound(registry.begin(), registry.end(), component._creation,
+                         [](std::uint64_t creation, const Component* c) { return creation < c->_creation; });
+    registry.insert(at, &component);
+}
+
+const std::vector<Component*>& Engine::NoneTracked() {
+    static const std::vector<Component*> none;
+    return none;
+}
+
+void Engine::ClearMovedTransforms() {
+    for (Transform* t : _movedTransforms)
+        t->_moveReported = false;
+    _movedTransforms.clear();
+}
+
 void Engine::RunStarts() {
     // Only frames after a component was enabled for the first time need the walk.
     if (!_startsPending) return;
@@ -174,9 +225,7 @@ void Engine::Frame(float deltaTime) {
     while (_fixedAccumulator + TimeEpsilon >= FixedDeltaTime) {
         _fixedAccumulator = std::max(0.0, _fixedAccumulator - FixedDeltaTime);
         _inFixedStep = true;
-        ForEachLive([](Component& c) {
-            if (!(c._idleCallbacks & Component::IdleFixedUpdate)) c.FixedUpdate();
-        });
+        RunPerStep(_fixedUpdates, Component::IdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         auto stepStart = std::chrono::steady_clock::now();
         for (auto& system : _systems)
             system->FixedStep(FixedDeltaTime);
@@ -185,23 +234,11 @@ void Engine::Frame(float deltaTime) {
         _inFixedStep = false;
     }
 
-    std::size_t count = _callbackOrder.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _callbackOrder[i];
-        if (c && !(c->_idleCallbacks & Component::IdleUpdate) && c->IsAlive() && c->_started &&
-            c->IsActiveAndEnabled())
-            c->Update();
-    }
+    RunPerStep(_updates, Component::IdleUpdate, [](Component& c) { c.Update(); });
     RunRoutines();
     for (auto& system : _systems)
         system->FrameStep(deltaTime);
-    count = _callbackOrder.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _callbackOrder[i];
-        if (c && !(c->_idleCallbacks & Component::IdleLateUpdate) && c->IsAlive() && c->_started &&
-            c->IsActiveAndEnabled())
-            c->LateUpdate();
-    }
+    RunPerStep(_lateUpdates, Component::IdleLateUpdate, [](Component& c) { c.LateUpdate(); });
     for (auto& system : _systems)
         system->Render();
 
@@ -294,14 +331,21 @@ void Engine::DestroyTree(GameObject& object) {
 
 void Engine::EndOfFrame() {
     if (_pendingDestroy.empty()) return;
+    _destroying = true;
     while (!_pendingDestroy.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(_pendingDestroy);
         for (GameObject* object : batch)
             DestroyTree(*object);
     }
+    _destroying = false;
     // Drop every reference to the dead before their memory goes.
-    std::erase_if(_callbackOrder, [](Component* c) { return !c->IsAlive(); });
+    auto dead = [](const Component* c) { return !c->IsAlive(); };
+    std::erase_if(_callbackOrder, dead);
+    std::erase_if(_fixedUpdates, dead);
+    std::erase_if(_updates, dead);
+    std::erase_if(_lateUpdates, dead);
+    std::erase_if(_movedTransforms, [](const Transform* t) { return !t->IsAlive(); });
     std::erase_if(_awaitingAwake, [](Component* c) { return !c->IsAlive(); });
     for (auto& object : _objects) {
         if (object->IsAlive()) continue;

@@ -56,6 +56,11 @@ public:
     /// The engine in use; there is one at a time.
     static Engine& Current();
     static bool Exists();
+    /// Counts the components made so far: a cache of what an object's components do is stale once it
+    /// changed.
+    std::uint64_t ComponentsMade() const { return _nextCreation; }
+    /// Makes this engine the one in use, for a program that keeps two (a benchmark comparing scenes).
+    void MakeCurrent();
 
     // --- systems ---
     template <typename S, typename... Args> S& AddSystem(Args&&... args) {
@@ -82,6 +87,9 @@ public:
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
     /// Root objects in creation order.
     void GetRootObjects(std::vector<GameObject*>& out) const;
+    /// True while some object is marked for destruction and not yet gone: only then can an object be
+    /// on its way out without being destroyed yet.
+    bool DestroysPending() const { return !_pendingDestroy.empty() || _destroying; }
     /// The first live object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
 
@@ -97,6 +105,17 @@ public:
             if (c && c->IsAlive() && c->gameObject().ActiveInHierarchy())
                 if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
     }
+
+    // --- registries ---
+    /// The components of type T between their OnEnable and OnDisable, in creation order, for a kind
+    /// asked for every frame (cameras, renderers, lights): reading it costs nothing per other component.
+    /// Each element is a T; a type is filed only by its own OnEnable and OnDisable (Track, Untrack).
+    template <typename T> const std::vector<Component*>& Tracked() const {
+        auto it = _registries.find(typeid(T));
+        return it == _registries.end() ? NoneTracked() : it->second;
+    }
+    template <typename T> void Track(T& component) { File(_registries[typeid(T)], component); }
+    template <typename T> void Untrack(T& component) { std::erase(_registries[typeid(T)], &component); }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -129,6 +148,12 @@ public:
     /// Wall-clock seconds the systems' fixed steps (physics) took in the last frame.
     double LastFixedStepSeconds() const { return _lastFixedStepSeconds; }
 
+    // --- moved transforms ---
+    /// Transforms that asked to be reported (Transform::SetReportsMoves) whose world pose changed since
+    /// the list was last cleared, each once. Destroyed ones leave the list at the end of the frame.
+    const std::vector<Transform*>& MovedTransforms() const { return _movedTransforms; }
+    void ClearMovedTransforms();
+
     // --- routines ---
     void StartRoutine(Component& owner, float seconds, Action action);
     std::size_t RoutineCount() const { return _routines.size(); }
@@ -136,6 +161,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     struct Routine {
         Component* owner;
@@ -158,14 +184,28 @@ private:
     template <typename F> void ForEachLive(F&& callback);
     /// Runs `callbacks` between the systems' BeforeLifecycle and AfterLifecycle.
     template <typename F> void LifecycleRound(F&& callbacks);
+    /// Puts `component` into `registry` at its place in creation order.
+    static void File(std::vector<Component*>& registry, Component& component);
+    static const std::vector<Component*>& NoneTracked();
+    /// Calls `call` for the started, active components of `list` (in creation order) that have not yet
+    /// shown that they do nothing there (`idle` set); those that have leave the list for good.
+    template <typename Call> void RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&& call);
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::map<std::type_index, void*> _systemsByType;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _callbackOrder;
+    /// The components whose fixed, per-frame and late callbacks may still do something.
+    std::vector<Component*> _fixedUpdates;
+    std::vector<Component*> _updates;
+    std::vector<Component*> _lateUpdates;
+    std::vector<Transform*> _movedTransforms;
+    std::map<std::type_index, std::vector<Component*>> _registries;
+    std::uint64_t _nextCreation = 0;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;
+    bool _destroying = false;
     int _buildDepth = 0;
     bool _startsPending = false;
 

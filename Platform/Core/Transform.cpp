@@ -1,5 +1,6 @@
 #include "Platform/Core/Transform.h"
 
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 
@@ -26,12 +27,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    WorldChanged();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         Vector3 parentScale = _parent ? _parent->LossyScale() : Vector3{1};
-        _localScale = {scale.x * SafeInverse(parentScale.x), scale.y * SafeInverse(parentScale.y),
-                       scale.z * SafeInverse(parentScale.z)};
+        SetLocalScale({scale.x * SafeInverse(parentScale.x), scale.y * SafeInverse(parentScale.y),
+                       scale.z * SafeInverse(parentScale.z)});
     }
     gameObject().RefreshActiveInHierarchy(!_parent || _parent->gameObject().ActiveInHierarchy());
 }
@@ -54,6 +56,7 @@ void Transform::SetLocalPosition(Vector3 position) {
         return;
     }
     _localPosition = position;
+    WorldChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
@@ -63,6 +66,7 @@ void Transform::SetLocalRotation(Quaternion rotation) {
     }
     float length = glm::length(rotation);
     _localRotation = length > 0 ? rotation / length : Math::Identity();
+    WorldChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
@@ -71,10 +75,42 @@ void Transform::SetLocalScale(Vector3 scale) {
         return;
     }
     _localScale = scale;
+    WorldChanged();
+}
+
+void Transform::WorldChanged() {
+    // The whole subtree is walked: below a transform already stale there may be one whose move was
+    // reported and taken since, and it must be reported again.
+    ++_worldVersion;
+    _worldValid = false;
+    _matrixValid = false;
+    if (_reportsMoves && !_moveReported) {
+        _moveReported = true;
+        gameObject().engine()._movedTransforms.push_back(this);
+    }
+    for (Transform* child : _children)
+        child->WorldChanged();
+}
+
+void Transform::RefreshWorld() const {
+    if (_worldValid) return;
+    if (_parent) {
+        _parent->RefreshWorld();
+        _worldPosition =
+            _parent->_worldPosition + _parent->_worldRotation * (_parent->_worldScale * _localPosition);
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _worldScale = _parent->_worldScale * _localScale;
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    }
+    _worldValid = true;
 }
 
 Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    RefreshWorld();
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -82,7 +118,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    RefreshWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -90,11 +127,13 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    RefreshWorld();
+    return _worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * (LossyScale() * local);
+    RefreshWorld();
+    return _worldPosition + _worldRotation * (_worldScale * local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -114,7 +153,11 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!_matrixValid) {
+        _worldMatrix = _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        _matrixValid = true;
+    }
+    return _worldMatrix;
 }
 
 } // namespace Platform

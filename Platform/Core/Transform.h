@@ -1,10 +1,13 @@
 // Transform: position, rotation and scale of a scene object, local to its parent, and the
-// parent-child tree. World values are computed from the chain of parents when asked.
+// parent-child tree. World values are computed from the chain of parents when first asked and kept
+// until this transform or one above it changes. A transform may ask to be reported when its world
+// pose changes (the physics sync reads those reports instead of visiting every collider each step).
 #pragma once
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,15 +58,35 @@ public:
     /// Local position, rotation and scale as one matrix (to the parent's space).
     Matrix4 LocalMatrix() const;
 
+    /// Counts every change of this transform's world pose (its own, a parent's, a new parent).
+    std::uint32_t WorldVersion() const { return _worldVersion; }
+    /// With `reports`, every change of the world pose puts this transform once on the engine's list of
+    /// moved transforms (Engine::MovedTransforms) until that list is cleared.
+    void SetReportsMoves(bool reports) { _reportsMoves = reports; }
+
 private:
     friend class GameObject;
     friend class Engine;
+
+    /// The world values of this transform, computed when missing.
+    void RefreshWorld() const;
+    /// This transform's world pose changed: forget it here and below, and report it where asked.
+    void WorldChanged();
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition{0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1};
+    std::uint32_t _worldVersion = 0;
+    bool _reportsMoves = false;
+    bool _moveReported = false;
+    mutable bool _worldValid = false;
+    mutable bool _matrixValid = false;
+    mutable Vector3 _worldPosition{0};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Vector3 _worldScale{1};
+    mutable Matrix4 _worldMatrix{1};
 };
 
 } // namespace Platform

@@ -121,7 +121,6 @@ bool SceneRenderer::Create(std::string& error) {
     _upload.reserve(1024);
     _transparent.reserve(64);
     _particles.reserve(512);
-    _renderers.reserve(1024);
     _systems.reserve(32);
     return true;
 }
@@ -132,13 +131,12 @@ void SceneRenderer::Gather(const Engine& engine, const Camera& camera) {
     for (auto& list : _others)
         list.clear();
     _transparent.clear();
-    _renderers.clear();
-    engine.FindObjectsOfType(_renderers);
 
     const Vector3 eye = camera.transform().Position();
     const Vector3 forward = camera.transform().Forward();
-    for (MeshRenderer* renderer : _renderers) {
-        if (!renderer->Enabled() || renderer->Materials().empty()) continue;
+    for (Component* tracked : engine.Tracked<MeshRenderer>()) {
+        const auto* renderer = static_cast<const MeshRenderer*>(tracked);
+        if (renderer->Materials().empty()) continue;
         const Material& material = renderer->Materials().front();
         float dissolve = Math::Clamp01(material.GetFloat("_Dissolve", 0.f));
         if (!(dissolve < 1.f)) continue; // fully dissolved (or NaN): nothing to draw

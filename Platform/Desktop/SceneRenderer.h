@@ -80,7 +80,6 @@ private:
     std::size_t _particleCapacity = 0;
     GLuint _shadowMap = 0, _shadowFramebuffer = 0;
 
-    std::vector<MeshRenderer*> _renderers;
     std::vector<ParticleSystem*> _systems;
     std::array<std::vector<Instance>, MeshFactory::ShapeCount> _casters;
     std::array<std::vector<Instance>, MeshFactory::ShapeCount> _others;

@@ -10,15 +10,28 @@ namespace Platform {
 
 Camera* Camera::Main() {
     if (!Engine::Exists()) return nullptr;
-    // Reused between calls: the renderer and the game ask for the main camera every frame.
+    Engine& engine = Engine::Current();
+    const std::vector<Component*>& tracked = engine.Tracked<Camera>();
+    for (Component* camera : tracked)
+        if (camera->gameObject().CompareTag("MainCamera")) return static_cast<Camera*>(camera);
+    if (!tracked.empty()) return static_cast<Camera*>(tracked.front());
+    // None enabled yet: a camera made in the same build as the caller may not have been switched on.
     static std::vector<Camera*> cameras;
     cameras.clear();
-    Engine::Current().FindObjectsOfType(cameras);
+    engine.FindObjectsOfType(cameras);
     for (Camera* camera : cameras)
         if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
     for (Camera* camera : cameras)
         if (camera->Enabled()) return camera;
     return nullptr;
+}
+
+void Camera::OnEnable() {
+    gameObject().engine().Track(*this);
+}
+
+void Camera::OnDisable() {
+    gameObject().engine().Untrack(*this);
 }
 
 Matrix4 Camera::ViewMatrix() const {

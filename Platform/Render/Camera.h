@@ -1,5 +1,6 @@
 // Camera: a perspective camera looking along its object's +z. The main camera is the first active
-// camera on an object tagged "MainCamera" (else the first active camera).
+// camera on an object tagged "MainCamera" (else the first active camera). Enabled cameras are tracked by
+// the engine (Engine::Tracked), so finding the main one visits only them.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -30,6 +31,9 @@ public:
     Ray ScreenPointToRay(Vector2 screenPoint) const;
     /// Screen point (pixels, origin bottom-left) of a world point; z is the depth along the view.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 // MeshRenderer: draws one of the engine's built-in meshes, made in code, with the object's transform
 // and the renderer's own materials. The desktop backend draws it; headless runs only keep the state.
+// Enabled renderers are tracked by the engine (Engine::Tracked), so drawing visits only them.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -25,6 +26,9 @@ public:
     Material& GetMaterial(std::size_t index = 0);
     /// Replaces a material (grows the list when needed).
     void SetMaterial(Material material, std::size_t index = 0);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::vector<Material> _materials{Material{}};

@@ -1,10 +1,11 @@
 // GridCells: the cell arithmetic shared by the physics grids: which cells of a uniform grid over the
-// ground plane (x and z) a box covers, and how a cell hashes into a bucket table. No Bullet here.
+// ground plane (x and z) a box covers, and which bucket of a table a cell falls in. No Bullet here.
 #pragma once
 
 #include "Platform/Physics/Internal/ShapeGeometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -41,10 +42,14 @@ struct GridCells {
         range.oversized = cells > MostCells;
         return range;
     }
-    /// Bucket of a cell in a table of `bucketCount` buckets (a power of two).
+    /// Bucket of a cell in a table of `bucketCount` buckets (a power of two). The table is laid over the
+    /// ground as rows of cells, wrapping round: neighbouring cells get neighbouring buckets, so a query
+    /// over a few cells reads memory that sits together however large the field.
     static std::size_t Bucket(int x, int z, std::size_t bucketCount) {
-        auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-        return hash & (bucketCount - 1);
+        auto rowWidth = std::size_t{1} << (std::countr_zero(bucketCount) / 2);
+        auto cell = static_cast<std::size_t>(static_cast<std::uint32_t>(x)) +
+                    static_cast<std::size_t>(static_cast<std::uint32_t>(z)) * rowWidth;
+        return cell & (bucketCount - 1);
     }
 };
 

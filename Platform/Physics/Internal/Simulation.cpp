@@ -150,6 +150,7 @@ btTransform BodyFrame(const BodyProxy& body) {
 
 // True when the object or one above it is being destroyed: it is gone for physics already.
 bool GoingAway(const GameObject& object) {
+    if (!object.engine().DestroysPending()) return false;
     for (const Transform* t = &object.transform(); t; t = t->Parent())
         if (!t->gameObject().IsAlive() || t->gameObject().IsDestroyPending()) return true;
     return false;
@@ -174,6 +175,18 @@ ShapeFrame FrameOf(const btTransform& transform) {
 
 Vector3 VelocityOf(const ColliderProxy& proxy) {
     return proxy.body ? proxy.body->velocityBeforeStep : Vector3{0};
+}
+
+std::uint16_t CallbackBit(bool trigger, ContactPhase phase) {
+    switch (phase) {
+    case ContactPhase::Enter:
+        return trigger ? Component::IdleTriggerEnter : Component::IdleCollisionEnter;
+    case ContactPhase::Stay:
+        return trigger ? Component::IdleTriggerStay : Component::IdleCollisionStay;
+    case ContactPhase::Exit:
+        break;
+    }
+    return trigger ? Component::IdleTriggerExit : Component::IdleCollisionExit;
 }
 
 bool InMask(const GameObject& object, std::uint32_t layerMask) {
@@ -209,6 +222,8 @@ Simulation::Simulation(const PhysicsSettings& settings)
     // Static solids are refreshed by the sync when code moves them; Bullet need not redo them each step.
     _world->setForceUpdateAllAabbs(false);
     _slots.reserve(1024);
+    _usable.reserve(1024);
+    _quiet.reserve(1024);
     _freeSlots.reserve(256);
     _bodies.reserve(256);
     _movers.reserve(256);
@@ -243,19 +258,27 @@ ColliderProxy* Simulation::ProxyOf(const Collider& collider) const {
     return collider._slot >= 0 ? _slots[static_cast<std::size_t>(collider._slot)].get() : nullptr;
 }
 
+void Simulation::MarkUsable(const ColliderProxy& proxy) {
+    bool usable = proxy.live && proxy.mode != ColliderMode::None && (!proxy.body || proxy.body->live);
+    _usable[static_cast<std::size_t>(proxy.slot)] = usable ? proxy.serial : 0;
+    // Its objects may have changed too (a new body): what they do with contacts is found again.
+    _quiet[static_cast<std::size_t>(proxy.slot)] = {};
+}
+
 ColliderProxy* Simulation::StillThere(ColliderRef ref) const {
-    if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _slots.size()) return nullptr;
-    ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
-    if (!proxy || proxy->serial != ref.serial || !proxy->live || proxy->mode == ColliderMode::None)
+    // The usable serials sit in one array, so most pairs are checked without visiting their proxies.
+    if (ref.slot < 0 || static_cast<std::size_t>(ref.slot) >= _usable.size() || ref.serial == 0 ||
+        _usable[static_cast<std::size_t>(ref.slot)] != ref.serial)
         return nullptr;
-    if (proxy->body && !proxy->body->live) return nullptr;
-    if (proxy->owner->gameObject().IsDestroyPending()) return nullptr;
+    ColliderProxy* proxy = _slots[static_cast<std::size_t>(ref.slot)].get();
+    if (_engine->DestroysPending() && proxy->owner->gameObject().IsDestroyPending()) return nullptr;
     return proxy;
 }
 
 ColliderProxy* Simulation::Resolve(ColliderRef ref) const {
     ColliderProxy* proxy = StillThere(ref);
-    return proxy && !GoingAway(proxy->owner->gameObject()) ? proxy : nullptr;
+    if (!proxy || !_engine->DestroysPending()) return proxy;
+    return GoingAway(proxy->owner->gameObject()) ? nullptr : proxy;
 }
 
 Simulation::StaticShape Simulation::ShapeOf(const ColliderProxy& proxy) const {
@@ -271,8 +294,10 @@ Rigidbody* Simulation::FindOwner(const Collider& collider, const Rigidbody* excl
 void Simulation::CreateCollider(Collider& collider) {
     if (collider._slot >= 0) return;
     auto proxy = std::make_unique<ColliderProxy>();
+    _engine = &collider.gameObject().engine();
     proxy->owner = &collider;
     proxy->transform = &collider.transform();
+    collider.transform().SetReportsMoves(true);
     proxy->center = collider._center;
     proxy->object.setUserPointer(static_cast<ProxyTag*>(proxy.get()));
     proxy->object.setFriction(0);
@@ -285,6 +310,8 @@ void Simulation::CreateCollider(Collider& collider) {
     } else {
         slot = static_cast<std::int32_t>(_slots.size());
         _slots.emplace_back();
+        _usable.push_back(0);
+        _quiet.emplace_back();
     }
     proxy->slot = slot;
     _slots[static_cast<std::size_t>(slot)] = std::move(proxy);
@@ -300,6 +327,7 @@ void Simulation::EnableCollider(Collider& collider) {
     // A new serial makes this a new partner: whatever it overlaps now is entered at the next step.
     proxy->serial = ++_nextSerial;
     Attach(*proxy);
+    MarkUsable(*proxy);
 }
 
 void Simulation::DisableCollider(Collider& collider) {
@@ -307,6 +335,7 @@ void Simulation::DisableCollider(Collider& collider) {
     if (!proxy || !proxy->live) return;
     proxy->live = false;
     ++_changes;
+    MarkUsable(*proxy);
     UpdateMembership(*proxy);
     if (proxy->inWorld) ForgetPairs(proxy->object);
 }
@@ -319,6 +348,8 @@ void Simulation::DestroyCollider(Collider& collider) {
     Teardown(*proxy);
     std::int32_t slot = proxy->slot;
     _slots[static_cast<std::size_t>(slot)].reset();
+    _usable[static_cast<std::size_t>(slot)] = 0;
+    _quiet[static_cast<std::size_t>(slot)] = {};
     _freeSlots.push_back(slot);
     collider._simulation = nullptr;
     collider._slot = -1;
@@ -346,6 +377,7 @@ void Simulation::RefreshMode(Collider& collider) {
     // Trigger and solid contacts are different partners: end the old ones quietly, enter anew.
     if (proxy->live) proxy->serial = ++_nextSerial;
     Attach(*proxy);
+    MarkUsable(*proxy);
 }
 
 Rigidbody* Simulation::AttachedBody(const Collider& collider) const {
@@ -388,12 +420,14 @@ void Simulation::Teardown(ColliderProxy& proxy) {
     if (proxy.body) std::erase(proxy.body->colliders, &proxy);
     proxy.body = nullptr;
     proxy.mode = ColliderMode::None;
+    MarkUsable(proxy);
 }
 
 void Simulation::Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body) {
     proxy.mode = mode;
     proxy.body = body;
     proxy.modeIsTrigger = proxy.owner->_isTrigger;
+    MarkUsable(proxy);
     if (body) body->colliders.push_back(&proxy);
     if (mode != ColliderMode::Static || proxy.modeIsTrigger) return;
     // A static solid stops bodies: it is a Bullet object. It sleeps, so Bullet leaves it alone.
@@ -598,6 +632,8 @@ void Simulation::EnableBody(Rigidbody& owner) {
     if (body.live) return;
     body.live = true;
     ++_changes;
+    for (ColliderProxy* proxy : body.colliders)
+        MarkUsable(*proxy);
     RefreshActivation(body);
     SyncBody(body, true);
     for (ColliderProxy* proxy : body.colliders)
@@ -609,6 +645,8 @@ void Simulation::DisableBody(Rigidbody& owner) {
     if (!body || !body->live) return;
     body->live = false;
     ++_changes;
+    for (ColliderProxy* proxy : body->colliders)
+        MarkUsable(*proxy);
     body->body.setLinearVelocity(btVector3(0, 0, 0));
     body->body.clearForces();
     body->pendingForce = Vector3{0};
@@ -744,13 +782,22 @@ void Simulation::Step(float fixedDeltaTime) {
         // The bodies moved here take the forces added since the last step.
         if (!body->inWorld) body->pendingForce = FromBullet(body->body.getTotalForce());
     }
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-        ColliderProxy* proxy = _slots[i].get();
-        if (!proxy || !proxy->live) continue;
-        if (proxy->transform->Parent() != proxy->lastParent)
-            Attach(*proxy);
-        else
-            Sync(*proxy, false);
+    // Only colliders whose transforms moved since the last step can have moved: a field of crops that
+    // nobody touches costs nothing here.
+    if (_engine) {
+        const std::vector<Transform*>& moved = _engine->MovedTransforms();
+        for (std::size_t i = 0; i < moved.size(); ++i)
+            for (const auto& component : moved[i]->gameObject().Components()) {
+                auto* collider = dynamic_cast<Collider*>(component.get());
+                ColliderProxy* proxy =
+                    collider && collider->_simulation == this ? ProxyOf(*collider) : nullptr;
+                if (!proxy || !proxy->live) continue;
+                if (proxy->transform->Parent() != proxy->lastParent)
+                    Attach(*proxy);
+                else
+                    Sync(*proxy, false);
+            }
+        _engine->ClearMovedTransforms();
     }
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
@@ -852,23 +899,37 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                          ColliderProxy* other, std::uint32_t changes) {
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
+    // A side whose objects were seen to do nothing with this callback is passed over unread, until a
+    // component is made somewhere (it may be one that listens).
+    const std::uint16_t callback = CallbackBit(pair.trigger, event.phase);
+    const auto slot = static_cast<std::size_t>(selfRef.slot);
+    const std::uint64_t made = _engine->ComponentsMade();
+    if (_quiet[slot].serial == selfRef.serial && _quiet[slot].made == made &&
+        (_quiet[slot].callbacks & callback))
+        return;
+    bool heard = false;
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or
     // destroyed either. The transform (always first), the receiving collider and its body have no contact
     // callbacks, so they are passed over without being read.
     for (int target = 0; target < 2; ++target) {
+        bool done = false;
         for (std::size_t i = 1;; ++i) {
             if (changes != _changes) {
                 self = StillThere(selfRef);
                 other = StillThere(otherRef);
                 changes = _changes;
             }
-            if (!self || !other || self->owner->gameObject().IsDestroyPending() ||
-                other->owner->gameObject().IsDestroyPending())
+            if (!self || !other) return;
+            if (_engine->DestroysPending() && (self->owner->gameObject().IsDestroyPending() ||
+                                               other->owner->gameObject().IsDestroyPending()))
                 return;
             GameObject* object = &self->owner->gameObject();
             if (target == 1) {
-                if (!self->body || &self->body->owner->gameObject() == object) return;
+                if (!self->body || &self->body->owner->gameObject() == object) {
+                    done = true;
+                    break;
+                }
                 object = &self->body->owner->gameObject();
             }
             const auto& components = object->Components();
@@ -876,7 +937,11 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
             Component* candidate = components[i].get();
             if (candidate == self->owner || (self->body && candidate == self->body->owner)) continue;
             Component& component = *candidate;
-            if (!component.IsAlive() || !component.IsActiveAndEnabled()) continue;
+            if (component.ShownIdle(callback)) continue;
+            if (!component.IsAlive() || !component.IsActiveAndEnabled()) {
+                heard = true; // switched off now, it may listen once on again
+                continue;
+            }
             Collider& otherCollider = *other->owner;
             if (pair.trigger) {
                 switch (event.phase) {
@@ -890,6 +955,7 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                     component.OnTriggerExit(otherCollider);
                     break;
                 }
+                if (!component.ShownIdle(callback)) heard = true;
                 continue;
             }
             Collision collision;
@@ -917,8 +983,14 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                 component.OnCollisionExit(collision);
                 break;
             }
+            if (!component.ShownIdle(callback)) heard = true;
         }
+        if (done) break;
     }
+    if (heard) return;
+    Quiet& quiet = _quiet[slot];
+    if (quiet.serial != selfRef.serial || quiet.made != made) quiet = {selfRef.serial, 0, made};
+    quiet.callbacks |= callback;
 }
 
 // --- queries ---

@@ -83,6 +83,9 @@ private:
     };
 
     ColliderProxy* ProxyOf(const Collider& collider) const;
+    /// Files the collider's serial as usable (live, set up, its body live) or not, after any of those
+    /// changed.
+    void MarkUsable(const ColliderProxy& proxy);
     /// The collider `ref` names while it still takes part, or nullptr.
     ColliderProxy* Resolve(ColliderRef ref) const;
     /// The same without looking above the collider's own object: for checks between callbacks.
@@ -126,6 +129,8 @@ private:
     int CastRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask);
 
     Vector3 _gravity;
+    /// The engine of the colliders, known from the first one; its moved transforms drive the sync.
+    Engine* _engine = nullptr;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btDbvtBroadphase> _broadphase;
@@ -134,6 +139,16 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> _slots;
     std::vector<std::int32_t> _freeSlots;
+    /// Per slot: the serial of its collider while usable, else 0 (no collider has serial 0).
+    std::vector<std::uint32_t> _usable;
+    /// Per slot: the contact callbacks that nobody on the collider's objects does anything with, as found
+    /// for its current switch-on while `made` components had been made.
+    struct Quiet {
+        std::uint32_t serial = 0;
+        std::uint16_t callbacks = 0;
+        std::uint64_t made = 0;
+    };
+    std::vector<Quiet> _quiet;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextSerial = 0;
     /// Counts every switch, set-up and teardown, so the dispatch knows when to look again.

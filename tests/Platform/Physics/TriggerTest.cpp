@@ -143,3 +143,33 @@ TEST(PhysicsTriggers, ChildTriggerOfABodyReportsToItsObjectAndTheBodysObject) {
     EXPECT_EQ(sickleLog.Count(Contact::TriggerExit, "Plant"), 1);
     EXPECT_EQ(plantLog.Count(Contact::TriggerExit, "Sickle"), 1);
 }
+
+// Objects that do nothing with a contact stop being asked; one that gains a listener, or a collider that
+// moves to a body whose object listens, is heard from the next step on.
+TEST(PhysicsTriggers, ListenersThatComeLaterHearTheNextStay) {
+    struct Idle : Component {};
+    PhysicsScene scene;
+    GameObject& zone = scene.Make("Zone", {0, 0, 0});
+    scene.Box(zone, {4, 4, 4}, true);
+    zone.AddComponent<Idle>();
+    GameObject& ball = scene.Make("Ball", {0, 0, 0});
+    scene.Body(ball);
+    scene.Sphere(ball, 0.5f);
+    GameObject& quietCarrier = scene.Make("Quiet carrier", {0, 0, 0});
+    scene.Body(quietCarrier);
+    GameObject& carrier = scene.Make("Carrier", {0, 0, 0});
+    scene.Body(carrier);
+    ContactLog& carrierLog = scene.Log(carrier);
+    GameObject& pebble = scene.Make("Pebble", {0, 0, 0}, &quietCarrier.transform());
+    scene.Sphere(pebble, 0.2f, true);
+    scene.Run(5);
+    ASSERT_EQ(carrierLog.entries.size(), 0u);
+
+    pebble.transform().SetParent(&carrier.transform());
+    scene.Run(1);
+    EXPECT_EQ(carrierLog.Count(Contact::TriggerStay, "Zone"), 1);
+
+    ContactLog& zoneLog = scene.Log(zone);
+    scene.Run(1);
+    EXPECT_EQ(zoneLog.Count(Contact::TriggerStay, "Ball"), 1);
+}
