@@ -64,8 +64,8 @@ bool ReportRun::CheckOutputs(const Options& options) {
     return ok;
 }
 
-ReportRun::ReportRun(const Options& options)
-    : _options(options), _sampler(options.seed, options.level, options.frames) {}
+ReportRun::ReportRun(const Options& options, std::string playedLevel)
+    : _options(options), _sampler(options.seed, std::move(playedLevel), options.frames) {}
 
 bool ReportRun::Write(const Platform::Engine& engine) {
     const HarvestReport::BalanceRecord& record = _sampler.Finish(engine);

@@ -6,6 +6,8 @@
 #include "App/BalanceSampler.h"
 #include "App/Options.h"
 
+#include <string>
+
 namespace HarvestApp {
 
 class ReportRun {
@@ -15,7 +17,8 @@ public:
     /// True when every report file asked for can be written; else one line on standard error.
     static bool CheckOutputs(const Options& options);
 
-    explicit ReportRun(const Options& options);
+    /// `playedLevel` is the name of the level the run plays, for the page's summary.
+    ReportRun(const Options& options, std::string playedLevel);
     /// Call after each frame.
     void Step(const Platform::Engine& engine) { _sampler.Step(engine); }
     /// Writes the files asked for; false, with one line on standard error per file, when one fails.

@@ -13,9 +13,11 @@
 #include "Platform/Render/Screen.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
+#include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/Autoplay/AutoplayBot.h"
 
@@ -146,13 +148,15 @@ int Run(const Options& options) {
     std::optional<Harvest::AutoplayBot> bot;
     auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
     if (options.autoplay && scripted) bot.emplace(options.seed, content.levels);
+    std::optional<ReportRun> report;
+    if (ReportRun::Wanted(options))
+        report.emplace(options,
+                       Harvest::PlayedLevel(content.levels, Harvest::SaveLoadManager::GetLevel()).name);
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
 
     constexpr float HeadlessFrameTime = 1.f / 60.f;
     FrameStats stats;
-    std::optional<ReportRun> report;
-    if (ReportRun::Wanted(options)) report.emplace(options);
     long long frame = 0;
     auto last = std::chrono::steady_clock::now();
     bool replayPaused = false;
