@@ -43,6 +43,7 @@ bool InputSystem::SaveRecording(const std::string& path) const {
     for (const PointerState& s : _recorded)
         out << s.pressed << ' ' << s.released << ' ' << s.held << ' ' << s.position.x << ' ' << s.position.y
             << '\n';
+    out.close(); // a full disk may fail only at the last write, when the file is closed
     if (!out) {
         Log::Error("Cannot write the input recording to " + path);
         return false;
