@@ -1,8 +1,10 @@
-// Random play through the real game scene: drags, presses that never move, quick taps anywhere and on
-// the panels' controls, and the application losing and regaining focus, for one simulated hour split
-// into shards of two and a half minutes. Every frame the state must stay sound: every transform position
-// finite, the ledger equal to what it loaded plus its gains minus its losses, and the player never stuck with
-// input off and nothing to tap.
+// Random play through the real game scene, fed through the desktop's pointer tracker as SDL events:
+// mouse and touch drags, presses that never move, quick taps anywhere and on the panels' controls,
+// steering keys going down and up across all of it, and the window losing and regaining focus, for one
+// simulated hour split into shards of two and a half minutes. Every frame the state must stay sound: every
+// transform position finite, the ledger equal to what it loaded plus its gains minus its losses, and the
+// player never stuck with input off and nothing to tap.
+#include "Platform/Desktop/PointerTracker.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -41,10 +43,49 @@ constexpr float LongestWaitWithoutControls = PlayerController::RespawnShrinkTime
 constexpr std::array<const char*, 5> LedgerKeys = {"GoldAmount", "EggplantAmount", "TomatoAmount",
                                                    "WheatAmount", "CornAmount"};
 
+/// One frame's worth of events for the desktop's pointer tracker, as SDL would deliver them.
+SDL_Event MouseButton(Uint32 type, Vector2 at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<Sint32>(at.x);
+    event.button.y = static_cast<Sint32>(at.y);
+    return event;
+}
+SDL_Event MouseMotion(Vector2 at) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>(at.x);
+    event.motion.y = static_cast<Sint32>(at.y);
+    return event;
+}
+SDL_Event Finger(Uint32 type, Vector2 at, Vector2 screen) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = 7;
+    event.tfinger.x = at.x / screen.x;
+    event.tfinger.y = at.y / screen.y;
+    return event;
+}
+SDL_Event Key(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = scancode;
+    return event;
+}
+
+constexpr std::array<SDL_Scancode, 8> SteeringKeys = {SDL_SCANCODE_W,    SDL_SCANCODE_A,    SDL_SCANCODE_S,
+                                                      SDL_SCANCODE_D,    SDL_SCANCODE_UP,   SDL_SCANCODE_LEFT,
+                                                      SDL_SCANCODE_DOWN, SDL_SCANCODE_RIGHT};
+
 class InputFuzz : public GameFixture, public ::testing::WithParamInterface<int> {
 protected:
     InputFuzz() : _random(static_cast<std::uint32_t>(GetParam())) {
         Random::Seed(static_cast<std::uint32_t>(GetParam()));
+        // The desktop's own pointer tracker feeds the game, so mouse, touch and keys meet as in a window.
+        _screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        _tracker->SetSurface(Screen::Width(), Screen::Height(), Screen::Width(), Screen::Height());
+        engine->AddSystem<InputSystem>(std::make_unique<SdlPointerSource>(_tracker));
         GameContent content;
         content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
         content.tuning = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
@@ -52,28 +93,38 @@ protected:
         engine->LoadScene(GameManager::SceneName);
     }
 
-    /// Chooses this frame's input: carries on the gesture under way or starts a new one.
+    /// Chooses this frame's events: now and then a steering key goes down or up, whatever the pointer
+    /// does; the pointer carries on its gesture under way or starts a new one.
     void PlayRandomInput() {
+        if (Uniform(0, 1) < 0.01f) {
+            const SDL_Scancode key = SteeringKeys[std::uniform_int_distribution<std::size_t>(0, 7)(_random)];
+            Send(Key(Uniform(0, 1) < 0.5f ? SDL_KEYDOWN : SDL_KEYUP, key));
+        }
         if (_gestureFrames > 0) {
             --_gestureFrames;
-            if (_dragging) Pointer().MoveTo(_fingerAt += Vector2{Uniform(-25, 25), Uniform(-25, 25)});
+            if (_dragging) {
+                _fingerAt += Vector2{Uniform(-25, 25), Uniform(-25, 25)};
+                Send(_touch ? Finger(SDL_FINGERMOTION, _fingerAt, _screen) : MouseMotion(_fingerAt));
+            }
             if (_gestureFrames == 0) EndGesture();
             return;
         }
         const float roll = Uniform(0, 1);
+        _touch = Uniform(0, 1) < 0.5f;
         if (roll < 0.35f) { // a drag: the floating joystick
-            _fingerAt = RandomScreenPoint();
-            Pointer().Press(_fingerAt);
+            Press(RandomScreenPoint());
             _dragging = true;
             _gestureFrames = Frames(0.05f, 6.f);
         } else if (roll < 0.45f) { // a press that stays put, sometimes for long
-            Pointer().Press(RandomScreenPoint());
+            Press(RandomScreenPoint());
             _gestureFrames = Frames(0.05f, 3.f);
         } else if (roll < 0.6f) { // a quick tap anywhere
-            Pointer().Tap(RandomScreenPoint());
+            Press(RandomScreenPoint());
+            Lift();
         } else if (roll < 0.75f) { // a quick tap on a control, usable or not
             TapRandomButton();
-        } else if (roll < 0.8f) { // the window loses focus, and gets it back a moment later
+        } else if (roll < 0.8f) {   // the window loses focus, and gets it back a moment later
+            _tracker->ReleaseAll(); // as the window does: the ups go to another window
             engine->ApplicationPause(true);
             _focusLost = true;
             _gestureFrames = Frames(0.f, 2.f);
@@ -82,8 +133,22 @@ protected:
         }
     }
 
+    void Send(const SDL_Event& event) { _tracker->HandleEvent(event, false); }
+    /// Screen positions for SDL: window points, origin top-left.
+    Vector2 WindowPoint(Vector2 pixel) const { return {pixel.x, _screen.y - pixel.y}; }
+    void Press(Vector2 windowPoint) {
+        _fingerAt = windowPoint;
+        _pressed = true;
+        Send(_touch ? Finger(SDL_FINGERDOWN, windowPoint, _screen)
+                    : MouseButton(SDL_MOUSEBUTTONDOWN, windowPoint));
+    }
+    void Lift() {
+        if (!_pressed) return;
+        _pressed = false;
+        Send(_touch ? Finger(SDL_FINGERUP, _fingerAt, _screen) : MouseButton(SDL_MOUSEBUTTONUP, _fingerAt));
+    }
     void EndGesture() {
-        if (Pointer().IsHeld()) Pointer().Release();
+        Lift();
         _dragging = false;
         if (_focusLost) engine->ApplicationPause(false);
         _focusLost = false;
@@ -97,7 +162,8 @@ protected:
             *_buttons[std::uniform_int_distribution<std::size_t>(0, _buttons.size() - 1)(_random)];
         Vector3 corners[4];
         RectTransform::Of(button.gameObject()).GetWorldCorners(corners);
-        Pointer().Tap(Vector2{(corners[0] + corners[2]) * 0.5f});
+        Press(WindowPoint(Vector2{(corners[0] + corners[2]) * 0.5f}));
+        Lift();
     }
 
     /// Empty while the state is sound; otherwise what is wrong.
@@ -148,7 +214,11 @@ protected:
     }
 
     std::mt19937 _random;
+    std::shared_ptr<PointerTracker> _tracker = std::make_shared<PointerTracker>();
+    Vector2 _screen{1};
     int _gestureFrames = 0;
+    bool _touch = false;
+    bool _pressed = false;
     bool _dragging = false;
     bool _focusLost = false;
     Vector2 _fingerAt{0};
