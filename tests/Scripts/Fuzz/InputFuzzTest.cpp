@@ -1,9 +1,9 @@
 // Random play through the real game scene, fed through the desktop's pointer tracker as SDL events:
 // mouse and touch drags, presses that never move, quick taps anywhere and on the panels' controls,
 // steering keys going down and up across all of it, and the window losing and regaining focus, for one
-// simulated hour split into shards of two and a half minutes. Every frame the state must stay sound: every
-// transform position finite, the ledger equal to what it loaded plus its gains minus its losses, and the
-// player never stuck with input off and nothing to tap.
+// simulated hour in 48 shards that run side by side. Every frame the state must stay sound: every
+// transform position finite, the ledger equal to what it loaded plus its gains minus its losses, and
+// the player never stuck with input off and nothing to tap.
 #include "Platform/Desktop/PointerTracker.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/Button.h"
@@ -31,8 +31,8 @@ using namespace Platform;
 namespace {
 
 constexpr float FrameTime = 1.f / 60.f;
-constexpr int ShardFrames = 150 * 60; // two and a half simulated minutes
-constexpr int Shards = 24;            // one hour in all
+constexpr int ShardFrames = 75 * 60; // a minute and a quarter, simulated
+constexpr int Shards = 48;           // one hour in all
 /// Longest the input may stay off without a panel that takes touches: the respawn gives it back by
 /// itself after its three steps, and a panel fade or the level-up screen's opening take well under the
 /// margin.
