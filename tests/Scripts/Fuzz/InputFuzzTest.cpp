@@ -201,6 +201,11 @@ protected:
         if (_waitWithoutControls > LongestWaitWithoutControls)
             problem << "input has been off for " << _waitWithoutControls << " s with nothing to tap (panel '"
                     << (UIManager::I ? UIManager::I->ActivePanelName() : std::string()) << "'); ";
+        // A joystick that stays down with no finger on the screen would run the farmer on by itself.
+        const bool fingerUp = !Input::GetPointer() && !Input::GetPointerUp();
+        _liftedWhileDragging =
+            inputOn && fingerUp && InputHandler::I->IsDragging() ? _liftedWhileDragging + 1 : 0;
+        if (_liftedWhileDragging > 1) problem << "the joystick is still down with no finger on the screen; ";
         return problem.str();
     }
 
@@ -223,6 +228,7 @@ protected:
     bool _focusLost = false;
     Vector2 _fingerAt{0};
     float _waitWithoutControls = 0;
+    int _liftedWhileDragging = 0;
     ResourceHandler* _ledger = nullptr;
     std::array<long long, 5> _loaded{};
     std::vector<Button*> _buttons;
