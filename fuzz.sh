@@ -17,10 +17,11 @@ build() {
     harvest_build fuzz harvest_fuzzers >/dev/null
 }
 
-# run_target SECONDS TARGET: fuzzes one target; its own log in build/fuzz/<target>.log.
+# run_target SECONDS TARGET: fuzzes one target. Its log, named for this run so that runs side by side
+# (the suite's and one from the command line) keep theirs apart, is kept only when it found something.
 run_target() {
     local seconds=$1 name=$2
-    local corpus=build/fuzz/corpus/$name artifacts=build/fuzz/artifacts/$name log=build/fuzz/$name.log
+    local corpus=build/fuzz/corpus/$name artifacts=build/fuzz/artifacts/$name log=build/fuzz/$name.$$.$BASHPID.log
     [ -n "${seeds[$name]:-}" ] || { echo "fuzz: no target named '$name'" >&2; return 2; }
     mkdir -p "$corpus" "$artifacts"
     # Scratch files in memory where there is a memory file system: the store syncs its file each run.
@@ -29,7 +30,8 @@ run_target() {
     # shellcheck disable=SC2086 # the seed folders are a list
     if TMPDIR=$scratch build/fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$artifacts/" "$corpus" ${seeds[$name]} >"$log" 2>&1; then
-        echo "fuzz: $name: nothing found ($(grep -o 'Done [0-9]* runs' "$log" | tail -1 | cut -d' ' -f2) runs in ${seconds} s)"
+        echo "fuzz: $name: nothing found ($(grep -ao 'Done [0-9]* runs' "$log" | tail -1 | cut -d' ' -f2) runs in ${seconds} s)"
+        rm -f "$log"
     else
         echo "fuzz: $name FAILED; the input is in $artifacts/, the end of $log:" >&2
         tail -40 "$log" >&2
