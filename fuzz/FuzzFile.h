@@ -12,7 +12,7 @@
 
 namespace HarvestFuzz {
 
-/// A scratch folder of this process under $TMPDIR (or /tmp), made on first use.
+/// A scratch folder of this process under $TMPDIR (or /tmp), made on first use and removed at exit.
 inline const std::filesystem::path& ScratchFolder(const char* target) {
     static const std::filesystem::path folder = [target] {
         const char* tmp = std::getenv("TMPDIR");
@@ -21,6 +21,14 @@ inline const std::filesystem::path& ScratchFolder(const char* target) {
         std::filesystem::create_directories(path);
         return path;
     }();
+    static const bool removedAtExit = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        return true;
+    }();
+    (void)removedAtExit;
     return folder;
 }
 
