@@ -1,5 +1,7 @@
 #include "App/Options.h"
 
+#include "App/OutputPaths.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <regex>
@@ -73,6 +75,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         std::fprintf(stderr, "harvest: --record and --replay cannot be used together\n");
         return 2;
     }
+    if (options.headless && !options.screenshotPath.empty()) {
+        std::fprintf(stderr, "harvest: --screenshot needs the window; a headless run renders nothing\n");
+        return 2;
+    }
+    // Every file written at the end is checked now, so that a long run is not lost to a typo.
+    const bool dumpToFile = options.dumpStatePath != "-";
+    if (!CheckOutputOption("--record", options.recordPath) ||
+        !CheckOutputOption("--screenshot", options.screenshotPath) ||
+        (dumpToFile && !CheckOutputOption("--dump-state", options.dumpStatePath)))
+        return 2;
     return std::nullopt;
 }
 

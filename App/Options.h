@@ -28,7 +28,8 @@ struct Options {
 };
 
 /// Parses the command line. Returns an exit code to stop with (0 after --help or --version, 2 on a bad
-/// argument, with one line on standard error), or nothing to go on.
+/// argument or an output path that cannot be written, with one line on standard error), or nothing to
+/// go on.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options);
 
 } // namespace HarvestApp

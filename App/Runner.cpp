@@ -1,6 +1,7 @@
 #include "App/Runner.h"
 
 #include "App/FrameStats.h"
+#include "App/OutputPaths.h"
 #include "App/ReportRun.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Engine.h"
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 
@@ -55,16 +55,16 @@ std::string ResolveLevelPath(const std::string& level) {
     return level;
 }
 
+// Standard output is checked once, at exit, so that a failed write there is reported only once.
 bool WriteDump(const Platform::Engine& engine, const std::string& path) {
     std::string text = Harvest::DumpState(engine).dump(2) + "\n";
     if (path == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return true;
     }
-    std::ofstream out(path);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "harvest: cannot write the state dump to %s\n", path.c_str());
+    if (std::string problem = WriteTextFile(path, text); !problem.empty()) {
+        std::fprintf(stderr, "harvest: cannot write the state dump to %s: %s\n", path.c_str(),
+                     problem.c_str());
         return false;
     }
     return true;
@@ -185,16 +185,9 @@ int Run(const Options& options) {
     }
 
     int exitCode = 0;
-    if (!options.screenshotPath.empty()) {
-        if (!desktop) {
-            std::fprintf(stderr, "harvest: --screenshot needs the window; a headless run renders nothing\n");
-            exitCode = 1;
-        } else if (!desktop->SaveScreenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "harvest: cannot write the screenshot to %s\n",
-                         options.screenshotPath.c_str());
-            exitCode = 1;
-        }
-    }
+    // The options refuse a screenshot without the window; the backend logs the one line of a failure.
+    if (desktop && !options.screenshotPath.empty() && !desktop->SaveScreenshot(options.screenshotPath))
+        exitCode = 1;
     if (!options.dumpStatePath.empty() && !WriteDump(engine, options.dumpStatePath)) exitCode = 1;
     if (report && !report->Write(engine)) exitCode = 1;
     engine.Quit();

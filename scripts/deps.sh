@@ -8,10 +8,14 @@ HARVEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri xdotool
 )
+# Only for fuzzing (fuzz.sh, and test.sh, whose suite fuzzes each reader for a short while): clang with
+# its libFuzzer and sanitizer runtimes.
+HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# harvest_missing_packages [extra packages...]: the build's packages and the extra ones not installed.
 harvest_missing_packages() {
     local missing=()
-    for package in "${HARVEST_PACKAGES[@]}"; do
+    for package in "${HARVEST_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -19,9 +23,10 @@ harvest_missing_packages() {
     echo "${missing[@]}"
 }
 
+# harvest_install_dependencies [extra packages...]
 harvest_install_dependencies() {
     local missing
-    missing=$(harvest_missing_packages)
+    missing=$(harvest_missing_packages "$@")
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "harvest: missing packages; run this once, then try again:" >&2

@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Desktop/DesktopContext.h"
+#include "Platform/Desktop/LibraryMessages.h"
 #include "Platform/Desktop/MixerAudioDevice.h"
 #include "Platform/Desktop/PngWriter.h"
 #include "Platform/Desktop/RumbleHapticDevice.h"
@@ -18,6 +19,7 @@ DesktopBackend::~DesktopBackend() = default;
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options, std::string& error) {
     KeepGraphicsLibrariesLoaded();
+    RouteLibraryMessages();
     auto context = std::make_shared<DesktopContext>();
     if (!context->Open(options, error)) return nullptr;
     return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(context)));
@@ -61,8 +63,8 @@ bool DesktopBackend::SaveScreenshot(const std::string& path) const {
         Log::Error("Cannot save a screenshot to " + path + ": no frame has been drawn yet");
         return false;
     }
-    if (!WritePng(path, width, height, pixels)) {
-        Log::Error("Cannot save a screenshot to " + path + ": the file cannot be written");
+    if (std::string error; !WritePng(path, width, height, pixels, error)) {
+        Log::Error("Cannot save a screenshot to " + path + ": " + error);
         return false;
     }
     return true;

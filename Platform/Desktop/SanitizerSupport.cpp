@@ -8,6 +8,11 @@
 extern "C" const char* __asan_default_options() {
     return "alloc_dealloc_mismatch=0";
 }
+// The table of suppressions used is not about our code, and would stand between a player and the
+// game's one line on standard error.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libLLVM\nleak:libtinfo.so\nleak:libdbus-1.so\nleak:libX11.so\n"
            "leak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";

@@ -31,7 +31,9 @@ void InputSystem::StartRecording() {
 
 bool InputSystem::SaveRecording(const std::string& path) const {
     std::ofstream out(path);
-    if (!out || !_recorded.Write(out)) {
+    bool written = out && _recorded.Write(out);
+    out.close(); // a full disk may fail only at the last write, when the file is closed
+    if (!written || !out) {
         Log::Error("Cannot write the input recording to " + path);
         return false;
     }

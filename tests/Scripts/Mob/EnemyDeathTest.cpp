@@ -212,7 +212,7 @@ TEST_F(EnemyDeath, AGuardOfALandStoredAsOpenIsGoneAtStart) {
         SCOPED_TRACE(c.name);
         std::string key = "Land" + std::to_string(next++);
         LandscapeConnectionHandler* land = c.land ? &Land(key, c.land == 2) : nullptr;
-        Ref<FixedEnemy> slime = &Slime({0, 0, 10}, c.shouldRespawn, land);
+        Ref<FixedEnemy> slime = SlimeRef({0, 0, 10}, c.shouldRespawn, land);
         if (c.openedDuringPlay) SaveLoadManager::SaveLandscapeStatus(key, true);
         Step(2);
         EXPECT_EQ(static_cast<bool>(slime), c.present);

@@ -81,12 +81,18 @@ protected:
     /// A started slime posted at `at` on the ground.
     Harvest::FixedEnemy& Slime(Platform::Vector3 at, bool shouldRespawn = true,
                                Harvest::LandscapeConnectionHandler* land = nullptr) {
+        return *SlimeRef(at, shouldRespawn, land);
+    }
+    /// The same, as a reference that reads as missing when the slime is gone after its first frame (the
+    /// guard of a land stored as open).
+    Platform::Ref<Harvest::FixedEnemy> SlimeRef(Platform::Vector3 at, bool shouldRespawn = true,
+                                                Harvest::LandscapeConnectionHandler* land = nullptr) {
         Platform::GameObject& copy =
             engine->Instantiate(Harvest::MakeSlimeTemplate(Harvest::SlimeKind::Small, enemies));
         copy.transform().SetPosition({at.x, 0, at.z});
-        Harvest::FixedEnemy& enemy = *copy.GetComponentInChildren<Harvest::FixedEnemy>(true);
-        enemy.shouldRespawn = shouldRespawn;
-        enemy.connectedLandscape = land;
+        Platform::Ref<Harvest::FixedEnemy> enemy = copy.GetComponentInChildren<Harvest::FixedEnemy>(true);
+        enemy->shouldRespawn = shouldRespawn;
+        enemy->connectedLandscape = land;
         Step();
         return enemy;
     }

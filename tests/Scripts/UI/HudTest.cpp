@@ -57,7 +57,8 @@ TEST_F(Hud, EachCounterShowsItsTotalAndSlidesInAndOutOnItsOwnSide) {
     for (const CounterCase& counter : Counters) {
         SCOPED_TRACE(counter.kind);
         Transform& bar = (ui->*counter.bar)->transform();
-        (ui->*counter.change)(-7);
+        UIManager& manager = *ui; // through a reference: GCC's UBSan misreads ui->* with a member function
+        (manager.*counter.change)(-7);
         EXPECT_EQ((ui->*counter.text)->text, "-7");
         StepSeconds(0.3f);
         EXPECT_NEAR(bar.LocalPosition().x, counter.side * 30, 1e-3);
