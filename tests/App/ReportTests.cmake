@@ -19,7 +19,7 @@ set_tests_properties(app.report_pages PROPERTIES TIMEOUT 300)
 add_test(NAME app.report_unwritable_path_exits_2
     COMMAND ${CMAKE_COMMAND}
             -DCOMMAND=$<TARGET_FILE:harvest>\;--headless\;--frames\;1000000000\;--save\;${report_scratch}/unwritable.db\;--report\;${report_scratch}/no-such-folder/report.html
-            -DEXPECT_CODE=2 "-DEXPECT_OUTPUT=cannot write the report to .*no-such-folder/report.html"
+            -DEXPECT_CODE=2 "-DEXPECT_OUTPUT=--report cannot write .*no-such-folder/report.html: the folder .* does not exist"
             -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 set_tests_properties(app.report_unwritable_path_exits_2 PROPERTIES TIMEOUT 60)
 
@@ -33,5 +33,5 @@ if(EXISTS /dev/full)
     add_test(NAME app.report_failed_write_exits_1
         COMMAND ${CMAKE_COMMAND}
                 -DCOMMAND=$<TARGET_FILE:harvest>\;--headless\;--frames\;30\;--save\;${report_scratch}/full.db\;--report\;/dev/full
-                -DEXPECT_CODE=1 "-DEXPECT_OUTPUT=cannot write the report to /dev/full: No space left" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
+                -DEXPECT_CODE=1 "-DEXPECT_OUTPUT=cannot write the report to /dev/full: .*No space left" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 endif()
