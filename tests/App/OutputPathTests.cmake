@@ -4,8 +4,8 @@
 set(output_check ${CMAKE_CURRENT_LIST_DIR}/OutputCheck.cmake)
 set(output_scratch ${CMAKE_BINARY_DIR}/app-tests/output)
 file(MAKE_DIRECTORY ${output_scratch})
-set(forever --frames|1000000000|--save|${output_scratch}/forever.db)
-set(short --frames|3|--save|${output_scratch}/short.db)
+set(forever --frames|1000000000)
+set(short --frames|3)
 
 # name | exit code | standard error | where standard output goes | arguments after the executable
 set(output_cases
@@ -21,6 +21,8 @@ foreach(case ${output_cases})
     string(REPLACE "|" ";" fields "${case}")
     list(POP_FRONT fields name code pattern stdout)
     string(REPLACE ";" "|" arguments "${fields}")
+    # Each run has a store of its own, so runs side by side never find it locked.
+    string(APPEND arguments "|--save|${output_scratch}/${name}.db")
     add_test(NAME app.output_${name}
         COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:harvest>|${arguments}" -DEXPECT_CODE=${code}
                 "-DEXPECT_ERROR=${pattern}" -DSTDOUT=${stdout} -P ${output_check})
@@ -31,7 +33,7 @@ find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
     add_test(NAME app.output_screenshot_to_full_device
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-                ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:harvest>|${short}|--screenshot|/dev/full"
+                ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:harvest>|${short}|--save|${output_scratch}/screenshot.db|--screenshot|/dev/full"
                 -DEXPECT_CODE=1 "-DEXPECT_ERROR=Cannot save a screenshot to /dev/full: .*No space left"
                 -P ${output_check})
     set_tests_properties(app.output_screenshot_to_full_device PROPERTIES TIMEOUT 120)
