@@ -21,17 +21,7 @@ namespace {
 constexpr int MapSize = SceneRenderer::ShadowMapSize;
 } // namespace
 
-RendererFloor::~RendererFloor() {
-    for (Mesh& mesh : _meshes) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vertices);
-    }
-    GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleBuffer};
-    glDeleteBuffers(3, buffers);
-    glDeleteVertexArrays(1, &_particleVao);
-    glDeleteFramebuffers(1, &_shadowFramebuffer);
-    glDeleteTextures(1, &_shadowMap);
-}
+RendererFloor::~RendererFloor() = default;
 
 bool RendererFloor::Create(const Engine& engine, int width, int height, int samples, std::string& error) {
     const Camera* camera = Camera::Main();
@@ -48,61 +38,7 @@ bool RendererFloor::Create(const Engine& engine, int width, int height, int samp
     _height = height;
     Capture(engine, *camera);
 
-    glGenBuffers(1, &_instanceBuffer);
-    std::vector<MeshVertex> vertices;
-    for (int shape = 0; shape < MeshFactory::ShapeCount; ++shape) {
-        vertices.clear();
-        MeshFactory::Build(static_cast<MeshShape>(shape), vertices);
-        Mesh& mesh = _meshes[static_cast<std::size_t>(shape)];
-        mesh.vertexCount = static_cast<GLsizei>(vertices.size());
-        glGenVertexArrays(1, &mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-        for (GLuint a = 0; a < 3; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<const void*>(std::uintptr_t{a * sizeof(Vector3)}));
-        }
-        for (GLuint a = 3; a <= 8; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-    }
-    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-    glGenVertexArrays(1, &_particleVao);
-    glGenBuffers(1, &_particleCorners);
-    glGenBuffers(1, &_particleBuffer);
-    glBindVertexArray(_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    for (GLuint a = 1; a <= 2; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
-                              reinterpret_cast<const void*>(std::uintptr_t{(a - 1) * 4 * sizeof(float)}));
-    }
-    glBindVertexArray(0);
-
-    glGenTextures(1, &_shadowMap);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, MapSize, MapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &_shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
-    glDrawBuffers(0, nullptr);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!_buffers.Create(MapSize, 8 * sizeof(float), error)) return false;
 
     _litViewProjection = _lit.Uniform("uViewProjection");
     _litLightViewProjection = _lit.Uniform("uLightViewProjection");
@@ -128,7 +64,7 @@ void RendererFloor::Capture(const Engine& engine, const Camera& camera) {
     const Vector3 eye = camera.transform().Position(), forward = camera.transform().Forward();
     for (const MeshRenderer* renderer : renderers) {
         auto shape = static_cast<std::size_t>(renderer->shape);
-        if (!renderer->Enabled() || renderer->Materials().empty() || shape >= _meshes.size()) continue;
+        if (!renderer->Enabled() || renderer->Materials().empty() || shape >= _batches.size()) continue;
         const Material& material = renderer->Materials().front();
         float dissolve = Math::Clamp01(material.GetFloat("_Dissolve", 0.f));
         if (!(dissolve < 1.f)) continue;
@@ -146,11 +82,11 @@ void RendererFloor::Capture(const Engine& engine, const Camera& camera) {
         instance.color[3] = 1.f;
         (renderer->castShadows ? casters : others)[shape].push_back(instance);
     }
-    for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
-        Mesh& mesh = _meshes[shape];
-        mesh.first = _instances.size();
-        mesh.casters = casters[shape].size();
-        mesh.count = mesh.casters + others[shape].size();
+    for (std::size_t shape = 0; shape < _batches.size(); ++shape) {
+        Batch& batch = _batches[shape];
+        batch.first = _instances.size();
+        batch.casters = casters[shape].size();
+        batch.count = batch.casters + others[shape].size();
         _instances.insert(_instances.end(), casters[shape].begin(), casters[shape].end());
         _instances.insert(_instances.end(), others[shape].begin(), others[shape].end());
     }
@@ -189,8 +125,8 @@ void RendererFloor::Capture(const Engine& engine, const Camera& camera) {
     Color ambient = light ? light->ambient : Color{0.55f, 0.6f, 0.7f, 1};
     _ambient = {ambient.r, ambient.g, ambient.b};
     std::size_t casterCount = 0;
-    for (const Mesh& mesh : _meshes)
-        casterCount += mesh.casters;
+    for (const Batch& batch : _batches)
+        casterCount += batch.casters;
     _shadows = light && light->castShadows && casterCount > 0;
     ShadowFit fit = FitShadow(camera, static_cast<float>(_width) / static_cast<float>(_height),
                               _lightDirection, MapSize, SceneRenderer::ShadowDistance);
@@ -199,7 +135,7 @@ void RendererFloor::Capture(const Engine& engine, const Camera& camera) {
 }
 
 void RendererFloor::PointInstances(std::size_t firstInstance) const {
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
     const std::size_t base = firstInstance * sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
@@ -213,7 +149,7 @@ void RendererFloor::PointInstances(std::size_t firstInstance) const {
 int RendererFloor::DrawFrame() {
     int drawCalls = 0;
     // A moving scene's instances change every frame: they are uploaded every frame.
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
                  _instances.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
@@ -225,18 +161,20 @@ int RendererFloor::DrawFrame() {
     glDisable(GL_BLEND);
 
     if (_shadows) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _buffers.shadowFramebuffer);
         glViewport(0, 0, MapSize, MapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
         _shadow.Use();
         glUniformMatrix4fv(_shadowLightViewProjection, 1, GL_FALSE, glm::value_ptr(_lightViewProjection));
-        for (const Mesh& mesh : _meshes) {
-            if (!mesh.casters) continue;
-            glBindVertexArray(mesh.vao);
-            PointInstances(mesh.first);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(mesh.casters));
+        for (std::size_t shape = 0; shape < _batches.size(); ++shape) {
+            const Batch& batch = _batches[shape];
+            if (!batch.casters) continue;
+            glBindVertexArray(_buffers.meshes[shape].vao);
+            PointInstances(batch.first);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
+                                  static_cast<GLsizei>(batch.casters));
             ++drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
@@ -256,13 +194,15 @@ int RendererFloor::DrawFrame() {
     glUniform1f(_litShadowTexel, 1.f / static_cast<float>(MapSize));
     glUniform1f(_litShadowsOn, _shadows ? 1.f : 0.f);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glBindTexture(GL_TEXTURE_2D, _buffers.shadowMap);
     glUniform1i(_litShadowMap, 0);
-    for (const Mesh& mesh : _meshes) {
-        if (!mesh.count) continue;
-        glBindVertexArray(mesh.vao);
-        PointInstances(mesh.first);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(mesh.count));
+    for (std::size_t shape = 0; shape < _batches.size(); ++shape) {
+        const Batch& batch = _batches[shape];
+        if (!batch.count) continue;
+        glBindVertexArray(_buffers.meshes[shape].vao);
+        PointInstances(batch.first);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
+                              static_cast<GLsizei>(batch.count));
         ++drawCalls;
     }
 
@@ -274,7 +214,7 @@ int RendererFloor::DrawFrame() {
         std::size_t end = i + 1;
         while (end < _transparentShapes.size() && _transparentShapes[end] == _transparentShapes[i])
             ++end;
-        const Mesh& mesh = _meshes[static_cast<std::size_t>(_transparentShapes[i])];
+        const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(_transparentShapes[i])];
         glBindVertexArray(mesh.vao);
         PointInstances(base + i);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
@@ -282,7 +222,7 @@ int RendererFloor::DrawFrame() {
         i = end;
     }
     if (!_particles.empty()) {
-        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers.particleBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particles.size() * sizeof(float)),
                      _particles.data(), GL_STREAM_DRAW);
         glDisable(GL_CULL_FACE);
@@ -290,7 +230,7 @@ int RendererFloor::DrawFrame() {
         glUniformMatrix4fv(_particleViewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));
         glUniform3fv(_particleRight, 1, glm::value_ptr(_cameraRight));
         glUniform3fv(_particleUp, 1, glm::value_ptr(_cameraUp));
-        glBindVertexArray(_particleVao);
+        glBindVertexArray(_buffers.particleVao);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_particles.size() / 8));
         ++drawCalls;
     }

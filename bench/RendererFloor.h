@@ -10,6 +10,7 @@
 #include "Platform/Desktop/FrameTarget.h"
 #include "Platform/Desktop/GlProgram.h"
 #include "Platform/Desktop/MeshFactory.h"
+#include "Platform/Desktop/SceneBuffers.h"
 #include "Platform/Render/Camera.h"
 
 #include <array>
@@ -35,9 +36,8 @@ private:
         float color[4];
         float params[2]; // dissolve, receives shadows
     };
-    struct Mesh {
-        GLuint vao = 0, vertices = 0;
-        GLsizei vertexCount = 0;
+    /// Where each shape's instances lie: its shadow casters first, then the rest.
+    struct Batch {
         std::size_t first = 0, casters = 0, count = 0;
     };
     struct Transparent {
@@ -51,9 +51,8 @@ private:
 
     Platform::GlProgram _lit, _shadow, _particle;
     Platform::FrameTarget _target;
-    std::array<Mesh, Platform::MeshFactory::ShapeCount> _meshes{};
-    GLuint _instanceBuffer = 0, _particleVao = 0, _particleCorners = 0, _particleBuffer = 0;
-    GLuint _shadowMap = 0, _shadowFramebuffer = 0;
+    Platform::SceneBuffers _buffers;
+    std::array<Batch, Platform::MeshFactory::ShapeCount> _batches{};
     std::vector<Instance> _instances;
     std::vector<int> _transparentShapes; // the shapes of the last instances, far to near
     std::vector<float> _particles;       // position and size, then colour, per particle

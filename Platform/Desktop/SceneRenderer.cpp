@@ -29,90 +29,14 @@ void SetColor(float out[4], Color c) {
 
 } // namespace
 
-SceneRenderer::~SceneRenderer() {
-    for (Mesh& mesh : _meshes) {
-        if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
-        if (mesh.vertices) glDeleteBuffers(1, &mesh.vertices);
-    }
-    GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleBuffer};
-    glDeleteBuffers(3, buffers);
-    if (_particleVao) glDeleteVertexArrays(1, &_particleVao);
-    if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
-    if (_shadowMap) glDeleteTextures(1, &_shadowMap);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Create(std::string& error) {
     if (!_lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment, error)) return false;
     if (!_shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment, error)) return false;
     if (!_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error)) return false;
 
-    glGenBuffers(1, &_instanceBuffer);
-    std::vector<MeshVertex> vertices;
-    for (int shape = 0; shape < MeshFactory::ShapeCount; ++shape) {
-        vertices.clear();
-        MeshFactory::Build(static_cast<MeshShape>(shape), vertices);
-        Mesh& mesh = _meshes[static_cast<std::size_t>(shape)];
-        mesh.vertexCount = static_cast<GLsizei>(vertices.size());
-        glGenVertexArrays(1, &mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = sizeof(MeshVertex);
-        for (GLuint a = 0; a < 3; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(
-                a, 3, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a * sizeof(Vector3))));
-        }
-        for (GLuint a = 3; a <= 8; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-    }
-
-    // Particles: one unit quad (as a strip), scaled and turned to the camera per instance.
-    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-    glGenVertexArrays(1, &_particleVao);
-    glGenBuffers(1, &_particleCorners);
-    glGenBuffers(1, &_particleBuffer);
-    glBindVertexArray(_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    for (GLuint a = 1; a <= 2; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-        glVertexAttribPointer(
-            a, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-            reinterpret_cast<const void*>(static_cast<std::uintptr_t>((a - 1) * 4 * sizeof(float))));
-    }
-    glBindVertexArray(0);
-
-    glGenTextures(1, &_shadowMap);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &_shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
-    glDrawBuffers(0, nullptr);
-    glReadBuffer(GL_NONE);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        error = "the shadow map framebuffer is not supported by this GL driver";
-        return false;
-    }
+    if (!_buffers.Create(ShadowMapSize, sizeof(ParticleInstance), error)) return false;
 
     for (auto& list : _casters)
         list.reserve(256);
@@ -148,7 +72,7 @@ void SceneRenderer::Gather(const Engine& engine, const Camera& camera) {
         instance.params[0] = dissolve;
         instance.params[1] = renderer->receiveShadows ? 1.f : 0.f;
         auto shape = static_cast<std::size_t>(renderer->shape);
-        if (shape >= _meshes.size()) continue;
+        if (shape >= _buffers.meshes.size()) continue;
         if (material.Blend() == BlendMode::Transparent) {
             if (color.a <= 0.f) continue;
             float depth = glm::dot(Vector3(model[3]) - eye, forward);
@@ -161,7 +85,7 @@ void SceneRenderer::Gather(const Engine& engine, const Camera& camera) {
 
     // One upload: per shape, the shadow casters first, so that the shadow pass draws a prefix.
     _upload.clear();
-    for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
+    for (std::size_t shape = 0; shape < _buffers.meshes.size(); ++shape) {
         Batch& batch = _batches[shape];
         batch.first = _upload.size();
         batch.casters = _casters[shape].size();
@@ -209,7 +133,7 @@ void SceneRenderer::Upload(GLuint buffer, const void* data, std::size_t bytes, s
 
 void SceneRenderer::PointInstances(std::size_t firstInstance) {
     // GL 3.3 and GLES 3.0 have no base instance, so each batch points the instance attributes at its range.
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
     const std::size_t base = firstInstance * sizeof(Instance);
     const GLsizei stride = sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column)
@@ -245,7 +169,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
     float intensity = light ? std::max(light->intensity, 0.f) : 1.f;
     Color ambient = light ? light->ambient : Color{0.55f, 0.6f, 0.7f, 1};
 
-    Upload(_instanceBuffer, _upload.data(), _upload.size() * sizeof(Instance), _instanceCapacity);
+    Upload(_buffers.instanceBuffer, _upload.data(), _upload.size() * sizeof(Instance), _instanceCapacity);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -265,7 +189,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         ShadowFit fit = FitShadow(*camera, aspect, lightDirection, ShadowMapSize, ShadowDistance);
         _lightViewProjection = fit.lightViewProjection;
         _shadowTexelWorld = fit.texelWorld;
-        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _buffers.shadowFramebuffer);
         glViewport(0, 0, ShadowMapSize, ShadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -273,12 +197,12 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         _shadow.Use();
         glUniformMatrix4fv(_shadow.Uniform("uLightViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(_lightViewProjection));
-        for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
+        for (std::size_t shape = 0; shape < _buffers.meshes.size(); ++shape) {
             const Batch& batch = _batches[shape];
             if (!batch.casters) continue;
-            glBindVertexArray(_meshes[shape].vao);
+            glBindVertexArray(_buffers.meshes[shape].vao);
             PointInstances(batch.first);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, _meshes[shape].vertexCount,
+            glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
                                   static_cast<GLsizei>(batch.casters));
             ++drawCalls;
         }
@@ -299,14 +223,15 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
     glUniform1f(_lit.Uniform("uShadowTexel"), 1.f / static_cast<float>(ShadowMapSize));
     glUniform1f(_lit.Uniform("uShadowsOn"), shadows ? 1.f : 0.f);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glBindTexture(GL_TEXTURE_2D, _buffers.shadowMap);
     glUniform1i(_lit.Uniform("uShadowMap"), 0);
-    for (std::size_t shape = 0; shape < _meshes.size(); ++shape) {
+    for (std::size_t shape = 0; shape < _buffers.meshes.size(); ++shape) {
         const Batch& batch = _batches[shape];
         if (!batch.count) continue;
-        glBindVertexArray(_meshes[shape].vao);
+        glBindVertexArray(_buffers.meshes[shape].vao);
         PointInstances(batch.first);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, _meshes[shape].vertexCount, static_cast<GLsizei>(batch.count));
+        glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
+                              static_cast<GLsizei>(batch.count));
         ++drawCalls;
     }
 
@@ -319,7 +244,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         std::size_t end = i + 1;
         while (end < _transparent.size() && _transparent[end].shape == _transparent[i].shape)
             ++end;
-        const Mesh& mesh = _meshes[static_cast<std::size_t>(_transparent[i].shape)];
+        const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(_transparent[i].shape)];
         glBindVertexArray(mesh.vao);
         PointInstances(transparentBase + i);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
@@ -328,7 +253,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
     }
 
     if (!_particles.empty()) {
-        Upload(_particleBuffer, _particles.data(), _particles.size() * sizeof(ParticleInstance),
+        Upload(_buffers.particleBuffer, _particles.data(), _particles.size() * sizeof(ParticleInstance),
                _particleCapacity);
         glDisable(GL_CULL_FACE);
         _particle.Use();
@@ -337,7 +262,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
                            glm::value_ptr(_viewProjection));
         glUniform3f(_particle.Uniform("uCameraRight"), right.x, right.y, right.z);
         glUniform3f(_particle.Uniform("uCameraUp"), up.x, up.y, up.z);
-        glBindVertexArray(_particleVao);
+        glBindVertexArray(_buffers.particleVao);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_particles.size()));
         ++drawCalls;
     }

@@ -7,6 +7,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Desktop/GlProgram.h"
 #include "Platform/Desktop/MeshFactory.h"
+#include "Platform/Desktop/SceneBuffers.h"
 #include "Platform/Render/Camera.h"
 
 #include <array>
@@ -54,11 +55,6 @@ private:
         float positionSize[4];
         float color[4];
     };
-    struct Mesh {
-        GLuint vao = 0;
-        GLuint vertices = 0;
-        GLsizei vertexCount = 0;
-    };
     struct Batch {
         std::size_t first = 0;
         std::size_t casters = 0;
@@ -73,12 +69,9 @@ private:
     GlProgram _lit;
     GlProgram _shadow;
     GlProgram _particle;
-    std::array<Mesh, MeshFactory::ShapeCount> _meshes{};
-    GLuint _instanceBuffer = 0;
+    SceneBuffers _buffers;
     std::size_t _instanceCapacity = 0;
-    GLuint _particleVao = 0, _particleCorners = 0, _particleBuffer = 0;
     std::size_t _particleCapacity = 0;
-    GLuint _shadowMap = 0, _shadowFramebuffer = 0;
 
     std::vector<ParticleSystem*> _systems;
     std::array<std::vector<Instance>, MeshFactory::ShapeCount> _casters;

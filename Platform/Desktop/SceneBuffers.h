@@ -1,0 +1,37 @@
+// SceneBuffers: the GL objects a scene is drawn with, made once in the current context: one vertex
+// array per mesh shape (position, normal and colour per vertex; the model matrix, colour and parameters
+// per instance, from the instance buffer bound at draw time), the instance buffer, the particle quad with
+// its instance buffer, and the shadow map with its framebuffer.
+#pragma once
+
+#include "Platform/Desktop/MeshFactory.h"
+
+#include <array>
+#include <epoxy/gl.h>
+#include <string>
+
+namespace Platform {
+
+struct SceneBuffers {
+    struct Mesh {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLsizei vertexCount = 0;
+    };
+
+    std::array<Mesh, MeshFactory::ShapeCount> meshes{};
+    GLuint instanceBuffer = 0;
+    GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
+    GLuint shadowMap = 0, shadowFramebuffer = 0;
+
+    SceneBuffers() = default;
+    ~SceneBuffers();
+    SceneBuffers(const SceneBuffers&) = delete;
+    SceneBuffers& operator=(const SceneBuffers&) = delete;
+
+    /// Makes every object; `particleStride` is the bytes of one particle instance (position and size, then
+    /// colour, four floats each). False with a one-line `error` when the driver cannot take the shadow map.
+    bool Create(int shadowMapSize, GLsizei particleStride, std::string& error);
+};
+
+} // namespace Platform
