@@ -7,6 +7,6 @@ if(TARGET platform_desktop_tests)
     if(XVFB_RUN)
         add_test(NAME desktop_under_xvfb
                  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:platform_desktop_tests>)
-        set_tests_properties(desktop_under_xvfb PROPERTIES TIMEOUT 300)
+        set_tests_properties(desktop_under_xvfb PROPERTIES TIMEOUT 300 RESOURCE_LOCK virtual_x_server)
     endif()
 endif()

@@ -36,7 +36,7 @@ if(XVFB_RUN)
                 ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:harvest>|${short}|--save|${output_scratch}/screenshot.db|--screenshot|/dev/full"
                 -DEXPECT_CODE=1 "-DEXPECT_ERROR=Cannot save a screenshot to /dev/full: .*No space left"
                 -P ${output_check})
-    set_tests_properties(app.output_screenshot_to_full_device PROPERTIES TIMEOUT 120)
+    set_tests_properties(app.output_screenshot_to_full_device PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
 endif()
 
 # Without a sound card the sound libraries stay quiet: the game's own line is all a player sees.
@@ -45,5 +45,5 @@ if(XVFB_RUN)
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSAVE=${output_scratch}/sound.db
                 -P ${CMAKE_CURRENT_LIST_DIR}/SoundLinesCheck.cmake)
-    set_tests_properties(app.no_sound_card_one_line PROPERTIES TIMEOUT 120)
+    set_tests_properties(app.no_sound_card_one_line PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
 endif()

@@ -11,5 +11,5 @@ if(XVFB_RUN)
     # Software GL draws the window on every core it finds: run alone, it neither slows the other window
     # tests past their timeouts nor is slowed by them.
     set_tests_properties(app.window_recording_replays_headless_to_the_same_state PROPERTIES TIMEOUT 240
-                         RUN_SERIAL TRUE)
+                         RUN_SERIAL TRUE RESOURCE_LOCK virtual_x_server)
 endif()

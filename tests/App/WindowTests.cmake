@@ -1,4 +1,6 @@
-# The real executable in a window under a virtual X server: a screenshot shows the world.
+# The real executable in a window under a virtual X server: a screenshot shows the world. Tests that
+# start a virtual X server take turns (the lock): two `xvfb-run -a` started at once can pick the same
+# display number, and one of them then finds no display.
 add_executable(png_check ${CMAKE_CURRENT_LIST_DIR}/PngCheck.cpp)
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
@@ -7,12 +9,12 @@ if(XVFB_RUN)
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY
                 ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 sh -c "rm -f '${shot}' && '$<TARGET_FILE:harvest>' --frames 30 --save '${CMAKE_BINARY_DIR}/app-tests/window.db' --screenshot '${shot}' && '$<TARGET_FILE:png_check>' '${shot}' 540 960")
-    set_tests_properties(app.window_screenshot_shows_the_world PROPERTIES TIMEOUT 120)
+    set_tests_properties(app.window_screenshot_shows_the_world PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
     set(autoshot ${CMAKE_BINARY_DIR}/app-tests/autoplay.png)
     add_test(NAME app.window_autoplay_screenshot
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 sh -c "rm -f '${autoshot}' && '$<TARGET_FILE:harvest>' --autoplay --frames 600 --save '${CMAKE_BINARY_DIR}/app-tests/window-auto.db' --screenshot '${autoshot}' && '$<TARGET_FILE:png_check>' '${autoshot}' 540 960")
-    set_tests_properties(app.window_autoplay_screenshot PROPERTIES TIMEOUT 180)
+    set_tests_properties(app.window_autoplay_screenshot PROPERTIES TIMEOUT 180 RESOURCE_LOCK virtual_x_server)
 endif()
 # Without a display the window says so, suggests --headless and exits 1.
 add_test(NAME app.no_display_exits_1
