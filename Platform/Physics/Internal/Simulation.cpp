@@ -228,6 +228,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _bodies.reserve(256);
     _bodyLive.reserve(256);
     _movers.reserve(256);
+    _moverOrder.reserve(256);
     _matches.reserve(256);
     _claim.reserve(16);
 }
@@ -810,7 +811,6 @@ void Simulation::Step(float fixedDeltaTime) {
                 else
                     Sync(*proxy, false);
             }
-        _engine->ClearMovedTransforms();
     }
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
@@ -819,6 +819,9 @@ void Simulation::Step(float fixedDeltaTime) {
         if (!body.inWorld) Integrate(body, fixedDeltaTime);
         WriteBack(body);
     });
+    // The moves reported since the sync above are the write-back's own: a body's colliders move with it,
+    // so none needs a sync for them. Moves by code from here on are taken in at the next step.
+    if (_engine) _engine->ClearMovedTransforms();
 
     _tracker.BeginStep();
     PlaceMovers();
@@ -845,8 +848,11 @@ void Simulation::PlaceMovers() {
 }
 
 void Simulation::SenseTriggers() {
-    // Every trigger contact has a moving side: test each mover against the statics and the movers after it.
-    for (std::size_t i = 0; i < _movers.size(); ++i) {
+    // Every trigger contact has a moving side: test each mover against the statics and the movers after it,
+    // the movers taken in the order of where they are, so neighbouring ones read the same cells.
+    _moving.SpatialOrder(_moverOrder);
+    for (std::int32_t at : _moverOrder) {
+        const auto i = static_cast<std::size_t>(at);
         const Mover& mover = _movers[i];
         ColliderProxy& self = *mover.proxy;
         _statics.Query(mover.bounds, [&](const StaticShape& other) {

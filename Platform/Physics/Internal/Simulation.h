@@ -161,6 +161,8 @@ private:
     ColliderGrid<StaticShape> _statics;
     MovingGrid _moving;
     std::vector<Mover> _movers;
+    /// The movers' indices in the order SenseTriggers takes them.
+    std::vector<std::int32_t> _moverOrder;
     ContactTracker _tracker;
     std::vector<QueryMatch> _matches;
     std::vector<Collider*> _claim;
