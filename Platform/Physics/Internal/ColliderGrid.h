@@ -115,7 +115,8 @@ private:
     GridCells _cells;
     std::vector<Entry> _entries;
     std::vector<std::int32_t> _free;
-    // As many as a cell of close-set crops holds, so filing a field seldom spills (spilling allocates).
+    // As many as a cell of close-set crops holds, so filing a field in play does not spill (spilling
+    // allocates).
     static constexpr std::size_t SlotsPerBucket = 32;
     /// Per bucket: its first SlotsPerBucket items, the number it holds, and the items past the slots.
     std::vector<Item> _slots;
@@ -216,8 +217,9 @@ template <typename Payload> void ColliderGrid<Payload>::File(std::int32_t index)
         return;
     }
     _filed += entry.range.Count();
-    // Grown while the buckets hold half their slots on average, so few spill.
-    if (_filed > _counts.size() * SlotsPerBucket / 2) Grow();
+    // About two filed cells per bucket keeps them short, and crowded ones (cells sharing a bucket) within
+    // their slots.
+    if (_filed > _counts.size() * 2) Grow();
     for (int x = entry.range.x0; x <= entry.range.x1; ++x)
         for (int z = entry.range.z0; z <= entry.range.z1; ++z)
             AddItem(Bucket(x, z), {entry.bounds, index, x, z});
@@ -240,10 +242,14 @@ template <typename Payload> void ColliderGrid<Payload>::Unfile(std::int32_t inde
 
 template <typename Payload> void ColliderGrid<Payload>::AddItem(std::size_t bucket, const Item& item) {
     std::uint32_t& count = _counts[bucket];
-    if (count < SlotsPerBucket)
+    if (count < SlotsPerBucket) {
         _slots[bucket * SlotsPerBucket + count] = item;
-    else
-        _spilled[bucket].push_back(item);
+    } else {
+        // One allocation gives room for as many again.
+        std::vector<Item>& spilled = _spilled[bucket];
+        if (spilled.capacity() == 0) spilled.reserve(SlotsPerBucket);
+        spilled.push_back(item);
+    }
     ++count;
 }
 

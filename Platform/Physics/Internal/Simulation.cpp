@@ -225,10 +225,11 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _usable.reserve(1024);
     _quiet.reserve(1024);
     _freeSlots.reserve(256);
-    _bodies.reserve(256);
-    _bodyLive.reserve(256);
-    _movers.reserve(256);
-    _moverOrder.reserve(256);
+    // Room for a busy scene's bodies and their flying drops up front, so play does not grow these.
+    _bodies.reserve(1024);
+    _bodyLive.reserve(1024);
+    _movers.reserve(MovingGrid::ReservedBoxes);
+    _moverOrder.reserve(MovingGrid::ReservedBoxes);
     _matches.reserve(256);
     _claim.reserve(16);
 }
