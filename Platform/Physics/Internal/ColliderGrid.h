@@ -217,9 +217,9 @@ template <typename Payload> void ColliderGrid<Payload>::File(std::int32_t index)
         return;
     }
     _filed += entry.range.Count();
-    // About two filed cells per bucket keeps them short, and crowded ones (cells sharing a bucket) within
-    // their slots.
-    if (_filed > _counts.size() * 2) Grow();
+    // Grown at a quarter of the slots filed on average: buckets stay short and crowded ones (cells sharing
+    // a bucket) within their slots, while the table stays small enough to sit in the caches.
+    if (_filed > _counts.size() * 8) Grow();
     for (int x = entry.range.x0; x <= entry.range.x1; ++x)
         for (int z = entry.range.z0; z <= entry.range.z1; ++z)
             AddItem(Bucket(x, z), {entry.bounds, index, x, z});
