@@ -85,6 +85,7 @@ private:
     std::uint32_t _routineEpoch = 0;
     std::uint64_t _creation = 0; // order of creation, for registries kept in that order
     std::uint16_t _idleCallbacks = 0;
+    std::uint16_t _stepLists = 0; // the per-step lists holding it, by their Idle marks
 };
 
 } // namespace Platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace Platform {
 
@@ -20,6 +21,7 @@ Engine::Engine() {
     _fixedUpdates.reserve(1024);
     _updates.reserve(1024);
     _lateUpdates.reserve(1024);
+    _relistAfterWalk.reserve(256);
     _movedTransforms.reserve(1024);
 }
 
@@ -77,6 +79,7 @@ void Engine::Register(Component& component) {
     _fixedUpdates.push_back(&component);
     _updates.push_back(&component);
     _lateUpdates.push_back(&component);
+    component._stepLists = Component::IdleFixedUpdate | Component::IdleUpdate | Component::IdleLateUpdate;
     if (_buildDepth > 0) {
         _awaitingAwake.push_back(&component);
     } else if (component.gameObject().ActiveInHierarchy()) {
@@ -97,6 +100,7 @@ void Engine::Enable(Component& component) {
         return;
     component._enableCalled = true;
     if (!component._started) _startsPending = true;
+    Relist(component);
     component.OnEnable();
 }
 
@@ -158,30 +162,68 @@ template <typename F> void Engine::ForEachLive(F&& callback) {
 template <typename Call>
 void Engine::RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&& call) {
     // Components made during the walk are appended behind it and wait for the next one (they have not
-    // started yet anyway). Idle ones are dropped by closing the gap behind the walk.
-    std::size_t count = list.size();
+    // started yet anyway). Idle and switched-off ones are dropped by closing the gap behind the walk, so
+    // a scene full of inactive objects costs nothing here.
+    _walked = &list;
+    _walkEnd = list.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c->_idleCallbacks & idle) continue;
+    for (_walkAt = 0; _walkAt < _walkEnd; ++_walkAt) {
+        Component* c = list[_walkAt];
+        if ((c->_idleCallbacks & idle) || !c->_enableCalled) {
+            c->_stepLists &= static_cast<std::uint16_t>(~idle);
+            continue;
+        }
         list[kept++] = c;
         if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) {
             call(*c);
-            if (c->_idleCallbacks & idle) --kept;
+            if (c->_idleCallbacks & idle) {
+                --kept;
+                c->_stepLists &= static_cast<std::uint16_t>(~idle);
+            }
         }
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-               list.begin() + static_cast<std::ptrdiff_t>(count));
+               list.begin() + static_cast<std::ptrdiff_t>(_walkEnd));
+    _walked = nullptr;
+    for (Component* c : _relistAfterWalk)
+        PlaceInOrder(list, 0, list.size(), *c);
+    _relistAfterWalk.clear();
+}
+
+void Engine::Relist(Component& component) {
+    const std::pair<std::vector<Component*>*, std::uint16_t> lists[] = {
+        {&_fixedUpdates, Component::IdleFixedUpdate},
+        {&_updates, Component::IdleUpdate},
+        {&_lateUpdates, Component::IdleLateUpdate}};
+    for (auto [list, mark] : lists) {
+        if ((component._stepLists & mark) || (component._idleCallbacks & mark)) continue;
+        component._stepLists |= mark;
+        if (list != _walked) {
+            PlaceInOrder(*list, 0, list->size(), component);
+        } else if (component._creation > (*list)[_walkAt]->_creation) {
+            // Still ahead of the walk: called in this one, as if it had never left.
+            PlaceInOrder(*list, _walkAt + 1, _walkEnd, component);
+            ++_walkEnd;
+        } else {
+            _relistAfterWalk.push_back(&component);
+        }
+    }
+}
+
+void Engine::PlaceInOrder(std::vector<Component*>& list, std::size_t from, std::size_t to,
+                          Component& component) {
+    auto at =
+        std::upper_bound(list.begin() + static_cast<std::ptrdiff_t>(from),
+                         list.begin() + static_cast<std::ptrdiff_t>(to), component._creation,
+                         [](std::uint64_t creation, const Component* c) { return creation < c->_creation; });
+    list.insert(at, &component);
 }
 
 void Engine::File(std::vector<Component*>& registry, Component& component) {
     if (std::find(registry.begin(), registry.end(), &component) != registry.end()) return;
     // Room for a scene's worth up front, so switching renderers on and off in play allocates nothing.
     if (registry.capacity() == 0) registry.reserve(1024);
-    auto at =
-        std::upper_bound(registry.begin(), registry.end(), component._creation,
-                         [](std::uint64_t creation, const Component* c) { return creation < c->_creation; });
-    registry.insert(at, &component);
+    PlaceInOrder(registry, 0, registry.size(), component);
 }
 
 const std::vector<Component*>& Engine::NoneTracked() {

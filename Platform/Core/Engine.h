@@ -186,9 +186,15 @@ private:
     template <typename F> void LifecycleRound(F&& callbacks);
     /// Puts `component` into `registry` at its place in creation order.
     static void File(std::vector<Component*>& registry, Component& component);
+    /// Inserts `component` among list[from, to), which is in creation order, at its place there.
+    static void PlaceInOrder(std::vector<Component*>& list, std::size_t from, std::size_t to,
+                             Component& component);
+    /// Puts a component switched on again back into the per-step lists it left while off.
+    void Relist(Component& component);
     static const std::vector<Component*>& NoneTracked();
     /// Calls `call` for the started, active components of `list` (in creation order) that have not yet
-    /// shown that they do nothing there (`idle` set); those that have leave the list for good.
+    /// shown that they do nothing there (`idle` set); those that have leave the list for good, those
+    /// switched off leave it until switched on again (Relist).
     template <typename Call> void RunPerStep(std::vector<Component*>& list, std::uint16_t idle, Call&& call);
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
@@ -200,6 +206,11 @@ private:
     std::vector<Component*> _fixedUpdates;
     std::vector<Component*> _updates;
     std::vector<Component*> _lateUpdates;
+    /// The list being walked, where in it the walk is and where its part from before the walk ends.
+    std::vector<Component*>* _walked = nullptr;
+    std::size_t _walkAt = 0, _walkEnd = 0;
+    /// Components switched on during a walk whose place in it was already passed.
+    std::vector<Component*> _relistAfterWalk;
     std::vector<Transform*> _movedTransforms;
     std::map<std::type_index, std::vector<Component*>> _registries;
     std::uint64_t _nextCreation = 0;

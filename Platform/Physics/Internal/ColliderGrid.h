@@ -1,9 +1,11 @@
 // ColliderGrid: the grid of the static colliders. It files world-space boxes, each with a small payload,
 // by the cells of a uniform grid over the ground plane (x and z) that they cover, so "what lies near this
-// box" or "along this segment" reads only the cells involved, however large the field. The payload sits with
-// the entry, so a query touches little memory. Cells hash into a bucket table that grows with the entries;
-// boxes too large to file cell by cell (a whole floor) sit on one list that every query reads. No Bullet
-// here.
+// box" or "along this segment" reads only the cells involved, however large the field. The buckets hold
+// the boxes themselves, a few slots each side by side in one array (the rare crowded bucket spills into a
+// list of its own), so a query reads short runs of memory that lie together for neighbouring cells and
+// touches an entry's payload only when its box overlaps. Cells hash into a bucket table that grows with
+// the entries; boxes too large to file cell by cell (a whole floor) sit on one list that every query
+// reads. No Bullet here.
 #pragma once
 
 #include "Platform/Physics/Internal/GridCells.h"
@@ -29,15 +31,23 @@ public:
     /// Calls visit(payload) once for each entry whose bounds overlap `bounds`. `visit` must not change the
     /// grid.
     template <typename Visit> void Query(const Bounds& bounds, Visit&& visit) {
-        NextStamp();
-        for (std::int32_t entry : _oversized)
-            VisitIf(entry, bounds, visit);
+        for (std::int32_t index : _oversized) {
+            Entry& entry = _entries[static_cast<std::size_t>(index)];
+            if (entry.bounds.Overlaps(bounds)) visit(entry.payload);
+        }
         CellRange range = RangeOf(bounds);
         if (range.oversized) range = Clip(range);
         for (int x = range.x0; x <= range.x1; ++x)
             for (int z = range.z0; z <= range.z1; ++z)
-                for (std::int32_t entry : _buckets[Bucket(x, z)])
-                    VisitIf(entry, bounds, visit);
+                ForEachItem(Bucket(x, z), [&](const Item& item) {
+                    // Another cell sharing the bucket, or no overlap.
+                    if (item.x != x || item.z != z || !item.bounds.Overlaps(bounds)) return;
+                    // An entry covering several of the cells read is visited only in the first of them.
+                    if (x != std::max(CellOf(item.bounds.min.x), range.x0) ||
+                        z != std::max(CellOf(item.bounds.min.z), range.z0))
+                        return;
+                    visit(_entries[static_cast<std::size_t>(item.entry)].payload);
+                });
     }
 
     /// Calls visit(payload) once for each entry whose bounds the segment passes through.
@@ -50,8 +60,9 @@ public:
         if (!ClipToExtent(from, to, t0, t1)) return;
         Vector3 a = from + (to - from) * t0, b = from + (to - from) * t1;
         WalkCells(a, b, [&](int x, int z) {
-            for (std::int32_t entry : _buckets[Bucket(x, z)])
-                VisitIfCrossed(entry, from, to, visit);
+            ForEachItem(Bucket(x, z), [&](const Item& item) {
+                if (item.x == x && item.z == z) VisitIfCrossed(item.entry, from, to, visit);
+            });
         });
     }
 
@@ -63,25 +74,36 @@ private:
         std::uint32_t stamp = 0;
         bool used = false;
     };
+    /// An entry as filed under one cell: its box, and the cell, as other cells may share the bucket.
+    struct Item {
+        Bounds bounds;
+        std::int32_t entry;
+        int x, z;
+    };
 
     int CellOf(float coordinate) const { return _cells.CellOf(coordinate); }
     CellRange RangeOf(const Bounds& bounds) const { return _cells.RangeOf(bounds); }
     CellRange Clip(CellRange range) const;
-    std::size_t Bucket(int x, int z) const { return GridCells::Bucket(x, z, _buckets.size()); }
+    std::size_t Bucket(int x, int z) const { return GridCells::Bucket(x, z, _counts.size()); }
+    template <typename Visit> void ForEachItem(std::size_t bucket, Visit&& visit) const {
+        std::size_t count = _counts[bucket];
+        const Item* slots = _slots.data() + bucket * SlotsPerBucket;
+        for (std::size_t i = 0; i < std::min(count, SlotsPerBucket); ++i)
+            visit(slots[i]);
+        if (count > SlotsPerBucket)
+            for (const Item& item : _spilled[bucket])
+                visit(item);
+    }
+    void AddItem(std::size_t bucket, const Item& item);
+    /// Takes out the item of `entry` filed under cell (x, z); false when there is none.
+    bool RemoveItem(std::size_t bucket, std::int32_t entry, int x, int z);
     void File(std::int32_t entry);
     void Unfile(std::int32_t entry);
     void Grow();
-    void ReserveBuckets();
     void NextStamp();
     bool ClipToExtent(Vector3 from, Vector3 to, float& t0, float& t1) const;
     template <typename Cell> void WalkCells(Vector3 from, Vector3 to, Cell&& cell) const;
 
-    template <typename Visit> void VisitIf(std::int32_t index, const Bounds& bounds, Visit& visit) {
-        Entry& entry = _entries[static_cast<std::size_t>(index)];
-        if (entry.stamp == _stamp) return;
-        entry.stamp = _stamp;
-        if (entry.bounds.Overlaps(bounds)) visit(entry.payload);
-    }
     template <typename Visit>
     void VisitIfCrossed(std::int32_t index, Vector3 from, Vector3 to, Visit& visit) {
         Entry& entry = _entries[static_cast<std::size_t>(index)];
@@ -93,7 +115,13 @@ private:
     GridCells _cells;
     std::vector<Entry> _entries;
     std::vector<std::int32_t> _free;
-    std::vector<std::vector<std::int32_t>> _buckets;
+    // As many as a cell of close-set crops holds, so filing a field in play does not spill (spilling
+    // allocates).
+    static constexpr std::size_t SlotsPerBucket = 32;
+    /// Per bucket: its first SlotsPerBucket items, the number it holds, and the items past the slots.
+    std::vector<Item> _slots;
+    std::vector<std::uint32_t> _counts;
+    std::vector<std::vector<Item>> _spilled;
     std::vector<std::int32_t> _oversized;
     std::size_t _filed = 0;
     std::uint32_t _stamp = 0;
@@ -132,13 +160,12 @@ void ColliderGrid<Payload>::WalkCells(Vector3 from, Vector3 to, Cell&& cell) con
 
 namespace GridDetail {
 inline constexpr std::size_t FirstBucketCount = 1024;
-inline constexpr std::size_t ReservedPerBucket = 32;
 } // namespace GridDetail
 
 template <typename Payload>
 ColliderGrid<Payload>::ColliderGrid(float cellSize)
-    : _cells(cellSize), _buckets(GridDetail::FirstBucketCount) {
-    ReserveBuckets();
+    : _cells(cellSize), _slots(GridDetail::FirstBucketCount * SlotsPerBucket),
+      _counts(GridDetail::FirstBucketCount), _spilled(GridDetail::FirstBucketCount) {
     _entries.reserve(256);
     _free.reserve(64);
     _oversized.reserve(8);
@@ -190,10 +217,12 @@ template <typename Payload> void ColliderGrid<Payload>::File(std::int32_t index)
         return;
     }
     _filed += entry.range.Count();
-    if (_filed > _buckets.size() * 2) Grow();
+    // Grown at a quarter of the slots filed on average: buckets stay short and crowded ones (cells sharing
+    // a bucket) within their slots, while the table stays small enough to sit in the caches.
+    if (_filed > _counts.size() * 8) Grow();
     for (int x = entry.range.x0; x <= entry.range.x1; ++x)
         for (int z = entry.range.z0; z <= entry.range.z1; ++z)
-            _buckets[Bucket(x, z)].push_back(index);
+            AddItem(Bucket(x, z), {entry.bounds, index, x, z});
     _minX = _maxX < _minX ? entry.range.x0 : std::min(_minX, entry.range.x0);
     _minZ = _maxZ < _minZ ? entry.range.z0 : std::min(_minZ, entry.range.z0);
     _maxX = std::max(_maxX, entry.range.x1);
@@ -207,35 +236,60 @@ template <typename Payload> void ColliderGrid<Payload>::Unfile(std::int32_t inde
         return;
     }
     for (int x = entry.range.x0; x <= entry.range.x1; ++x)
-        for (int z = entry.range.z0; z <= entry.range.z1; ++z) {
-            auto& bucket = _buckets[Bucket(x, z)];
-            auto found = std::find(bucket.begin(), bucket.end(), index);
-            if (found == bucket.end()) continue;
-            *found = bucket.back();
-            bucket.pop_back();
-            --_filed;
-        }
+        for (int z = entry.range.z0; z <= entry.range.z1; ++z)
+            if (RemoveItem(Bucket(x, z), index, x, z)) --_filed;
 }
 
-template <typename Payload> void ColliderGrid<Payload>::ReserveBuckets() {
-    // Room for a few entries per bucket, so a collider filed into a cell it never touched before (a
-    // slime coming back at its post, a water circle landing somewhere new) allocates nothing.
-    for (auto& bucket : _buckets)
-        bucket.reserve(GridDetail::ReservedPerBucket);
+template <typename Payload> void ColliderGrid<Payload>::AddItem(std::size_t bucket, const Item& item) {
+    std::uint32_t& count = _counts[bucket];
+    if (count < SlotsPerBucket) {
+        _slots[bucket * SlotsPerBucket + count] = item;
+    } else {
+        // One allocation gives room for as many again.
+        std::vector<Item>& spilled = _spilled[bucket];
+        if (spilled.capacity() == 0) spilled.reserve(SlotsPerBucket);
+        spilled.push_back(item);
+    }
+    ++count;
+}
+
+template <typename Payload>
+bool ColliderGrid<Payload>::RemoveItem(std::size_t bucket, std::int32_t entry, int x, int z) {
+    std::uint32_t& count = _counts[bucket];
+    Item* slots = _slots.data() + bucket * SlotsPerBucket;
+    std::vector<Item>& spilled = _spilled[bucket];
+    auto matches = [&](const Item& item) { return item.entry == entry && item.x == x && item.z == z; };
+    Item* found = nullptr;
+    for (std::size_t i = 0; i < std::min<std::size_t>(count, SlotsPerBucket) && !found; ++i)
+        if (matches(slots[i])) found = &slots[i];
+    for (std::size_t i = 0; i < spilled.size() && !found; ++i)
+        if (matches(spilled[i])) found = &spilled[i];
+    if (!found) return false;
+    // The bucket's last item fills the gap.
+    if (count > SlotsPerBucket) {
+        *found = spilled.back();
+        spilled.pop_back();
+    } else {
+        *found = slots[count - 1];
+    }
+    --count;
+    return true;
 }
 
 template <typename Payload> void ColliderGrid<Payload>::Grow() {
     // More buckets keep each short; every filed entry is filed again under the new hashing.
-    for (auto& bucket : _buckets)
-        bucket.clear();
-    _buckets.resize(_buckets.size() * 4);
-    ReserveBuckets();
+    std::size_t buckets = _counts.size() * 4;
+    _slots.assign(buckets * SlotsPerBucket, Item{});
+    _counts.assign(buckets, 0);
+    for (auto& spilled : _spilled)
+        spilled.clear();
+    _spilled.resize(buckets);
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const Entry& entry = _entries[i];
         if (!entry.used || entry.range.oversized) continue;
         for (int x = entry.range.x0; x <= entry.range.x1; ++x)
             for (int z = entry.range.z0; z <= entry.range.z1; ++z)
-                _buckets[Bucket(x, z)].push_back(static_cast<std::int32_t>(i));
+                AddItem(Bucket(x, z), {entry.bounds, static_cast<std::int32_t>(i), x, z});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Physics/Internal/GridCells.h"
 #include "Platform/Physics/Internal/ShapeGeometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -59,10 +60,7 @@ public:
 
     /// Calls visit(index) once for each box whose bounds overlap `bounds`.
     template <typename Visit> void Query(const Bounds& bounds, Visit&& visit) {
-        if (++_stamp == 0) {
-            std::fill(_stamps.begin(), _stamps.end(), 0u);
-            _stamp = 1;
-        }
+        NextStamp();
         for (std::int32_t box : _oversized)
             VisitIf(box, bounds, visit);
         if (_starts.empty()) return;
@@ -82,7 +80,26 @@ public:
             }
     }
 
+    /// Every box once, row by row of the cells they lie in, then the oversized ones. Work done box by box
+    /// in this order reads neighbouring cells of the other grids one after the other, not all over.
+    void SpatialOrder(std::vector<std::int32_t>& out) {
+        out.clear();
+        NextStamp();
+        for (std::int32_t box : _items) {
+            auto index = static_cast<std::size_t>(box);
+            if (_stamps[index] == _stamp) continue;
+            _stamps[index] = _stamp;
+            out.push_back(box);
+        }
+        out.insert(out.end(), _oversized.begin(), _oversized.end());
+    }
+
 private:
+    void NextStamp() {
+        if (++_stamp != 0) return;
+        std::fill(_stamps.begin(), _stamps.end(), 0u);
+        _stamp = 1;
+    }
     template <typename Cell> void ForEachFiledCell(Cell&& cell) const {
         std::size_t buckets = _starts.size() - 1;
         for (std::size_t box = 0; box < _ranges.size(); ++box) {

@@ -225,8 +225,11 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _usable.reserve(1024);
     _quiet.reserve(1024);
     _freeSlots.reserve(256);
-    _bodies.reserve(256);
-    _movers.reserve(256);
+    // Room for a busy scene's bodies and their flying drops up front, so play does not grow these.
+    _bodies.reserve(1024);
+    _bodyLive.reserve(1024);
+    _movers.reserve(MovingGrid::ReservedBoxes);
+    _moverOrder.reserve(MovingGrid::ReservedBoxes);
     _matches.reserve(256);
     _claim.reserve(16);
 }
@@ -245,6 +248,7 @@ Simulation::~Simulation() {
     }
     _slots.clear();
     _bodies.clear();
+    _bodyLive.clear();
     _world.reset();
     _solver.reset();
     _broadphase.reset();
@@ -607,6 +611,7 @@ BodyProxy& Simulation::EnsureBody(Rigidbody& owner) {
     body.body.setFlags(body.body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.index = _bodies.size();
     _bodies.push_back(std::move(proxy));
+    _bodyLive.push_back(0);
     owner._proxy = &body;
     owner._simulation = this;
     ApplySettings(body);
@@ -631,6 +636,7 @@ void Simulation::EnableBody(Rigidbody& owner) {
     BodyProxy& body = EnsureBody(owner);
     if (body.live) return;
     body.live = true;
+    _bodyLive[body.index] = 1;
     ++_changes;
     for (ColliderProxy* proxy : body.colliders)
         MarkUsable(*proxy);
@@ -644,6 +650,7 @@ void Simulation::DisableBody(Rigidbody& owner) {
     BodyProxy* body = owner._proxy;
     if (!body || !body->live) return;
     body->live = false;
+    _bodyLive[body->index] = 0;
     ++_changes;
     for (ColliderProxy* proxy : body->colliders)
         MarkUsable(*proxy);
@@ -676,8 +683,10 @@ void Simulation::DestroyBody(Rigidbody& owner) {
     if (index + 1 != _bodies.size()) {
         std::swap(_bodies[index], _bodies.back());
         _bodies[index]->index = index;
+        _bodyLive[index] = _bodyLive.back();
     }
     _bodies.pop_back();
+    _bodyLive.pop_back();
     owner._proxy = nullptr;
     owner._simulation = nullptr;
 }
@@ -770,18 +779,24 @@ void Simulation::WriteBack(BodyProxy& body) {
     body.worldScale = body.lastPose.scale;
 }
 
+template <typename Visit> void Simulation::ForEachLiveBody(Visit&& visit) {
+    // Read from a byte per body, so the many switched-off bodies of a scene (pooled drops, the crops of
+    // closed lands) are passed over without touching their memory.
+    for (std::size_t i = 0; i < _bodies.size(); ++i)
+        if (_bodyLive[i]) visit(*_bodies[i]);
+}
+
 // --- the step ---
 
 void Simulation::Step(float fixedDeltaTime) {
     auto start = std::chrono::steady_clock::now();
 
-    for (auto& body : _bodies) {
-        if (!body->live) continue;
-        SyncBody(*body, false);
-        body->velocityBeforeStep = FromBullet(body->body.getLinearVelocity());
+    ForEachLiveBody([&](BodyProxy& body) {
+        SyncBody(body, false);
+        body.velocityBeforeStep = FromBullet(body.body.getLinearVelocity());
         // The bodies moved here take the forces added since the last step.
-        if (!body->inWorld) body->pendingForce = FromBullet(body->body.getTotalForce());
-    }
+        if (!body.inWorld) body.pendingForce = FromBullet(body.body.getTotalForce());
+    });
     // Only colliders whose transforms moved since the last step can have moved: a field of crops that
     // nobody touches costs nothing here.
     if (_engine) {
@@ -797,16 +812,17 @@ void Simulation::Step(float fixedDeltaTime) {
                 else
                     Sync(*proxy, false);
             }
-        _engine->ClearMovedTransforms();
     }
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
 
-    for (auto& body : _bodies) {
-        if (!body->live) continue;
-        if (!body->inWorld) Integrate(*body, fixedDeltaTime);
-        WriteBack(*body);
-    }
+    ForEachLiveBody([&](BodyProxy& body) {
+        if (!body.inWorld) Integrate(body, fixedDeltaTime);
+        WriteBack(body);
+    });
+    // The moves reported since the sync above are the write-back's own: a body's colliders move with it,
+    // so none needs a sync for them. Moves by code from here on are taken in at the next step.
+    if (_engine) _engine->ClearMovedTransforms();
 
     _tracker.BeginStep();
     PlaceMovers();
@@ -820,22 +836,24 @@ void Simulation::Step(float fixedDeltaTime) {
 
 void Simulation::PlaceMovers() {
     _movers.clear();
-    for (auto& body : _bodies) {
-        if (!body->live) continue;
-        btTransform frame = BodyFrame(*body);
-        for (ColliderProxy* proxy : body->colliders) {
+    ForEachLiveBody([&](BodyProxy& body) {
+        btTransform frame = BodyFrame(body);
+        for (ColliderProxy* proxy : body.colliders) {
             if (!Moves(*proxy)) continue;
             ShapeFrame placed = FrameOf(frame * proxy->local);
             _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed)});
         }
-    }
+    });
 
     _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
 }
 
 void Simulation::SenseTriggers() {
-    // Every trigger contact has a moving side: test each mover against the statics and the movers after it.
-    for (std::size_t i = 0; i < _movers.size(); ++i) {
+    // Every trigger contact has a moving side: test each mover against the statics and the movers after it,
+    // the movers taken in the order of where they are, so neighbouring ones read the same cells.
+    _moving.SpatialOrder(_moverOrder);
+    for (std::int32_t at : _moverOrder) {
+        const auto i = static_cast<std::size_t>(at);
         const Mover& mover = _movers[i];
         ColliderProxy& self = *mover.proxy;
         _statics.Query(mover.bounds, [&](const StaticShape& other) {
@@ -1018,15 +1036,14 @@ void Simulation::ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visi
 template <typename Accept, typename Visit>
 void Simulation::ForEachMover(std::uint32_t layerMask, Accept&& accept, Visit&& visit) {
     // Moving colliders are few next to the statics and are read where they are now.
-    for (auto& body : _bodies) {
-        if (!body->live) continue;
-        btTransform frame = BodyFrame(*body);
-        for (ColliderProxy* proxy : body->colliders) {
+    ForEachLiveBody([&](BodyProxy& body) {
+        btTransform frame = BodyFrame(body);
+        for (ColliderProxy* proxy : body.colliders) {
             if (!Moves(*proxy) || !Queryable(*proxy, layerMask)) continue;
             ShapeFrame placed = FrameOf(frame * proxy->local);
             if (accept(BoundsOf(proxy->dims, placed))) visit(*proxy, placed);
         }
-    }
+    });
 }
 
 int Simulation::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,

@@ -121,6 +121,8 @@ private:
 
     bool Queryable(const ColliderProxy& proxy, std::uint32_t layerMask) const;
     btTransform WorldTransformOf(const ColliderProxy& proxy) const;
+    /// Calls visit(body) for every live body, in the order of `_bodies`.
+    template <typename Visit> void ForEachLiveBody(Visit&& visit);
     /// Calls visit(proxy, frame) for every queryable collider whose bounds overlap `bounds`.
     template <typename Visit> void ForEachNear(const Bounds& bounds, std::uint32_t layerMask, Visit&& visit);
     /// Every queryable collider that moves with a body, where it is now, whose bounds pass `accept`.
@@ -150,6 +152,8 @@ private:
     };
     std::vector<Quiet> _quiet;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    /// Per body, in the same order: 1 while it is live.
+    std::vector<std::uint8_t> _bodyLive;
     std::uint32_t _nextSerial = 0;
     /// Counts every switch, set-up and teardown, so the dispatch knows when to look again.
     std::uint32_t _changes = 0;
@@ -157,6 +161,8 @@ private:
     ColliderGrid<StaticShape> _statics;
     MovingGrid _moving;
     std::vector<Mover> _movers;
+    /// The movers' indices in the order SenseTriggers takes them.
+    std::vector<std::int32_t> _moverOrder;
     ContactTracker _tracker;
     std::vector<QueryMatch> _matches;
     std::vector<Collider*> _claim;

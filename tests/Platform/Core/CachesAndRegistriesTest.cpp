@@ -153,6 +153,44 @@ TEST(EngineCallbackLists, IdleComponentsLeaveWhileTheOthersKeepTheirOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "a", "b", "late"}));
 }
 
+// Switched-off components leave the per-step lists and rejoin them at their place in creation order
+// when switched on again, once however often they are switched; one switched on during the walk ahead
+// of it is called in that walk, one whose place the walk has passed waits for the next frame.
+TEST(EngineCallbackLists, SwitchedOffComponentsRejoinAtTheirPlace) {
+    struct Busy : Component {
+        std::vector<std::string>* journal = nullptr;
+        std::function<void()> onUpdate;
+        void Update() override {
+            journal->push_back(gameObject().Name());
+            if (onUpdate) std::exchange(onUpdate, nullptr)();
+        }
+    };
+    Engine engine;
+    std::vector<std::string> journal;
+    auto add = [&](const char* name) -> Busy& {
+        auto& busy = engine.CreateObject(name).AddComponent<Busy>();
+        busy.journal = &journal;
+        return busy;
+    };
+    Busy& a = add("a");
+    Busy& b = add("b");
+    Busy& c = add("c");
+    engine.Frame(0.02f);
+    b.gameObject().SetActive(false);
+    c.gameObject().SetActive(false);
+    engine.Frame(0.02f);
+    a.onUpdate = [&] { c.gameObject().SetActive(true); };
+    engine.Frame(0.02f);
+    c.onUpdate = [&] {
+        b.gameObject().SetActive(true);
+        b.gameObject().SetActive(false);
+        b.gameObject().SetActive(true);
+    };
+    engine.Frame(0.02f);
+    engine.Frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "a", "a", "c", "a", "c", "a", "b", "c"}));
+}
+
 // A tracked kind is listed exactly while switched on and active, in creation order, whatever the order of
 // the switches.
 TEST(EngineRegistries, TrackedComponentsFollowEnableDisableAndDestroy) {

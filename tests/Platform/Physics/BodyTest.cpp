@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace PhysicsTest;
 
@@ -125,4 +127,35 @@ TEST(PhysicsBodies, SameScenarioRunsTheSameTwice) {
         return state;
     };
     EXPECT_EQ(run(), run());
+}
+
+// Bodies are stepped while live and only then, also after others were destroyed and the world's own
+// order of its bodies changed under them.
+TEST(PhysicsBodies, OnlyLiveBodiesMoveWhileOthersComeAndGo) {
+    PhysicsScene scene;
+    std::vector<GameObject*> drops;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& drop = scene.Make("Drop" + std::to_string(i), {0, static_cast<float>(i), 0});
+        scene.Body(drop).SetUseGravity(false);
+        scene.Sphere(drop, 0.25f, true);
+        drops.push_back(&drop);
+    }
+    // The last body, live, takes the destroyed first one's place in the world's list.
+    drops[1]->SetActive(false);
+    drops[0]->Destroy();
+    scene.Run(1);
+    for (int i = 1; i < 4; ++i)
+        drops[static_cast<std::size_t>(i)]->GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+    scene.Run(5);
+    const float moved = 5 * PhysicsScene::Step;
+    EXPECT_NEAR(drops[1]->transform().Position().x, 0, 1e-6);
+    EXPECT_NEAR(drops[2]->transform().Position().x, moved, 1e-5);
+    EXPECT_NEAR(drops[3]->transform().Position().x, moved, 1e-5);
+    drops[1]->SetActive(true);
+    drops[1]->GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+    drops[3]->SetActive(false);
+    scene.Run(5);
+    EXPECT_NEAR(drops[1]->transform().Position().x, moved, 1e-5);
+    EXPECT_NEAR(drops[2]->transform().Position().x, 2 * moved, 1e-5);
+    EXPECT_NEAR(drops[3]->transform().Position().x, moved, 1e-5);
 }

@@ -1,6 +1,8 @@
 #include "PhysicsScene.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace PhysicsTest;
 
@@ -172,4 +174,44 @@ TEST(PhysicsTriggers, ListenersThatComeLaterHearTheNextStay) {
     ContactLog& zoneLog = scene.Log(zone);
     scene.Run(1);
     EXPECT_EQ(zoneLog.Count(Contact::TriggerStay, "Ball"), 1);
+}
+
+// A crowd of static triggers in one spot, more than fit side by side in a cell, and one spanning several
+// cells: a body over them all meets each exactly once per step, in contacts and in queries, also after some
+// were switched off from the middle of the crowd and moved away.
+TEST(PhysicsTriggers, ACrowdedSpotIsSensedOncePerColliderAndStep) {
+    constexpr int Crowd = 40;
+    const Vector3 middle{0.7f, 0, 0.4f};
+    PhysicsScene scene;
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < Crowd; ++i) {
+        GameObject& crop = scene.Make("Crop" + std::to_string(i), {0.2f * static_cast<float>(i % 8), 0,
+                                                                   0.2f * static_cast<float>(i / 8)});
+        scene.Box(crop, {0.2f, 1, 0.2f}, true);
+        crowd.push_back(&crop);
+    }
+    GameObject& wide = scene.Make("Wide", {1, 0, 0});
+    scene.Box(wide, {14, 1, 14}, true);
+    GameObject& walker = scene.Make("Walker", middle);
+    scene.Body(walker);
+    scene.Sphere(walker, 2);
+    ContactLog& log = scene.Log(walker);
+    scene.Run(2);
+    for (GameObject* crop : crowd)
+        EXPECT_EQ(log.Count(Contact::TriggerEnter, crop->Name()), 1) << crop->Name();
+    EXPECT_EQ(log.Count(Contact::TriggerEnter, "Wide"), 1);
+    EXPECT_EQ(log.Count(Contact::TriggerStay), Crowd + 1);
+    std::vector<Collider*> found;
+    EXPECT_EQ(Physics::OverlapSphere(middle, 2, Physics::AllLayers, found), Crowd + 2);
+
+    for (int i : {0, 3, 9, 13, 39})
+        crowd[static_cast<std::size_t>(i)]->SetActive(false);
+    crowd[5]->transform().SetPosition({40, 0, 40});
+    log.entries.clear();
+    scene.Run(1);
+    EXPECT_EQ(log.Count(Contact::TriggerStay), Crowd - 6 + 1);
+    EXPECT_EQ(log.Count(Contact::TriggerExit), 1);
+    EXPECT_EQ(log.Count(Contact::TriggerStay, "Crop5"), 0);
+    EXPECT_EQ(Physics::OverlapSphere({40, 0, 40}, 0.5f, Physics::AllLayers, found), 1);
+    EXPECT_EQ(Physics::OverlapSphere(middle, 2, Physics::AllLayers, found), Crowd - 6 + 2);
 }
