@@ -29,6 +29,8 @@ constexpr float BoxMargin = 0.04f;
 constexpr float GridCell = 4;
 
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
+// How far (as a share of its last move) a moving body's broadphase box is stretched ahead.
+constexpr btScalar BroadphasePrediction = 0.5f;
 constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 constexpr int MovingGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int MovingMask = btBroadphaseProxy::AllFilter;
@@ -213,6 +215,10 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving body's box in the broadphase tree reaches ahead along its motion, so the tree is redone
+    // less often; narrow-phase results are the same, and a large field's tree work grows less than its
+    // bodies do.
+    _broadphase->setVelocityPrediction(BroadphasePrediction);
     GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
                   *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
