@@ -36,6 +36,21 @@ string(JSON counter GET "${dump}" levelCounter)
 if(NOT counter EQUAL 0)
     message(FATAL_ERROR "the level counter is ${counter} before the next-level control was used")
 endif()
+# Every level-up offered a free tool level and the bot took each: the tools rose with the player (the
+# last offer may still be up at the end of the run).
+string(JSON level GET "${dump}" player level)
+math(EXPR answered "${level} - 1")
+set(toolLevels 0)
+set(toolMax 0)
+foreach(tool sickle waterBottle shoes)
+    string(JSON at GET "${dump}" tools ${tool} level)
+    string(JSON top GET "${dump}" tools ${tool} maxLevel)
+    math(EXPR toolLevels "${toolLevels} + ${at}")
+    math(EXPR toolMax "${toolMax} + ${top}")
+endforeach()
+if(toolLevels LESS answered AND toolLevels LESS toolMax)
+    message(FATAL_ERROR "player level ${level} but only ${toolLevels} tool levels: a level-up went unanswered")
+endif()
 message(STATUS "seed ${SEED}: every land open and the success panel up after ${time} s")
 
 execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 600 --seed ${SEED} --save ${save}

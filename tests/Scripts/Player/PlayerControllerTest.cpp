@@ -127,6 +127,19 @@ TEST_F(Player, TheUpgradeAreaOpensTheGoldPanelOncePerVisitAndNotWhileItIsOpen) {
     EXPECT_EQ(ui->ActivePanelName(), "GoldUpgrade");
 }
 
+TEST_F(Player, TheUpgradeAreaWaitsWhileAnotherScreenHoldsThePause) {
+    // A level-up's offer is up when the farmer steps on the ring: the gold panel must not cover it.
+    GameEvents::OnGamePaused.Raise();
+    StandAt({-20, 0, 0});
+    Step(120);
+    EXPECT_EQ(ui->ActivePanelName(), "InGame");
+    EXPECT_FALSE(ui->isGoldUpgradeMenuOpen);
+    // Answered: the stay counts from there and the ring opens its panel.
+    GameEvents::OnGameResume.Raise();
+    Step(61);
+    EXPECT_EQ(ui->ActivePanelName(), "GoldUpgrade");
+}
+
 TEST_F(Player, MovingTwiceSetsTheRunTriggerOnce) {
     Animator& animator = *player->playerAnimator;
     player->Move();
