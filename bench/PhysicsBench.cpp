@@ -1,7 +1,8 @@
 // Physics benchmark: one fixed step of a busy farm (2,000 crop triggers, 200 walking capsule bodies, 300
 // flying trigger drops on flat ground), with the heap allocations per step after warm-up, and the cost
 // of the same step with every count ten times larger on a field ten times the area (the same density),
-// as a ratio (linear growth gives 10).
+// as a ratio (linear growth gives 10), beside the same ratio of bare Bullet stepping the same walkers.
+#include "BareBulletWalkers.h"
 #include "Platform/Core/AllocationCounter.h"
 #include "Platform/Physics/FarmScenario.h"
 
@@ -13,6 +14,14 @@
 namespace {
 
 using namespace Platform;
+
+/// Milliseconds of wall time of `count` steps of `stepper`.
+template <typename Stepper> double TimeSteps(Stepper& stepper, int count) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        stepper.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 class Farm {
 public:
@@ -29,13 +38,6 @@ public:
     void Step() {
         _engine.MakeCurrent();
         _engine.Frame(Engine::FixedDeltaTime);
-    }
-    /// Milliseconds of wall time of `steps` steps.
-    double Time(int steps) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < steps; ++i)
-            Step();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     const PhysicsWorld& World() const { return *_world; }
 
@@ -68,15 +70,32 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     double base = 0, scaled = 0, baseInTurn = 0, scaledInTurn = 0;
     for (int round = 0; round < Rounds; ++round) {
         farm->Step();
-        base += farm->Time(10) / 10;
-        scaled += large->Time(1);
-        baseInTurn += farm->Time(1);
-        scaledInTurn += large->Time(1);
+        base += TimeSteps(*farm, 10) / 10;
+        scaled += TimeSteps(*large, 1);
+        baseInTurn += TimeSteps(*farm, 1);
+        scaledInTurn += TimeSteps(*large, 1);
     }
     state.counters["step_ms"] = base / Rounds;
     state.counters["step_ms_scale10"] = scaled / Rounds;
     state.counters["scale10_ratio"] = scaled / base;
     state.counters["scale10_ratio_in_turn"] = scaledInTurn / baseInTurn;
+
+    // Bullet alone on the walkers, timed the same way as the first ratio.
+    large.reset();
+    const PhysicsTest::FarmScenario small = PhysicsTest::FarmScenario::Scaled(1),
+                                    big = PhysicsTest::FarmScenario::Scaled(10);
+    BareBulletWalkers bareSmall(small.walkers, small.HalfField()), bareBig(big.walkers, big.HalfField());
+    for (int i = 0; i < 250; ++i) {
+        bareSmall.Step();
+        bareBig.Step();
+    }
+    double bareBase = 0, bareScaled = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        bareSmall.Step();
+        bareBase += TimeSteps(bareSmall, 10) / 10;
+        bareScaled += TimeSteps(bareBig, 1);
+    }
+    state.counters["bare_walkers_scale10_ratio"] = bareScaled / bareBase;
 }
 
 } // namespace
