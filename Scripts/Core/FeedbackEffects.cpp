@@ -15,102 +15,81 @@ namespace {
 
 using Voice = SoundManager::Voice;
 
-// What one event sounds and shows. Events whose own component already plays a clip (a cut's drop
-// sound, a pickup's collect sound) have no voice here.
-struct Response {
+// Which voice each event borrows. Events whose own component already plays a clip (a cut's drop sound,
+// a pickup's collect sound) have none here.
+struct Wiring {
     const char* name;
     std::optional<Voice> voice;
-    ParticleSettings burst;
-    /// Height above the event's position at which the burst starts.
-    float height = 1.f;
 };
 
-ParticleSettings Puff(int count, float speed, float size, Color from, Color to, float gravity,
-                      float lifetime) {
-    ParticleSettings s;
-    s.burstCount = count;
-    s.duration = lifetime;
-    s.lifetime = lifetime;
-    s.startSpeed = speed;
-    s.startSize = size;
-    s.startColor = from;
-    s.endColor = to;
-    s.gravity = gravity;
-    // Room for a few bursts at once: ten crops cut by one swing still puff (some with fewer leaves).
-    s.maxParticles = count * 4;
-    return s;
-}
-
-const std::array<Response, FeedbackCount>& Responses() {
+const std::array<Wiring, FeedbackCount>& Wirings() {
     using S = SoundManager;
-    static const std::array<Response, FeedbackCount> answers = [] {
-        std::array<Response, FeedbackCount> a{};
-        auto at = [&a](Feedback event) -> Response& { return a[static_cast<std::size_t>(event)]; };
-        const Color leaf = Color::Hex(0x7ccf4a), gold = Color::Hex(0xffd34d);
-
-        at(Feedback::CropHit) = {"crop hit", Voice{&S::hitAudioSource, &S::hitSound, 0.45f, true},
-                                 Puff(6, 2.5f, 0.16f, leaf, Color::Hex(0xd8f08a, 0), 5, 0.4f), 1.f};
-        at(Feedback::Cut) = {"cut", std::nullopt,
-                             Puff(16, 3.5f, 0.26f, leaf, Color::Hex(0x4f9a2c, 0), 4, 0.7f), 0.8f};
-        at(Feedback::Pickup) = {"pickup", std::nullopt,
-                                Puff(10, 2.f, 0.2f, Color::Hex(0xfffbe0), Color::Hex(0x9ff3ff, 0), -2, 0.5f),
-                                1.2f};
-        at(Feedback::SaleCoins) = {"sale coins", std::nullopt,
-                                   Puff(8, 3.f, 0.22f, gold, Color::Hex(0xffb100, 0), 7, 0.6f), 1.5f};
-        at(Feedback::Payment) = {"payment", Voice{&S::feedbackAudioSource, &S::collectSound, 0.7f, false},
-                                 Puff(20, 5.f, 0.28f, gold, Color::Hex(0xffb100, 0), 9, 0.8f), 1.5f};
-        ParticleSettings ring = Puff(36, 8.f, 0.34f, Color::Hex(0xfff4b0), Color::Hex(0x7ccf4a, 0), 0, 0.9f);
-        ring.verticalSpread = 0;
-        ring.emitRadius = 0.8f;
-        at(Feedback::LandOpened) = {
-            "land opened", Voice{&S::feedbackAudioSource, &S::levelUpSound, 0.9f, false}, ring, 0.3f};
-        at(Feedback::Loot) = {"loot", Voice{&S::feedbackAudioSource, &S::collectSound, 1.f, false},
-                              Puff(28, 6.f, 0.3f, gold, Color::Hex(0xff8fab, 0), 9, 0.9f), 0.8f};
-        at(Feedback::LevelUp) = {
-            "level-up", std::nullopt,
-            Puff(30, 6.f, 0.36f, Color::Hex(0xffffff), Color::Hex(0xffe066, 0), -1, 0.5f), 1.2f};
-        at(Feedback::PlayerHit) = {
-            "player hit", Voice{&S::hitAudioSource, &S::hitSound, 0.8f, true},
-            Puff(8, 3.5f, 0.18f, Color::Hex(0xff6a5a), Color::Hex(0xffd0c0, 0), 6, 0.35f), 1.2f};
-        const Color dust = Color::Hex(0xf2efe6);
-        at(Feedback::Death) = {"death", Voice{&S::feedbackAudioSource, &S::dropSound, 1.f, false},
-                               Puff(24, 3.f, 0.45f, dust, Color::Hex(0xb8b4aa, 0), -1.5f, 0.8f), 1.f};
-        at(Feedback::Respawn) = {"respawn", Voice{&S::feedbackAudioSource, &S::upgradeSound, 0.6f, false},
-                                 Puff(24, 3.f, 0.45f, dust, Color::Hex(0x9ff3ff, 0), -1.5f, 0.8f), 1.f};
-        at(Feedback::Purchase) = {
-            "purchase", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false},
-            Puff(24, 4.f, 0.3f, Color::Hex(0xfffbe0), Color::Hex(0xffd34d, 0), -3, 0.9f), 1.4f};
-        return a;
+    static const std::array<Wiring, FeedbackCount> wirings = [] {
+        std::array<Wiring, FeedbackCount> w{};
+        auto at = [&w](Feedback event) -> Wiring& { return w[static_cast<std::size_t>(event)]; };
+        at(Feedback::CropHit) = {"crop hit", Voice{&S::hitAudioSource, &S::hitSound, 1.f, true}};
+        at(Feedback::Cut) = {"cut", std::nullopt};
+        at(Feedback::Pickup) = {"pickup", std::nullopt};
+        at(Feedback::SaleCoins) = {"sale coins", std::nullopt};
+        at(Feedback::Payment) = {"payment", Voice{&S::feedbackAudioSource, &S::collectSound, 1.f, false}};
+        at(Feedback::LandOpened) = {"land opened",
+                                    Voice{&S::feedbackAudioSource, &S::levelUpSound, 1.f, false}};
+        at(Feedback::Loot) = {"loot", Voice{&S::feedbackAudioSource, &S::collectSound, 1.f, false}};
+        at(Feedback::LevelUp) = {"level-up", std::nullopt};
+        at(Feedback::PlayerHit) = {"player hit", Voice{&S::hitAudioSource, &S::hitSound, 1.f, true}};
+        at(Feedback::Death) = {"death", Voice{&S::feedbackAudioSource, &S::dropSound, 1.f, false}};
+        at(Feedback::Respawn) = {"respawn", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false}};
+        at(Feedback::Purchase) = {"purchase", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false}};
+        return w;
     }();
-    return answers;
+    return wirings;
 }
 
-const Response& ResponseTo(Feedback event) {
-    return Responses()[static_cast<std::size_t>(event)];
+ParticleSettings BurstOf(const BurstLook& look) {
+    ParticleSettings s;
+    s.burstCount = look.count;
+    s.duration = look.lifetime;
+    s.lifetime = look.lifetime;
+    s.startSpeed = look.speed;
+    s.startSize = look.size;
+    s.startColor = look.from;
+    s.endColor = look.to;
+    s.gravity = look.gravity;
+    s.emitRadius = look.emitRadius;
+    s.verticalSpread = look.verticalSpread;
+    // Room for a few bursts at once: ten crops cut by one swing still puff (some with fewer leaves).
+    s.maxParticles = look.count * 4;
+    return s;
 }
 
 } // namespace
 
-FeedbackEffects& FeedbackEffects::AddTo(GameObject& object) {
+FeedbackEffects& FeedbackEffects::AddTo(GameObject& object, const FeedbackTuning& looks) {
     auto& effects = object.AddComponent<FeedbackEffects>();
     for (std::size_t i = 0; i < FeedbackCount; ++i) {
-        const Response& answer = Responses()[i];
-        GameObject& holder = object.engine().CreateObject(answer.name, &object.transform());
+        const Wiring& wiring = Wirings()[i];
+        const FeedbackLook& look = looks.events[i];
+        Answer& answer = effects._answers[i];
+        answer.voice = wiring.voice;
+        if (answer.voice) answer.voice->volume = look.volume;
+        answer.height = look.burst.height;
+        GameObject& holder = object.engine().CreateObject(wiring.name, &object.transform());
         auto& particles = holder.AddComponent<ParticleSystem>();
-        particles.settings = answer.burst;
+        particles.settings = BurstOf(look.burst);
         // Made to the new size now: the settings were set after the component's creation.
         particles.Awake();
         effects.bursts[i] = &particles;
     }
+    effects._wobble = looks.wobble;
     return effects;
 }
 
 void FeedbackEffects::Play(Feedback event, Vector3 at) {
-    if (FeedbackEffects* effects = I.Get()) effects->Answer(event, at);
+    if (FeedbackEffects* effects = I.Get()) effects->Respond(event, at);
 }
 
-void FeedbackEffects::Answer(Feedback event, Vector3 at) {
-    const Response& answer = ResponseTo(event);
+void FeedbackEffects::Respond(Feedback event, Vector3 at) {
+    const Answer& answer = _answers[static_cast<std::size_t>(event)];
     if (answer.voice)
         if (SoundManager* sound = SoundManager::I.Get()) sound->PlayVoice(*answer.voice);
     ParticleSystem* burst = bursts[static_cast<std::size_t>(event)].Get();
@@ -121,11 +100,14 @@ void FeedbackEffects::Answer(Feedback event, Vector3 at) {
 }
 
 TweenHandle FeedbackEffects::Wobble(Transform& target, Quaternion rest) {
-    constexpr float LeanDegrees = 12.f, LeanTime = 0.06f, SettleTime = 0.14f;
+    const FeedbackEffects* effects = I.Get();
+    if (!effects) return {};
+    const WobbleLook look = effects->_wobble;
     Ref<Transform> leaning = &target;
-    return Tween::LocalRotate(target, rest * Math::Euler(LeanDegrees, 0, LeanDegrees * 0.5f), LeanTime)
-        .OnComplete([leaning, rest] {
-            if (Transform* t = leaning.Get()) Tween::LocalRotate(*t, rest, SettleTime);
+    return Tween::LocalRotate(target, rest * Math::Euler(look.leanDegrees, 0, look.leanDegrees * 0.5f),
+                              look.leanTime)
+        .OnComplete([leaning, rest, settle = look.settleTime] {
+            if (Transform* t = leaning.Get()) Tween::LocalRotate(*t, rest, settle);
         });
 }
 
@@ -134,7 +116,7 @@ const ParticleSystem* FeedbackEffects::Burst(Feedback event) const {
 }
 
 const char* FeedbackEffects::NameOf(Feedback event) {
-    return ResponseTo(event).name;
+    return Wirings()[static_cast<std::size_t>(event)].name;
 }
 
 } // namespace Harvest

@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-SoundManager& AddSoundAndFeedback(GameObject& managers, int sampleRate) {
+SoundManager& AddSoundAndFeedback(GameObject& managers, const FeedbackTuning& looks, int sampleRate) {
     auto& library = managers.AddComponent<ClipLibrary>();
     library.clips = GameClips::MakeGameClips(sampleRate);
     auto& sound = managers.AddComponent<SoundManager>();
@@ -44,7 +44,7 @@ SoundManager& AddSoundAndFeedback(GameObject& managers, int sampleRate) {
     sound.upgradeSound = library.Find(GameClips::Upgrade);
     sound.collectSound = library.Find(GameClips::Collect);
     sound.dropSound = library.Find(GameClips::Drop);
-    FeedbackEffects::AddTo(managers);
+    FeedbackEffects::AddTo(managers, looks);
     return sound;
 }
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "Platform/Core/GameObject.h"
+#include "Scripts/Core/Content/FeedbackTuning.h"
 #include "Scripts/Core/SoundManager.h"
 
 namespace Harvest {
 
-/// Adds the clips, the sound manager (its sources as children) and the feedback effects to `managers`.
-/// A lower `sampleRate` makes the clips quicker to build, for tests.
-SoundManager& AddSoundAndFeedback(Platform::GameObject& managers, int sampleRate = 44100);
+/// Adds the clips, the sound manager (its sources as children) and the feedback effects, looking as
+/// `looks` says, to `managers`. A lower `sampleRate` makes the clips quicker to build, for tests.
+SoundManager& AddSoundAndFeedback(Platform::GameObject& managers, const FeedbackTuning& looks,
+                                  int sampleRate = 44100);
 
 } // namespace Harvest

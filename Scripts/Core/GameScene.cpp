@@ -66,7 +66,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     auto& ledger = managers.AddComponent<ResourceHandler>();
     ledger.sellDivider = content.tuning.economy.sellDivider;
     ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
-    AddSoundAndFeedback(managers);
+    AddSoundAndFeedback(managers, content.tuning.feedback);
     auto& autoSave = managers.AddComponent<AutoSaveHandler>();
     autoSave.interval = content.tuning.save.interval;
     if (const char* trace = std::getenv("HARVEST_SAVE_TRACE"); trace && *trace && *trace != '0')

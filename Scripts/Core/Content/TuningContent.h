@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/EnemyTuning.h"
+#include "Scripts/Core/Content/FeedbackTuning.h"
 #include "Scripts/Core/Content/HintTuning.h"
 #include "Scripts/Core/Content/LandTuning.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
@@ -181,6 +182,7 @@ struct Tuning {
     EnemyTuning enemies;
     SaveTuning save;
     HintTuning hint;
+    FeedbackTuning feedback;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };

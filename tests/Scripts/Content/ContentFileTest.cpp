@@ -108,6 +108,9 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
         {"empty file", Reader::Level, "", "not valid JSON"},
         {"camera range that ends before it starts", Reader::Tuning,
          Tuning("\"farRange\": 26", "\"farRange\": 10"), "camera.keepInView.farRange"},
+        {"burst of no particles", Reader::Tuning, Tuning("\"count\": 6,", "\"count\": 0,"),
+         "feedback.cropHit.burst.count"},
+        {"event without its look", Reader::Tuning, Tuning("\"loot\": {", "\"lot\": {"), "feedback.loot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

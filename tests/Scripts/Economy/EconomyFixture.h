@@ -38,7 +38,7 @@ protected:
         Platform::GameObject& managers = *engine->Find("Managers");
         pools = &managers.AddComponent<Harvest::PoolManager>();
         Harvest::AddDropPools(*pools, tuning, {});
-        Harvest::AddSoundAndFeedback(managers, 8000);
+        Harvest::AddSoundAndFeedback(managers, tuning.feedback, 8000);
         ledger = &managers.AddComponent<Harvest::ResourceHandler>();
         ledger->sellDivider = tuning.economy.sellDivider;
         ledger->sellDropLimit = tuning.economy.sellDropLimit;

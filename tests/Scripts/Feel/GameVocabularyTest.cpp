@@ -32,7 +32,7 @@ TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClip
         EXPECT_EQ(GameLayers::Mask({name}), 1u << layer);
     }
 
-    SoundManager& sound = AddSoundAndFeedback(engine->CreateObject("Managers"), 8000);
+    SoundManager& sound = AddSoundAndFeedback(engine->CreateObject("Managers"), FeedbackTuning{}, 8000);
     const std::pair<const AudioClip*, const char*> wired[] = {
         {sound.hitSound, GameClips::Hit},         {sound.swingSound, GameClips::Swing},
         {sound.levelUpSound, GameClips::LevelUp}, {sound.upgradeSound, GameClips::Upgrade},
