@@ -45,7 +45,6 @@ bool SceneRenderer::Create(std::string& error) {
     _upload.reserve(1024);
     _transparent.reserve(64);
     _particles.reserve(512);
-    _systems.reserve(32);
     return true;
 }
 
@@ -101,10 +100,8 @@ void SceneRenderer::Gather(const Engine& engine, const Camera& camera) {
 
 void SceneRenderer::GatherParticles(const Engine& engine) {
     _particles.clear();
-    _systems.clear();
-    engine.FindObjectsOfType(_systems);
-    for (const ParticleSystem* system : _systems) {
-        if (!system->Enabled()) continue;
+    for (const Component* tracked : engine.Tracked<ParticleSystem>()) {
+        const auto* system = static_cast<const ParticleSystem*>(tracked);
         const ParticleSettings& s = system->settings;
         const auto& particles = system->Particles();
         for (std::size_t i = 0; i < system->LiveCount() && i < particles.size(); ++i) {
@@ -161,8 +158,8 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
     GatherParticles(engine);
     _viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
 
-    const Light* light = engine.FindObjectOfType<Light>();
-    if (light && !light->Enabled()) light = nullptr;
+    const std::vector<Component*>& lights = engine.Tracked<Light>();
+    const Light* light = lights.empty() ? nullptr : static_cast<const Light*>(lights.front());
     Vector3 lightDirection = light ? Math::Normalize(light->transform().Forward()) : Vector3{0};
     if (lightDirection == Vector3{0}) lightDirection = glm::normalize(Vector3{0.35f, -1.f, 0.45f});
     Color lightColor = light ? light->color : Color{1, 0.97f, 0.9f, 1};

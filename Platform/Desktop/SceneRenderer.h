@@ -73,7 +73,6 @@ private:
     std::size_t _instanceCapacity = 0;
     std::size_t _particleCapacity = 0;
 
-    std::vector<ParticleSystem*> _systems;
     std::array<std::vector<Instance>, MeshFactory::ShapeCount> _casters;
     std::array<std::vector<Instance>, MeshFactory::ShapeCount> _others;
     std::array<Batch, MeshFactory::ShapeCount> _batches{};

@@ -13,6 +13,10 @@ public:
     /// Light added everywhere, so shadowed sides are never black.
     Color ambient{0.55f, 0.6f, 0.7f, 1};
     bool castShadows = true;
+
+    /// While on, the light is in the engine's registry of lights, which the renderer reads.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Platform

@@ -40,6 +40,14 @@ void ParticleSystem::Awake() {
     _live = 0;
 }
 
+void ParticleSystem::OnEnable() {
+    gameObject().engine().Track(*this);
+}
+
+void ParticleSystem::OnDisable() {
+    gameObject().engine().Untrack(*this);
+}
+
 void ParticleSystem::Play() {
     if (_particles.empty()) Awake();
     ++_playCount;

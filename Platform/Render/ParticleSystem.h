@@ -47,6 +47,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// While on, the system is in the engine's registry of particle systems, which the renderer reads.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Play();
     /// Stops emitting; live particles fade out on their own.
