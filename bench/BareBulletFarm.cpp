@@ -7,68 +7,40 @@ BareBulletFarm::BareBulletFarm(Counts counts, float spacing)
     : _groundShape(btVector3(1, 0.5f, 1)),
       _half(std::max(std::ceil(std::sqrt(static_cast<float>(counts.crops))) * spacing * 0.5f, 20.f)) {
     const int crops = counts.crops, drops = counts.drops;
-    _world.setGravity(btVector3(0, -9.81f, 0));
     _groundShape = btBoxShape(btVector3(_half + 10, 0.5f, _half + 10));
-    AddBody(_groundShape, 0, btVector3(0, -0.5f, 0), 0);
+    _bullet.AddBody(_groundShape, 0, btVector3(0, -0.5f, 0), 0);
     int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(crops))));
     for (int i = 0; i < crops; ++i) {
         float x = (static_cast<float>(i % columns) + 0.5f) * spacing - _half;
         float z = (static_cast<float>(i / columns) + 0.5f) * spacing - _half;
-        AddBody(_cropShape, 0, btVector3(x, 0.5f, z), btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        _bullet.AddBody(_cropShape, 0, btVector3(x, 0.5f, z), btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    _player = &AddBody(_playerShape, 1, btVector3(0, 1.1f, 0), 0);
+    _player = &_bullet.AddBody(_playerShape, 1, btVector3(0, 1.1f, 0), 0);
     _player->setAngularFactor(0);
     for (int i = 0; i < drops; ++i) {
         float angle = static_cast<float>(i) * 2.399963f;
         float radius = _half * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(drops));
         // Drops meet the farmer, the crops and the ground, never each other, as in the game.
         btRigidBody& drop =
-            AddBody(_dropShape, 1, btVector3(radius * std::cos(angle), 3, radius * std::sin(angle)),
-                    btCollisionObject::CF_NO_CONTACT_RESPONSE, DropGroup, ~DropGroup);
+            _bullet.AddBody(_dropShape, 1, btVector3(radius * std::cos(angle), 3, radius * std::sin(angle)),
+                            btCollisionObject::CF_NO_CONTACT_RESPONSE, DropGroup, ~DropGroup);
         drop.setGravity(btVector3(0, 0, 0));
         _drops.push_back(&drop);
     }
     for (int i = 0; i < counts.chasers; ++i) {
         float angle = static_cast<float>(i) * 2.399963f;
         float radius = _half * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(counts.chasers));
-        btRigidBody& chaser =
-            AddBody(_chaserShape, 1, btVector3(radius * std::cos(angle), 1, radius * std::sin(angle)), 0);
+        btRigidBody& chaser = _bullet.AddBody(
+            _chaserShape, 1, btVector3(radius * std::cos(angle), 1, radius * std::sin(angle)), 0);
         chaser.setAngularFactor(0);
         _chasers.push_back(&chaser);
     }
     for (int i = 0; i < counts.circles; ++i) {
         float angle = static_cast<float>(i) * 2.399963f;
         float radius = _half * std::sqrt(static_cast<float>(i + 1) / static_cast<float>(counts.circles));
-        AddBody(_circleShape, 0, btVector3(radius * std::cos(angle), 0.1f, radius * std::sin(angle)),
-                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        _bullet.AddBody(_circleShape, 0, btVector3(radius * std::cos(angle), 0.1f, radius * std::sin(angle)),
+                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-}
-
-BareBulletFarm::~BareBulletFarm() {
-    for (auto& object : _objects)
-        _world.removeCollisionObject(object.get());
-}
-
-btRigidBody& BareBulletFarm::AddBody(btCollisionShape& shape, float mass, btVector3 position, int flags,
-                                     int group, int mask) {
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-    btTransform start;
-    start.setIdentity();
-    start.setOrigin(position);
-    _motions.push_back(std::make_unique<btDefaultMotionState>(start));
-    auto body = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(mass, _motions.back().get(), &shape, inertia));
-    body->setCollisionFlags(body->getCollisionFlags() | flags);
-    if (mass > 0) body->setActivationState(DISABLE_DEACTIVATION);
-    btRigidBody& result = *body;
-    // Bodies without a group of their own get Bullet's defaults (statics never pair with statics).
-    if (group == 0)
-        _world.addRigidBody(body.get());
-    else
-        _world.addRigidBody(body.get(), group, mask);
-    _objects.push_back(std::move(body));
-    return result;
 }
 
 void BareBulletFarm::Step() {
@@ -98,5 +70,5 @@ void BareBulletFarm::Step() {
         velocity.setY(chaser->getLinearVelocity().y());
         chaser->setLinearVelocity(velocity);
     }
-    _world.stepSimulation(0.02f, 1, 0.02f);
+    _bullet.Step();
 }

@@ -5,8 +5,9 @@
 // the same farm is measured against.
 #pragma once
 
+#include "BareBulletWorld.h"
+
 #include <btBulletDynamicsCommon.h>
-#include <memory>
 #include <vector>
 
 class BareBulletFarm {
@@ -19,29 +20,21 @@ public:
     };
     /// Crop triggers on a square grid `spacing` apart, flying drops, chasers and circles round the field.
     BareBulletFarm(Counts counts, float spacing);
-    ~BareBulletFarm();
     /// One fixed step of 0.02 s, with every drop steered as a homing drop is.
     void Step();
 
 private:
     /// A collision group of our own, apart from Bullet's default and static ones.
     static constexpr int DropGroup = 64;
-    btRigidBody& AddBody(btCollisionShape& shape, float mass, btVector3 position, int flags, int group = 0,
-                         int mask = 0);
 
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     btBoxShape _groundShape;
     btBoxShape _cropShape{btVector3(0.8f, 0.5f, 0.8f)};
     btSphereShape _dropShape{0.3f};
     btCapsuleShape _playerShape{0.55f, 1.1f};
     btSphereShape _chaserShape{0.8f};
     btCylinderShape _circleShape{btVector3(2.5f, 0.1f, 2.5f)};
-    std::vector<std::unique_ptr<btCollisionObject>> _objects;
-    std::vector<std::unique_ptr<btMotionState>> _motions;
+    // After the shapes, so its bodies leave the world before their shapes go.
+    BareBulletWorld _bullet;
     std::vector<btRigidBody*> _drops;
     std::vector<btRigidBody*> _chasers;
     btRigidBody* _player = nullptr;

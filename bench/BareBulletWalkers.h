@@ -4,8 +4,9 @@
 // brings, the floor under the farm's own ratio.
 #pragma once
 
+#include "BareBulletWorld.h"
+
 #include <btBulletDynamicsCommon.h>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -13,20 +14,15 @@ class BareBulletWalkers {
 public:
     /// `walkers` capsules on a square field of `halfField` each way from the centre.
     BareBulletWalkers(int walkers, float halfField);
-    ~BareBulletWalkers();
     /// One fixed step of 0.02 s.
     void Step();
 
 private:
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     btBoxShape _groundShape;
     btCapsuleShape _walkerShape{0.4f, 1.0f};
-    std::vector<std::unique_ptr<btRigidBody>> _bodies;
-    std::vector<std::unique_ptr<btMotionState>> _motions;
+    // After the shapes, so its bodies leave the world before their shapes go.
+    BareBulletWorld _bullet;
+    std::vector<btRigidBody*> _walkers;
     std::vector<btVector3> _headings;
     std::mt19937 _random{7};
     float _half;

@@ -3,7 +3,8 @@
 # checks the store after every kill: SQLite's integrity check passes, the next start does not move it
 # aside, and it holds progress no older than the save interval of Content/tuning.json.
 # Usage: scripts/kill-harness.sh [RUNS] [SEED]  (release build; builds what it needs). Ends with the
-# lines kill_runs, kill_failures, kill_max_age_s and kill_in_save; exits 1 when a check failed.
+# lines kill_runs, kill_failures, kill_max_age_s, kill_in_save and kill_level_ends; exits 1 when a check
+# failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh

@@ -2,9 +2,12 @@
 // SIGKILL at a random moment of each run (seeded), then checks what a player would find at the next
 // start: SQLite's integrity check passes, the next start does not move the store aside, and the stored
 // progress is no older than the save interval (the game prints its play time every frame and the stamp
-// and counts of every steady save; the store holds the stamp of its last save).
-// Prints "kill_runs: N", "kill_failures: F" (runs with a failed check), "kill_max_age_s: X" and
-// "kill_in_save: W" (kills that came while a save was running); exits 1 when a check failed.
+// and counts of every steady save; the store holds the stamp of its last save). A run the bot ends
+// itself by finishing a level is checked as a normal quit and is not counted as a kill; runs go on
+// until --runs kills have been made.
+// Prints "kill_runs: N" (kills made), "kill_failures: F" (runs with a failed check), "kill_max_age_s: X",
+// "kill_in_save: W" (kills that came while a save was running) and "kill_level_ends: E" (runs that ended
+// on a finished level); exits 1 when a check failed.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -261,12 +264,17 @@ int main(int argc, char** argv) {
     std::set<int> failedRuns;
     double maxAge = 0;
     int inSave = 0; // kills that came while a save was running
+    int kills = 0;
+    int levelEnds = 0; // runs the bot ended itself by finishing a level
     auto fail = [&](int run, const std::string& what) {
         failedRuns.insert(run);
         std::fprintf(stderr, "kill run %d: %s\n", run, what.c_str());
     };
 
-    for (int run = 0; run < o.runs; ++run) {
+    // A run the bot ends by finishing a level is no kill, so there may be more runs than kills.
+    const int maxRuns = o.runs * 4;
+    int run = 0;
+    for (; kills < o.runs && run < maxRuns; ++run) {
         const StoreState before = ReadStore(store, o.work / "check");
         const double startStamp = before.stamp.value_or(0.f);
         int fd = -1;
@@ -287,18 +295,33 @@ int main(int argc, char** argv) {
             pollfd poll{fd, POLLIN, 0};
             if (::poll(&poll, 1, static_cast<int>(left.count())) > 0) open = ReadLines(fd, pending, trace);
         }
+        // Output closed before the kill: the game is quitting on its own (it closes its standard output
+        // just before the process ends), so it is left to finish rather than killed on its way out.
         if (!open) exitedEarly = true;
-        ::kill(pid, SIGKILL);
+        if (!exitedEarly) ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         while (open)
             open = ReadLines(fd, pending, trace);
         ::close(fd);
 
-        if (exitedEarly || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-            fail(run, "the game ended before it was killed: " + ReadText(errors));
+        if (exitedEarly && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            // A headless bot run ends when it finishes a level: a normal quit, whose store must be whole
+            // too. The next run goes on from the success panel.
+            ++levelEnds;
+            const StoreState ended = ReadStore(store, o.work / "check");
+            if (!ended.exists || ended.integrity != "ok")
+                fail(run, "the store after the run that finished a level: " + ended.integrity);
             continue;
         }
+        if (exitedEarly || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            fail(run, "the game ended before it was killed (" +
+                          (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                             : "signal " + std::to_string(WTERMSIG(status))) +
+                          "): " + ReadText(errors));
+            continue;
+        }
+        ++kills;
         if (std::string complaint = StoreComplaint(errors); !complaint.empty())
             fail(run, "the start complained about the store left by the run before: " + complaint);
         if (MovedAsideFiles(o.work)) {
@@ -349,6 +372,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (kills < o.runs)
+        fail(run, "only " + std::to_string(kills) + " kills in " + std::to_string(run) + " runs");
+
     // The start after the last kill: a normal run of a few frames that must find the store as it was left.
     if (fs::exists(store)) {
         int fd = -1;
@@ -361,13 +387,14 @@ int main(int argc, char** argv) {
         if (pid > 0) ::waitpid(pid, &status, 0);
         if (fd >= 0) ::close(fd);
         if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            fail(o.runs, "the start after the last kill failed: " + ReadText(errors));
+            fail(run, "the start after the last kill failed: " + ReadText(errors));
         else if (std::string complaint = StoreComplaint(errors); !complaint.empty())
-            fail(o.runs, "the start after the last kill complained about the store: " + complaint);
-        if (MovedAsideFiles(o.work)) fail(o.runs, "the store was moved aside after the last kill");
+            fail(run, "the start after the last kill complained about the store: " + complaint);
+        if (MovedAsideFiles(o.work)) fail(run, "the store was moved aside after the last kill");
     }
 
-    std::printf("kill_runs: %d\nkill_failures: %zu\nkill_max_age_s: %.3f\nkill_in_save: %d\n", o.runs,
-                failedRuns.size(), maxAge, inSave);
+    std::printf(
+        "kill_runs: %d\nkill_failures: %zu\nkill_max_age_s: %.3f\nkill_in_save: %d\nkill_level_ends: %d\n",
+        kills, failedRuns.size(), maxAge, inSave, levelEnds);
     return failedRuns.empty() ? 0 : 1;
 }
