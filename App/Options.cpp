@@ -19,6 +19,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         ->check(CLI::Range(0LL, 1000000000LL));
     app.add_flag("--autoplay", options.autoplay,
                  "the built-in bot plays: it drags the pointer like a finger");
+    app.add_flag("--play-on", options.playOn,
+                 "with --autoplay: the bot goes on to the next level at each win (a headless run otherwise "
+                 "ends on its first win)");
     app.add_option("--seed", options.seed, "random seed");
     app.add_option("--save", options.savePath,
                    "progress store file (default: $XDG_DATA_HOME/harvest/progress.db)");

@@ -11,6 +11,8 @@ struct Options {
     bool headless = false;
     std::optional<long long> frames;
     bool autoplay = false;
+    /// With autoplay: the bot goes on to the next level at each win instead of ending a headless run.
+    bool playOn = false;
     std::uint32_t seed = 1;
     std::string savePath;
     /// A level file's name or path; empty: the shipped levels in their play order.

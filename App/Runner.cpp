@@ -147,7 +147,7 @@ int Run(const Options& options) {
 
     std::optional<Harvest::AutoplayBot> bot;
     auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
-    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels);
+    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels, options.playOn);
     std::optional<ReportRun> report;
     if (ReportRun::Wanted(options))
         report.emplace(options,
@@ -176,8 +176,9 @@ int Run(const Options& options) {
                                   desktop ? desktop->ApplicationPaused() : replayPaused});
         stats.BeginFrame();
         if (bot) bot->Step(*scripted);
-        // Headless, the bot's run ends on its win: the success panel is up, and the dump shows the time.
-        if (bot && options.headless && bot->HasFinishedLevel()) break;
+        // Headless, the bot's run ends on its win unless it plays on: the success panel is up, and the
+        // dump shows the time.
+        if (bot && options.headless && !options.playOn && bot->HasFinishedLevel()) break;
         engine.Frame(deltaTime);
         stats.EndFrame(engine.LastFixedStepSeconds());
         if (report) report->Step(engine);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Soak: four simulated hours of headless autoplay (864,000 frames of 1/60 s) from a fresh save, beside a
+# Soak: four simulated hours of headless autoplay (864,000 frames of 1/60 s) from a fresh save, the bot
+# playing on through the levels (each win reloads the scene with the next one), beside a
 # ten-minute run with the same seed, whose frames are the first ten minutes of the long one. Prints the
 # peak resident memory of each, as the kernel counts it for the finished process, and the growth
 # between the two; a leak shows as growth. Builds the release game first.
@@ -16,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 # Starts one headless run of $1 frames in the background; its peak memory (kB) lands in $scratch/$1.kb.
 start_run() {
     /usr/bin/time -f %M -o "$scratch/$1.kb" \
-        "$harvest" --headless --autoplay --seed 1 --frames "$1" --save "$scratch/$1.db" >/dev/null
+        "$harvest" --headless --autoplay --play-on --seed 1 --frames "$1" --save "$scratch/$1.db" >/dev/null
 }
 
 start_run 36000 &

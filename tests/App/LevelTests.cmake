@@ -5,3 +5,8 @@ foreach(seed RANGE 1 5)
                 -DSEED=${seed} -P ${CMAKE_CURRENT_LIST_DIR}/AutoplayLevelCheck.cmake)
     set_tests_properties(app.autoplay_finishes_the_first_level.seed${seed} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME app.autoplay_plays_on_into_the_second_level
+    COMMAND ${CMAKE_COMMAND} -DHARVEST=$<TARGET_FILE:harvest> -DSCRATCH=${CMAKE_BINARY_DIR}/app-tests
+            -P ${CMAKE_CURRENT_LIST_DIR}/PlayOnCheck.cmake)
+set_tests_properties(app.autoplay_plays_on_into_the_second_level PROPERTIES TIMEOUT 900)

@@ -69,8 +69,8 @@ template <typename Tool> int NextPrice(const Tool* tool, bool needsUnlock) {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed, const LevelFile& levels)
-    : _random(seed ^ 0xb07u), _levels(levels) {}
+AutoplayBot::AutoplayBot(std::uint32_t seed, const LevelFile& levels, bool playOn)
+    : _random(seed ^ 0xb07u), _levels(levels), _playOn(playOn) {}
 
 void AutoplayBot::WatchForNewScene() {
     UIManager* ui = UIManager::I.Get();
@@ -186,7 +186,7 @@ bool AutoplayBot::AnswerPanels(ScriptedPointer& pointer) {
     if (!active->interactable) return true;
 
     if (successPanel) {
-        if (_startedFinished) TapWhenReady(pointer, ui->buttons.nextLevel.Get());
+        if (_startedFinished || _playOn) TapWhenReady(pointer, ui->buttons.nextLevel.Get());
         return true;
     }
     if (toolScreen) {

@@ -4,9 +4,9 @@
 // it may open and stands on its connection to pay, buys special upgrades at the upgrade ring when the
 // gold allows, fights slimes that come close while its health holds and runs from them when it is low,
 // waits out a respawn, picks an offer on the level-up screen and closes every panel it opens. A level
-// it finishes it leaves on the success panel, so the run ends on the win; a success panel that comes up
-// as play starts (the level was finished in an earlier run) it answers with the next-level control, and
-// it plays on in whichever level the reloaded scene builds.
+// it finishes it leaves on the success panel, so the run ends on the win, unless it plays on; a success
+// panel that comes up as play starts (the level was finished in an earlier run) it answers with the
+// next-level control, and it plays on in whichever level the reloaded scene builds.
 // It draws from its own seeded generator, so the game's random sequence is the same with or without it.
 #pragma once
 
@@ -28,8 +28,9 @@ public:
     /// Produce carried before the bot walks to the sell ring.
     static constexpr int SellThreshold = 40;
 
-    /// `levels` are the levels in play order; the stored level counter picks the one being played.
-    AutoplayBot(std::uint32_t seed, const LevelFile& levels);
+    /// `levels` are the levels in play order; the stored level counter picks the one being played. A bot
+    /// that plays on answers its own wins with the next-level control too.
+    AutoplayBot(std::uint32_t seed, const LevelFile& levels, bool playOn = false);
 
     /// Decides this frame's pointer input; call once before every engine frame.
     void Step(Platform::ScriptedPointer& pointer);
@@ -67,6 +68,7 @@ private:
     Platform::Ref<Platform::Object> _scene;
     /// Whether the level was finished already when the bot started playing it.
     bool _startedFinished = false;
+    bool _playOn = false;
     BotWorld _world;
     Phase _phase = Phase::WaitForMenu;
     bool _down = false;
