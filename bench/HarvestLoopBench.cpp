@@ -65,14 +65,18 @@ public:
         Harvest::GameScene::Register(_engine, StressContent());
         _engine.LoadScene(Harvest::GameManager::SceneName);
         Harvest::GameManager::OnStartGame();
-        _engine.FindObjectsOfType<Harvest::PlantBlock>(_crops);
         // The farmer runs: a finger down, dragged up and to the right.
         Vector2 centre{static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 3};
         _pointer->Press(centre);
         Frame();
+        // The fields are switched on as play starts, so they are found after its first frame.
+        _engine.FindObjectsOfType<Harvest::PlantBlock>(_crops);
         _pointer->MoveTo(centre + Vector2{60, 70});
-        for (int i = 0; i < 180; ++i)
-            Frame(); // warm-up: pools handed out, tweens and contacts at their working size
+        // Warm-up with the drops flying: pools handed out, tweens and contacts at their working size.
+        for (int i = 0; i < 180; ++i) {
+            Prepare();
+            Frame();
+        }
     }
     ~StressFarm() { Harvest::GameManager::ResetForNewRun(); }
 
