@@ -322,14 +322,21 @@ void UIManager::ChangeResourceAmount(const ResourceCounter& counter, int amount)
         char* end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
         label->text.assign(digits, end);
     }
+    const auto index = static_cast<std::size_t>(&counter - Counters.data());
     if (RectTransform* holder = (this->*counter.holderTransform).Get()) {
         Transform& punched = holder->transform();
-        Tween::CreateSequence()
-            .Append(Tween::ScaleUniform(punched, 1.2f, 0.15f))
-            .Append(Tween::ScaleUniform(punched, 1.f, 0.15f));
+        _counterPunches[index].Kill();
+        _counterPunches[index] = Tween::CreateSequence()
+                                     .Append(Tween::ScaleUniform(punched, 1.2f, 0.15f))
+                                     .Append(Tween::ScaleUniform(punched, 1.f, 0.15f));
     }
     if (RectTransform* bar = (this->*counter.barHolder).Get())
-        Tween::LocalMoveX(bar->transform(), counter.side * holderOriginalPosition, 0.25f);
+        SlideCounter(index, bar, holderOriginalPosition);
+}
+
+void UIManager::SlideCounter(std::size_t index, RectTransform* bar, float position) {
+    _counterSlides[index].Kill();
+    _counterSlides[index] = Tween::LocalMoveX(bar->transform(), Counters[index].side * position, 0.25f);
 }
 
 namespace {
@@ -388,10 +395,10 @@ bool UIManager::CountDown(float& timeLeft, float deltaTime) {
 void UIManager::Update() {
     float deltaTime = Time::DeltaTime();
     if (CountDown(_healthBarDisappearTimeLeft, deltaTime)) HideHealthBar();
-    for (const ResourceCounter& counter : Counters)
-        if (CountDown(this->*counter.disappearTimeLeft, deltaTime))
-            if (RectTransform* bar = (this->*counter.barHolder).Get())
-                Tween::LocalMoveX(bar->transform(), counter.side * holderHidePosition, 0.25f);
+    for (std::size_t i = 0; i < Counters.size(); ++i)
+        if (CountDown(this->*Counters[i].disappearTimeLeft, deltaTime))
+            if (RectTransform* bar = (this->*Counters[i].barHolder).Get())
+                SlideCounter(i, bar, holderHidePosition);
 }
 
 void UIManager::UpdateTexts() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TweenHandle.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -219,6 +220,8 @@ private:
     template <typename Tool> void ShowToolRow(const GoldUpgradeRow& row, const Tool* tool, bool locksAtZero);
 
     void ChangeResourceAmount(const ResourceCounter& counter, int amount);
+    /// Slides counter `index`'s bar to `position` (mirrored on its side), replacing its running slide.
+    void SlideCounter(std::size_t index, Platform::RectTransform* bar, float position);
     /// Counts a countdown down by the frame time; true on the frame it runs out.
     static bool CountDown(float& timeLeft, float deltaTime);
     /// Takes the holder and slider of the scene's floating health bar.
@@ -238,6 +241,10 @@ private:
     Platform::TweenHandle _healthBarScaleTween;
     /// The running flash (or its return) of the experience fill, replaced by a newer flash.
     Platform::TweenHandle _expFlashTween;
+    /// Per counter, in the order of Counters: its running punch and slide, each replaced by a newer one,
+    /// so a stream of pickups keeps one of each instead of piling up tweens that fight.
+    std::array<Platform::Sequence, 5> _counterPunches;
+    std::array<Platform::TweenHandle, 5> _counterSlides;
     /// The level number waiting to be written once the label has faded out.
     std::string _pendingLevelText;
 };
