@@ -40,4 +40,13 @@ int Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, st
     return 0;
 }
 
+void Physics::IgnoreLayerTriggers(int layer1, int layer2, bool ignore) {
+    if (PhysicsWorld* world = CurrentWorld()) world->IgnoreLayerTriggers(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerTriggers(int layer1, int layer2) {
+    const PhysicsWorld* world = CurrentWorld();
+    return world && world->GetIgnoreLayerTriggers(layer1, layer2);
+}
+
 } // namespace Platform

@@ -40,6 +40,11 @@ public:
     /// Replaces `out` with every such hit, nearest first. Returns the count.
     static int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                           std::vector<RaycastHit>& out);
+    /// Whether trigger contacts between colliders on `layer1` and `layer2` (either way round) go unsensed
+    /// and unreported; at first every pair is sensed. Solid contacts and queries are not affected. A
+    /// layer outside 0 to 31 is refused with a warning.
+    static void IgnoreLayerTriggers(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerTriggers(int layer1, int layer2);
 };
 
 } // namespace Platform

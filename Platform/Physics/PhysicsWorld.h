@@ -52,6 +52,10 @@ public:
     int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                    std::vector<RaycastHit>& out);
 
+    /// See Physics::IgnoreLayerTriggers.
+    void IgnoreLayerTriggers(int layer1, int layer2, bool ignore = true);
+    bool GetIgnoreLayerTriggers(int layer1, int layer2) const;
+
     /// Wall-clock milliseconds of the last step without the contact callbacks (sync, simulation, gathering).
     double LastStepMilliseconds() const;
 

@@ -4,12 +4,17 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenSystem.h"
 #include "Platform/UI/UISystem.h"
+#include "Scripts/Core/GameLayers.h"
 
 namespace Harvest {
 
 void InstallGameSystems(Platform::Engine& engine) {
     engine.AddSystem<Platform::UISystem>();
-    engine.AddSystem<Platform::PhysicsWorld>();
+    auto& physics = engine.AddSystem<Platform::PhysicsWorld>();
+    // Drops fly in crowds (a sale, a payment) and none of them listens to another: sensing each pair of
+    // them would cost the square of the crowd.
+    const int drop = GameLayers::Of(GameLayers::Drop);
+    physics.IgnoreLayerTriggers(drop, drop);
     engine.AddSystem<Platform::TweenSystem>();
     engine.AddSystem<Platform::AnimationSystem>();
 }

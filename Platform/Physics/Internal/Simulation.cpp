@@ -203,6 +203,7 @@ bool Moves(const ColliderProxy& proxy) {
 
 Simulation::Simulation(const PhysicsSettings& settings)
     : _gravity(settings.gravity), _statics(GridCell), _moving(GridCell) {
+    _triggerLayers.fill(~0u);
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
         _gravity = PhysicsSettings{}.gravity;
@@ -847,7 +848,8 @@ void Simulation::PlaceMovers() {
         for (ColliderProxy* proxy : body.colliders) {
             if (!Moves(*proxy)) continue;
             ShapeFrame placed = FrameOf(frame * proxy->local);
-            _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed)});
+            _movers.push_back(
+                {proxy, placed, BoundsOf(proxy->dims, placed), proxy->owner->gameObject().Layer()});
         }
     });
 
@@ -865,6 +867,10 @@ void Simulation::SenseTriggers() {
         _statics.Query(mover.bounds, [&](const StaticShape& other) {
             if (!self.modeIsTrigger && !other.trigger) return;
             if (!VolumesOverlap(self.dims, mover.frame, other.dims, other.frame)) return;
+            if (_ignoresSomeTriggers) {
+                const ColliderProxy* still = StillThere({other.slot, other.serial});
+                if (still && IgnoresLayerTriggers(mover.layer, still->owner->gameObject().Layer())) return;
+            }
             _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
                               Vector3{0}, 0, VelocityOf(self), Vector3{0});
         });
@@ -873,11 +879,23 @@ void Simulation::SenseTriggers() {
             const Mover& partner = _movers[static_cast<std::size_t>(index)];
             ColliderProxy& other = *partner.proxy;
             if (other.body == self.body || (!self.modeIsTrigger && !other.modeIsTrigger)) return;
+            if (IgnoresLayerTriggers(mover.layer, partner.layer)) return;
             if (!VolumesOverlap(self.dims, mover.frame, other.dims, partner.frame)) return;
             _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
                               Vector3{0}, 0, VelocityOf(self), VelocityOf(other));
         });
     }
+}
+
+void Simulation::IgnoreLayerTriggers(int a, int b, bool ignore) {
+    const std::uint32_t bitA = 1u << a, bitB = 1u << b;
+    _triggerLayers[static_cast<std::size_t>(a)] = ignore ? _triggerLayers[static_cast<std::size_t>(a)] & ~bitB
+                                                         : _triggerLayers[static_cast<std::size_t>(a)] | bitB;
+    _triggerLayers[static_cast<std::size_t>(b)] = ignore ? _triggerLayers[static_cast<std::size_t>(b)] & ~bitA
+                                                         : _triggerLayers[static_cast<std::size_t>(b)] | bitA;
+    _ignoresSomeTriggers = false;
+    for (std::uint32_t senses : _triggerLayers)
+        _ignoresSomeTriggers = _ignoresSomeTriggers || senses != ~0u;
 }
 
 void Simulation::Gather() {

@@ -12,6 +12,7 @@
 #include "Platform/Physics/Internal/Proxies.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
+#include <array>
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,11 @@ public:
     // --- the step ---
     void Step(float fixedDeltaTime);
     double LastStepMilliseconds() const { return _lastStepMilliseconds; }
+    /// See Physics::IgnoreLayerTriggers; the layers are checked by the caller.
+    void IgnoreLayerTriggers(int a, int b, bool ignore);
+    bool IgnoresLayerTriggers(int a, int b) const {
+        return !((_triggerLayers[static_cast<std::size_t>(a)] >> b) & 1u);
+    }
 
     // --- queries ---
     int OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask, std::vector<Collider*>& out);
@@ -80,6 +86,7 @@ private:
         ColliderProxy* proxy;
         ShapeFrame frame;
         Bounds bounds;
+        int layer;
     };
 
     ColliderProxy* ProxyOf(const Collider& collider) const;
@@ -164,6 +171,9 @@ private:
     /// The movers' indices in the order SenseTriggers takes them.
     std::vector<std::int32_t> _moverOrder;
     ContactTracker _tracker;
+    /// Bit b of entry a: trigger contacts between layers a and b are sensed. Every pair is at first.
+    std::array<std::uint32_t, 32> _triggerLayers;
+    bool _ignoresSomeTriggers = false;
     std::vector<QueryMatch> _matches;
     std::vector<Collider*> _claim;
     double _lastStepMilliseconds = 0;

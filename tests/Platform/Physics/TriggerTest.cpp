@@ -215,3 +215,43 @@ TEST(PhysicsTriggers, ACrowdedSpotIsSensedOncePerColliderAndStep) {
     EXPECT_EQ(Physics::OverlapSphere({40, 0, 40}, 0.5f, Physics::AllLayers, found), 1);
     EXPECT_EQ(Physics::OverlapSphere(middle, 2, Physics::AllLayers, found), Crowd - 6 + 2);
 }
+
+TEST(PhysicsTriggers, IgnoredLayerPairsGoUnsensedEitherWayRoundAndOtherPairsStillMeet) {
+    // Layers 8, 9 and 10 stand for kinds of things (flying drops, the player, crops).
+    struct Case {
+        const char* name;
+        int ballLayer;
+        bool zoneMoves;
+        int enters;
+    };
+    const Case cases[] = {{"ignored pair, static zone", 9, false, 0},
+                          {"ignored pair, zone on a body", 9, true, 0},
+                          {"other layer, static zone", 10, false, 1},
+                          {"other layer, zone on a body", 10, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Crossing scene(c.zoneMoves);
+        scene.zone.SetLayer(8);
+        scene.ball.SetLayer(c.ballLayer);
+        scene.world.IgnoreLayerTriggers(9, 8);
+        EXPECT_TRUE(scene.world.GetIgnoreLayerTriggers(8, 9));
+        scene.Run(80);
+        EXPECT_EQ(scene.zoneLog.Count(Contact::TriggerEnter), c.enters);
+        EXPECT_EQ(scene.ballLog.Count(Contact::TriggerEnter), c.enters);
+        EXPECT_EQ(scene.zoneLog.Count(Contact::TriggerStay), c.enters ? OverlappingSteps - 1 : 0);
+    }
+
+    // Through the facade on the current world; meeting again once no longer ignored; bad layers refused.
+    Crossing scene;
+    scene.zone.SetLayer(8);
+    scene.ball.SetLayer(9);
+    Physics::IgnoreLayerTriggers(8, 9);
+    Physics::IgnoreLayerTriggers(8, 9, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerTriggers(9, 8));
+    scene.Run(80);
+    EXPECT_EQ(scene.zoneLog.Count(Contact::TriggerEnter), 1);
+    WarningCounter warnings;
+    Physics::IgnoreLayerTriggers(-1, 32);
+    EXPECT_EQ(warnings.count, 1);
+    EXPECT_FALSE(Physics::GetIgnoreLayerTriggers(-1, 32));
+}

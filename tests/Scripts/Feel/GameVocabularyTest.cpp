@@ -1,6 +1,7 @@
 // The game's own vocabulary lives on the game side: it names its physics layers in the engine's table
 // beside the engine's built-in ones, and its scene's sound manager plays the six clips it composes.
 #include "Platform/Core/Layers.h"
+#include "Platform/Physics/Physics.h"
 #include "Scripts/Core/FeedbackSetup.h"
 #include "Scripts/Core/GameClips.h"
 #include "Scripts/Core/GameLayers.h"
@@ -31,6 +32,11 @@ TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClip
         EXPECT_EQ(Layers::NameToLayer(name), layer) << "known to the engine's queries by name";
         EXPECT_EQ(GameLayers::Mask({name}), 1u << layer);
     }
+
+    // Drops fly in crowds and never listen to one another, so their pairs are not even sensed.
+    const int drop = GameLayers::Of(GameLayers::Drop);
+    EXPECT_TRUE(Physics::GetIgnoreLayerTriggers(drop, drop));
+    EXPECT_FALSE(Physics::GetIgnoreLayerTriggers(drop, GameLayers::Of(GameLayers::Player)));
 
     SoundManager& sound = AddSoundAndFeedback(engine->CreateObject("Managers"), FeedbackTuning{}, 8000);
     const std::pair<const AudioClip*, const char*> wired[] = {
