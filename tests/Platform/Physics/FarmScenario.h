@@ -20,6 +20,10 @@ struct Wanderer : Component {
     int stepsPerTurn = 50;
     int _steps = 0;
     Vector3 _heading{1, 0, 0};
+    Rigidbody* _body = nullptr;
+
+    // The body is looked up once, as a game script keeps its own components.
+    void Awake() override { _body = GetComponent<Rigidbody>(); }
 
     void FixedUpdate() override {
         Vector3 position = transform().Position();
@@ -30,10 +34,10 @@ struct Wanderer : Component {
             if (Math::Normalize(turn) != Vector2{0})
                 _heading = Vector3{turn.x, 0, turn.y} / glm::length(turn);
         }
-        Rigidbody* body = GetComponent<Rigidbody>();
+        if (!_body) return;
         Vector3 velocity = _heading * speed;
-        velocity.y = body->Velocity().y;
-        body->SetVelocity(velocity);
+        velocity.y = _body->Velocity().y;
+        _body->SetVelocity(velocity);
     }
 };
 
