@@ -1,12 +1,8 @@
 # Runs the bot headless and checks, from the state dump, that the farmer left the spawn point.
 # -DHARVEST=path -DDUMP=path -DSAVE=path -DSPAWN_X=.. -DSPAWN_Z=..
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessDump.cmake)
 file(REMOVE ${DUMP} ${SAVE})
-execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 600 --save ${SAVE} --dump-state ${DUMP}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "harvest exited with ${code}: ${err}")
-endif()
-file(READ ${DUMP} dump)
+harvest_headless_dump("harvest" ${DUMP} dump --autoplay --frames 600 --save ${SAVE})
 string(JSON x GET "${dump}" player position 0)
 string(JSON z GET "${dump}" player position 2)
 string(JSON panel GET "${dump}" panel)

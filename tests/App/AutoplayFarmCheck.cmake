@@ -3,16 +3,12 @@
 # pickups heard; the second run must load the five counts and the sickle's level the first run saved
 # when it quit.
 # -DHARVEST=path -DSCRATCH=dir
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessDump.cmake)
 set(save ${SCRATCH}/farm.db)
 set(first ${SCRATCH}/farm-first.json)
 set(second ${SCRATCH}/farm-second.json)
 file(REMOVE ${save} ${first} ${second})
-execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 10800 --seed 3 --save ${save} --dump-state ${first}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the autoplay run exited with ${code}: ${err}")
-endif()
-file(READ ${first} dump)
+harvest_headless_dump("the autoplay run" ${first} dump --autoplay --frames 10800 --seed 3 --save ${save})
 string(JSON gold GET "${dump}" resources Gold)
 if(gold LESS_EQUAL 0)
     message(FATAL_ERROR "no gold from sales after three minutes: ${gold}")
@@ -34,12 +30,7 @@ if(NOT panel STREQUAL "InGame")
     message(FATAL_ERROR "the run ended on the panel '${panel}'")
 endif()
 
-execute_process(COMMAND ${HARVEST} --headless --frames 2 --save ${save} --dump-state ${second}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the second start exited with ${code}: ${err}")
-endif()
-file(READ ${second} reloaded)
+harvest_headless_dump("the second start" ${second} reloaded --frames 2 --save ${save})
 foreach(kind Gold Eggplant Tomato Wheat Corn)
     string(JSON saved GET "${dump}" resources ${kind})
     string(JSON loaded GET "${reloaded}" resources ${kind})

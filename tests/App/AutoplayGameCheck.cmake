@@ -2,16 +2,12 @@
 # opened, a level-up answered on the tool screen, a slime killed, the water bottle unlocked and no
 # panel left open; a second start on the same store must load what the dump showed.
 # -DHARVEST=path -DSCRATCH=dir
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessDump.cmake)
 set(save ${SCRATCH}/game.db)
 set(first ${SCRATCH}/game-first.json)
 set(second ${SCRATCH}/game-second.json)
 file(REMOVE ${save} ${first} ${second})
-execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 54000 --seed 2 --save ${save} --dump-state ${first}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the autoplay run exited with ${code}: ${err}")
-endif()
-file(READ ${first} dump)
+harvest_headless_dump("the autoplay run" ${first} dump --autoplay --frames 54000 --seed 2 --save ${save})
 
 string(JSON landCount LENGTH "${dump}" lands)
 set(opened 0)
@@ -47,12 +43,7 @@ if(NOT panel STREQUAL "InGame" OR paused)
 endif()
 
 # What the dump showed is what the store holds: a new start loads the same progress.
-execute_process(COMMAND ${HARVEST} --headless --frames 2 --save ${save} --dump-state ${second}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the second start exited with ${code}: ${err}")
-endif()
-file(READ ${second} reloaded)
+harvest_headless_dump("the second start" ${second} reloaded --frames 2 --save ${save})
 foreach(path "resources;Gold" "resources;Wheat" "resources;Corn" "player;level" "tools;sickle;level"
              "tools;waterBottle;level" "tools;shoes;level")
     string(JSON saved GET "${dump}" ${path})

@@ -4,17 +4,12 @@
 # control and starts the second level with no less gold, player level and tool levels than the first
 # one earned.
 # -DHARVEST=path -DSCRATCH=dir -DSEED=n
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessDump.cmake)
 set(save ${SCRATCH}/level-${SEED}.db)
 set(first ${SCRATCH}/level-${SEED}-first.json)
 set(second ${SCRATCH}/level-${SEED}-second.json)
 file(REMOVE ${save} ${first} ${second})
-execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 144000 --seed ${SEED} --save ${save}
-                        --dump-state ${first}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the autoplay run exited with ${code}: ${err}")
-endif()
-file(READ ${first} dump)
+harvest_headless_dump("the autoplay run" ${first} dump --autoplay --frames 144000 --seed ${SEED} --save ${save})
 string(JSON time GET "${dump}" time)
 string(JSON panel GET "${dump}" panel)
 string(JSON landCount LENGTH "${dump}" lands)
@@ -53,13 +48,7 @@ if(toolLevels LESS answered AND toolLevels LESS toolMax)
 endif()
 message(STATUS "seed ${SEED}: every land open and the success panel up after ${time} s")
 
-execute_process(COMMAND ${HARVEST} --headless --autoplay --frames 600 --seed ${SEED} --save ${save}
-                        --dump-state ${second}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the second run exited with ${code}: ${err}")
-endif()
-file(READ ${second} next)
+harvest_headless_dump("the second run" ${second} next --autoplay --frames 600 --seed ${SEED} --save ${save})
 string(JSON counter GET "${next}" levelCounter)
 string(JSON panel GET "${next}" panel)
 string(JSON key GET "${next}" lands 0 key)

@@ -1,16 +1,11 @@
 # With --play-on the bot answers its own win with the next-level control and plays on: a run long
 # enough for the first level ends in the second, with the first's lands open behind it.
 # -DHARVEST=path -DSCRATCH=dir
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessDump.cmake)
 set(save ${SCRATCH}/play-on.db)
 set(dump ${SCRATCH}/play-on.json)
 file(REMOVE ${save} ${save}-wal ${save}-shm ${dump})
-execute_process(COMMAND ${HARVEST} --headless --autoplay --play-on --frames 144000 --seed 3 --save ${save}
-                        --dump-state ${dump}
-                RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the run exited with ${code}: ${err}")
-endif()
-file(READ ${dump} state)
+harvest_headless_dump("the run" ${dump} state --autoplay --play-on --frames 144000 --seed 3 --save ${save})
 string(JSON frame GET "${state}" frame)
 string(JSON counter GET "${state}" levelCounter)
 string(JSON panel GET "${state}" panel)
