@@ -29,13 +29,11 @@ constexpr float BoxMargin = 0.04f;
 constexpr float GridCell = 4;
 
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
-// How far (as a share of its last move) a moving body's broadphase box is stretched ahead.
-constexpr btScalar BroadphasePrediction = 0.5f;
 constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 constexpr int MovingGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int MovingMask = btBroadphaseProxy::AllFilter;
 
-// Bullet keeps small blocks (tree nodes, proxies, pairs) coming and going as bodies move and switch
+// Bullet keeps small blocks (pairs, contact algorithms) coming and going as bodies move and switch
 // on and off. Freed small blocks wait in a list per size class and are handed out again, so once a
 // scene has reached its busiest, physics allocates nothing more. Each block carries its class in a
 // header in front of it. Physics runs on the main thread only, so the lists need no lock.
@@ -215,11 +213,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
-    _broadphase = std::make_unique<btDbvtBroadphase>();
-    // A moving body's box in the broadphase tree reaches ahead along its motion, so the tree is redone
-    // less often; narrow-phase results are the same, and a large field's tree work grows less than its
-    // bodies do.
-    _broadphase->setVelocityPrediction(BroadphasePrediction);
+    _broadphase = std::make_unique<GridBroadphase>(GridCell);
     GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
                   *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
@@ -823,16 +817,20 @@ void Simulation::Step(float fixedDeltaTime) {
 
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
 
+    // Each body is moved, written back and its trigger shapes placed in one visit, while its memory is at
+    // hand: a large field's bodies do not stay in the caches from one pass over them to the next.
+    _movers.clear();
     ForEachLiveBody([&](BodyProxy& body) {
         if (!body.inWorld) Integrate(body, fixedDeltaTime);
         WriteBack(body);
+        PlaceMovers(body);
     });
     // The moves reported since the sync above are the write-back's own: a body's colliders move with it,
     // so none needs a sync for them. Moves by code from here on are taken in at the next step.
     if (_engine) _engine->ClearMovedTransforms();
 
     _tracker.BeginStep();
-    PlaceMovers();
+    _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
     SenseTriggers();
     Gather();
     _tracker.EndStep();
@@ -841,19 +839,13 @@ void Simulation::Step(float fixedDeltaTime) {
     Dispatch();
 }
 
-void Simulation::PlaceMovers() {
-    _movers.clear();
-    ForEachLiveBody([&](BodyProxy& body) {
-        btTransform frame = BodyFrame(body);
-        for (ColliderProxy* proxy : body.colliders) {
-            if (!Moves(*proxy)) continue;
-            ShapeFrame placed = FrameOf(frame * proxy->local);
-            _movers.push_back(
-                {proxy, placed, BoundsOf(proxy->dims, placed), proxy->owner->gameObject().Layer()});
-        }
-    });
-
-    _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
+void Simulation::PlaceMovers(const BodyProxy& body) {
+    btTransform frame = BodyFrame(body);
+    for (ColliderProxy* proxy : body.colliders) {
+        if (!Moves(*proxy)) continue;
+        ShapeFrame placed = FrameOf(frame * proxy->local);
+        _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed), proxy->owner->gameObject().Layer()});
+    }
 }
 
 void Simulation::SenseTriggers() {

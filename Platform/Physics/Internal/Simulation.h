@@ -8,6 +8,7 @@
 
 #include "Platform/Physics/Internal/ColliderGrid.h"
 #include "Platform/Physics/Internal/ContactTracker.h"
+#include "Platform/Physics/Internal/GridBroadphase.h"
 #include "Platform/Physics/Internal/MovingGrid.h"
 #include "Platform/Physics/Internal/Proxies.h"
 #include "Platform/Physics/PhysicsWorld.h"
@@ -118,7 +119,8 @@ private:
     void Integrate(BodyProxy& body, float step);
     void WriteBack(BodyProxy& body);
 
-    void PlaceMovers();
+    /// Adds the body's colliders that move with it to this step's movers, where they are now.
+    void PlaceMovers(const BodyProxy& body);
     void SenseTriggers();
     void Gather();
     void Dispatch();
@@ -142,7 +144,7 @@ private:
     Engine* _engine = nullptr;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btDbvtBroadphase> _broadphase;
+    std::unique_ptr<GridBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
 

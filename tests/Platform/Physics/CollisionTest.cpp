@@ -172,3 +172,57 @@ TEST(PhysicsCollisions, CallbacksThatTakeThingsAwayStopFurtherDeliveries) {
         EXPECT_EQ(exits, 0);
     }
 }
+
+TEST(PhysicsCollisions, SolidContactsEndAndBeginAgainAsEitherSideMovesOrSwitches) {
+    // A ball body at rest, and another solid that is brought to touch it, parted from it and brought back.
+    // The other starts far away or switched off; touching, it sits face to face with the ball.
+    static const Vector3 Touching{1, 0, 0}, Away{30, 0, 0};
+    struct Case {
+        const char* name;
+        bool body;
+        Vector3 start;
+        bool startsOn;
+        void (*together)(GameObject& other);
+        void (*part)(GameObject& other);
+    };
+    const Case cases[] = {
+        {"a static moved by code", false, Away, true,
+         [](GameObject& other) { other.transform().SetPosition(Touching); },
+         [](GameObject& other) { other.transform().SetPosition(Away); }},
+        {"a static switched", false, Touching, false,
+         [](GameObject& other) { other.GetComponent<Collider>()->SetEnabled(true); },
+         [](GameObject& other) { other.GetComponent<Collider>()->SetEnabled(false); }},
+        {"a body moved by code", true, Away, true,
+         [](GameObject& other) { other.GetComponent<Rigidbody>()->SetPosition(Touching); },
+         [](GameObject& other) { other.GetComponent<Rigidbody>()->SetPosition(Away); }},
+        {"a body switched", true, Touching, false, [](GameObject& other) { other.SetActive(true); },
+         [](GameObject& other) { other.SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("Ball", {0, 0, 0});
+        scene.Body(ball);
+        scene.Sphere(ball, 0.5f);
+        ContactLog& log = scene.Log(ball);
+        GameObject& other = scene.Make("Other", c.start);
+        if (c.body) scene.Body(other);
+        scene.Box(other, {1, 1, 1});
+        if (!c.startsOn)
+            (c.body ? other.SetActive(false) : other.GetComponent<Collider>()->SetEnabled(false));
+        scene.Run(3);
+        ASSERT_EQ(log.Count(Contact::CollisionEnter), 0);
+
+        for (int round = 1; round <= 2; ++round) {
+            c.together(other);
+            scene.Run(3);
+            EXPECT_EQ(log.Count(Contact::CollisionEnter, "Other"), round) << "round " << round;
+            int stays = log.Count(Contact::CollisionStay, "Other");
+            EXPECT_EQ(stays, 2 * round) << "round " << round;
+            c.part(other);
+            scene.Run(3);
+            EXPECT_EQ(log.Count(Contact::CollisionStay, "Other"), stays) << "round " << round;
+        }
+        EXPECT_NEAR(ball.transform().Position().x, 0, 1e-3) << "touching, never pushed";
+    }
+}
