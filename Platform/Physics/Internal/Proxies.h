@@ -73,11 +73,13 @@ struct ColliderProxy : ProxyTag {
 };
 
 struct BodyProxy : ProxyTag {
-    explicit BodyProxy(Rigidbody& owner)
-        : ProxyTag(ProxyKind::Body), owner(&owner),
+    BodyProxy(Rigidbody& owner, Transform& transform)
+        : ProxyTag(ProxyKind::Body), owner(&owner), transform(&transform),
           body(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &compound, btVector3(0, 0, 0))) {}
 
     Rigidbody* owner;
+    /// The owner's transform, kept so a step need not visit the component to reach it.
+    Transform* transform;
     btCompoundShape compound{false};
     btRigidBody body;
     /// Every collider that belongs to this body, solid or trigger.

@@ -539,7 +539,7 @@ void Simulation::ApplyDims(ColliderProxy& proxy) {
 void Simulation::Sync(ColliderProxy& proxy, bool force) {
     BodyProxy* body = proxy.body;
     bool anchored = true;
-    Pose pose = PoseRelativeTo(*proxy.transform, body ? &body->owner->transform() : nullptr, &anchored);
+    Pose pose = PoseRelativeTo(*proxy.transform, body ? body->transform : nullptr, &anchored);
     if (!anchored) {
         // Moved out from under its body: find its new owner (which syncs it).
         Attach(proxy);
@@ -602,8 +602,11 @@ void Simulation::ForgetPairs(btCollisionObject& object) {
 
 BodyProxy& Simulation::EnsureBody(Rigidbody& owner) {
     if (owner._proxy) return *owner._proxy;
-    auto proxy = std::make_unique<BodyProxy>(owner);
+    auto proxy = std::make_unique<BodyProxy>(owner, owner.transform());
     BodyProxy& body = *proxy;
+    // Moves by code reach the body through the engine's list of moved transforms.
+    _engine = &owner.gameObject().engine();
+    owner.transform().SetReportsMoves(true);
     body.body.setUserPointer(static_cast<ProxyTag*>(&body));
     // Rotation belongs to code: no contact may turn the body.
     body.body.setAngularFactor(0);
@@ -736,7 +739,7 @@ void Simulation::Teleport(BodyProxy& body) {
 }
 
 void Simulation::SyncBody(BodyProxy& body, bool force) {
-    Pose pose = PoseRelativeTo(body.owner->transform(), nullptr);
+    Pose pose = PoseRelativeTo(*body.transform, nullptr);
     body.worldScale = pose.scale;
     if (!force && pose.position == body.lastPose.position && pose.rotation == body.lastPose.rotation) {
         body.lastPose.scale = pose.scale;
@@ -774,9 +777,9 @@ void Simulation::WriteBack(BodyProxy& body) {
         return;
     }
     if (position == body.lastPose.position) return;
-    body.owner->transform().SetPosition(position);
+    body.transform->SetPosition(position);
     // Remember what the transform reads now, so rounding in it is not taken for a move by code.
-    body.lastPose = PoseRelativeTo(body.owner->transform(), nullptr);
+    body.lastPose = PoseRelativeTo(*body.transform, nullptr);
     body.worldScale = body.lastPose.scale;
 }
 
@@ -793,15 +796,21 @@ void Simulation::Step(float fixedDeltaTime) {
     auto start = std::chrono::steady_clock::now();
 
     ForEachLiveBody([&](BodyProxy& body) {
-        SyncBody(body, false);
         body.velocityBeforeStep = FromBullet(body.body.getLinearVelocity());
         // The bodies moved here take the forces added since the last step.
         if (!body.inWorld) body.pendingForce = FromBullet(body.body.getTotalForce());
     });
-    // Only colliders whose transforms moved since the last step can have moved: a field of crops that
-    // nobody touches costs nothing here.
+    // Only bodies and colliders whose transforms moved since the last step can have been moved by code: a
+    // field of crops or a crowd of walkers that code leaves alone costs nothing here. Bodies first, as
+    // their colliders are placed in their frames.
     if (_engine) {
         const std::vector<Transform*>& moved = _engine->MovedTransforms();
+        for (std::size_t i = 0; i < moved.size(); ++i)
+            for (const auto& component : moved[i]->gameObject().Components()) {
+                auto* owner = dynamic_cast<Rigidbody*>(component.get());
+                if (owner && owner->_simulation == this && owner->_proxy && owner->_proxy->live)
+                    SyncBody(*owner->_proxy, false);
+            }
         for (std::size_t i = 0; i < moved.size(); ++i)
             for (const auto& component : moved[i]->gameObject().Components()) {
                 auto* collider = dynamic_cast<Collider*>(component.get());

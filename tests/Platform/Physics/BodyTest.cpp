@@ -87,6 +87,54 @@ TEST(PhysicsBodies, TransformsMovedByCodeTakeTheirBodiesAndCollidersAlong) {
     EXPECT_EQ(Physics::OverlapSphere(beside, 0.1f, Physics::AllLayers, found), 1);
 }
 
+TEST(PhysicsBodies, MovesByCodeThroughAParentOrAChildReachTheBodyAndItsParts) {
+    // A body under a carrier, with a trigger on an arm below it; code moves them in the given order.
+    struct Case {
+        const char* name;
+        void (*move)(GameObject& carrier, GameObject& runner, GameObject& arm);
+        Vector3 runnerAt, armAt;
+    };
+    const Case cases[] = {
+        {"the carrier",
+         [](GameObject& carrier, GameObject&, GameObject&) {
+             carrier.transform().SetPosition({10, 0, 0});
+         },
+         {10, 0, 0},
+         {12, 0, 0}},
+        {"the arm, then the body",
+         [](GameObject&, GameObject& runner, GameObject& arm) {
+             arm.transform().SetLocalPosition({3, 0, 0});
+             runner.transform().SetPosition({20, 0, 0});
+         },
+         {20, 0, 0},
+         {23, 0, 0}},
+        {"the arm, then the body's scale",
+         [](GameObject&, GameObject& runner, GameObject& arm) {
+             arm.transform().SetLocalPosition({3, 0, 0});
+             runner.transform().SetLocalScale({2, 2, 2});
+         },
+         {0, 0, 0},
+         {6, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        GameObject& carrier = scene.Make("Carrier", {0, 0, 0});
+        GameObject& runner = scene.Make("Runner", {0, 0, 0}, &carrier.transform());
+        scene.Body(runner);
+        scene.Sphere(runner, 0.5f);
+        GameObject& arm = scene.Make("Arm", {2, 0, 0}, &runner.transform());
+        scene.Box(arm, {0.5f, 0.5f, 0.5f}, true);
+        scene.Run(2);
+        c.move(carrier, runner, arm);
+        scene.Run(1);
+        EXPECT_NEAR(glm::length(runner.transform().Position() - c.runnerAt), 0, 1e-4);
+        std::vector<Collider*> found;
+        ASSERT_EQ(Physics::OverlapSphere(c.armAt, 0.1f, Physics::AllLayers, found), 1);
+        EXPECT_EQ(&found.front()->gameObject(), &arm);
+    }
+}
+
 TEST(PhysicsBodies, DeactivatedBodyStandsStillAndComesBackWhereItsTransformIs) {
     PhysicsScene scene;
     GameObject& drop = scene.Make("Drop", {0, 0, 0});
