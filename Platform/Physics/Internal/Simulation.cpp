@@ -217,8 +217,8 @@ Simulation::Simulation(const PhysicsSettings& settings)
     GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
                   *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _configuration.get());
+    _world = std::make_unique<StepWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                         _configuration.get());
     _world->setGravity(ToBullet(_gravity));
     // Static solids are refreshed by the sync when code moves them; Bullet need not redo them each step.
     _world->setForceUpdateAllAabbs(false);

@@ -11,6 +11,7 @@
 #include "Platform/Physics/Internal/GridBroadphase.h"
 #include "Platform/Physics/Internal/MovingGrid.h"
 #include "Platform/Physics/Internal/Proxies.h"
+#include "Platform/Physics/Internal/StepWorld.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
 #include <array>
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<GridBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<StepWorld> _world;
 
     std::vector<std::unique_ptr<ColliderProxy>> _slots;
     std::vector<std::int32_t> _freeSlots;
