@@ -928,6 +928,10 @@ void Simulation::Dispatch() {
     const std::vector<ContactEvent>& events = _tracker.Events();
     for (const ContactEvent& event : events) {
         const ContactPair& pair = _tracker.PairOf(event);
+        // A pair neither of whose sides does anything with the callback is passed over without visiting
+        // either collider: the usual case for a field of crops and the walkers among them.
+        const std::uint16_t callback = CallbackBit(pair.trigger, event.phase);
+        if (IsQuiet(pair.lo, callback) && IsQuiet(pair.hi, callback)) continue;
         ColliderProxy* lo = Resolve(pair.lo);
         ColliderProxy* hi = Resolve(pair.hi);
         if (!lo || !hi) continue;
@@ -938,18 +942,22 @@ void Simulation::Dispatch() {
     _tracker.Advance();
 }
 
+bool Simulation::IsQuiet(ColliderRef ref, std::uint16_t callback) const {
+    // A side whose objects were seen to do nothing with this callback is passed over unread, until a
+    // component is made somewhere (it may be one that listens).
+    const Quiet& quiet = _quiet[static_cast<std::size_t>(ref.slot)];
+    return quiet.serial == ref.serial && quiet.made == _engine->ComponentsMade() &&
+           (quiet.callbacks & callback);
+}
+
 void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide, ColliderProxy* self,
                          ColliderProxy* other, std::uint32_t changes) {
     ColliderRef selfRef = loSide ? pair.lo : pair.hi;
     ColliderRef otherRef = loSide ? pair.hi : pair.lo;
-    // A side whose objects were seen to do nothing with this callback is passed over unread, until a
-    // component is made somewhere (it may be one that listens).
     const std::uint16_t callback = CallbackBit(pair.trigger, event.phase);
+    if (IsQuiet(selfRef, callback)) return;
     const auto slot = static_cast<std::size_t>(selfRef.slot);
     const std::uint64_t made = _engine->ComponentsMade();
-    if (_quiet[slot].serial == selfRef.serial && _quiet[slot].made == made &&
-        (_quiet[slot].callbacks & callback))
-        return;
     bool heard = false;
     // The collider's own object first, then its body's object when that is another one. Both sides are
     // checked again before every call: an earlier callback may have switched off, deactivated or

@@ -125,6 +125,8 @@ private:
     void SenseTriggers();
     void Gather();
     void Dispatch();
+    /// The side was found to do nothing with `callback` (a CallbackBit) in its current switch-on.
+    bool IsQuiet(ColliderRef ref, std::uint16_t callback) const;
     /// Calls one side's components; `self` and `other` were resolved when the change count was `changes`.
     void Deliver(const ContactEvent& event, const ContactPair& pair, bool loSide, ColliderProxy* self,
                  ColliderProxy* other, std::uint32_t changes);
