@@ -19,6 +19,7 @@ ContactTracker::ContactTracker() {
     _touches.reserve(InitialCapacity);
     _order.reserve(InitialCapacity);
     _current.reserve(InitialCapacity);
+    _contacts.reserve(InitialCapacity);
     _previous.reserve(InitialCapacity);
     _events.reserve(InitialCapacity);
     _walk.reserve(InitialCapacity);
@@ -52,6 +53,7 @@ void ContactTracker::EndStep() {
         return a.separation < b.separation;
     });
     _current.clear();
+    _contacts.clear();
     for (const TouchKey& key : _order) {
         const Touch& touch = _touches[key.touch];
         if (_current.empty() || _current.back().lo.serial != touch.lo.serial ||
@@ -62,10 +64,15 @@ void ContactTracker::EndStep() {
             pair.trigger = touch.trigger;
             pair.velocityLo = touch.velocityLo;
             pair.velocityHi = touch.velocityHi;
+            pair.firstContact = static_cast<std::int32_t>(_contacts.size());
             _current.push_back(pair);
         }
+        // A pair's touches come one after another, so its points lie together.
         ContactPair& pair = _current.back();
-        if (pair.contactCount < Collision::MaxContacts) pair.contacts[pair.contactCount++] = touch.contact;
+        if (!pair.trigger && pair.contactCount < Collision::MaxContacts) {
+            _contacts.push_back(touch.contact);
+            ++pair.contactCount;
+        }
     }
 
     // One walk over both steps' pairs, in serial order.

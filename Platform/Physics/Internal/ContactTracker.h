@@ -8,7 +8,6 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Collision.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +26,10 @@ struct ContactPair {
     ColliderRef lo;
     ColliderRef hi;
     bool trigger = false;
+    /// Solid pairs: up to Collision::MaxContacts points, deepest first (ContactTracker::ContactsOf); their
+    /// normals point from `hi` toward `lo`.
     int contactCount = 0;
-    /// Normals point from `hi` toward `lo`.
-    std::array<ContactPoint, Collision::MaxContacts> contacts{};
+    std::int32_t firstContact = 0;
     Vector3 velocityLo{0};
     Vector3 velocityHi{0};
 };
@@ -56,6 +56,11 @@ public:
     const ContactPair& PairOf(const ContactEvent& event) const {
         return event.phase == ContactPhase::Exit ? _previous[event.pair] : _current[event.pair];
     }
+    /// The contact points of one of this step's pairs (an enter or a stay), kept apart from the pairs so the
+    /// many trigger pairs stay small.
+    const ContactPoint* ContactsOf(const ContactPair& pair) const {
+        return _contacts.data() + pair.firstContact;
+    }
     /// After the events were delivered: this step's pairs become the previous ones.
     void Advance();
 
@@ -79,6 +84,7 @@ private:
     std::vector<Touch> _touches;
     std::vector<TouchKey> _order;
     std::vector<ContactPair> _current;
+    std::vector<ContactPoint> _contacts;
     std::vector<ContactPair> _previous;
     std::vector<ContactEvent> _events;
     std::vector<ContactEvent> _walk;

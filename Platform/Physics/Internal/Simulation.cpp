@@ -1017,9 +1017,10 @@ void Simulation::Deliver(const ContactEvent& event, const ContactPair& pair, boo
                 loSide ? pair.velocityLo - pair.velocityHi : pair.velocityHi - pair.velocityLo;
             if (event.phase != ContactPhase::Exit) {
                 collision.contactCount = pair.contactCount;
+                const ContactPoint* contacts = _tracker.ContactsOf(pair);
                 for (int k = 0; k < pair.contactCount; ++k) {
                     auto index = static_cast<std::size_t>(k);
-                    collision.contacts[index] = pair.contacts[index];
+                    collision.contacts[index] = contacts[k];
                     if (!loSide) collision.contacts[index].normal *= -1.f;
                 }
             }
