@@ -99,6 +99,8 @@ struct BodyProxy : ProxyTag {
     Pose lastPose;
     Vector3 worldScale{1};
     Vector3 velocityBeforeStep{0};
+    /// The owner's drag, copied by the settings.
+    float drag = 0;
     /// Forces added for the coming step to a body without solid parts, which the simulation moves itself.
     Vector3 pendingForce{0};
 };

@@ -700,6 +700,7 @@ void Simulation::ApplySettings(BodyProxy& body) {
     body.body.setMassProps(owner._mass, btVector3(0, 0, 0));
     body.body.updateInertiaTensor();
     body.body.setGravity(owner._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
+    body.drag = owner._drag;
     // Bullet damps by (1 - d)^step; pick d so one step divides the velocity by 1 + drag × step. A body
     // without solid parts is moved here, drag and all, so Bullet must not damp it too.
     constexpr float step = Engine::FixedDeltaTime;
@@ -752,11 +753,10 @@ void Simulation::SyncBody(BodyProxy& body, bool force) {
 
 void Simulation::Integrate(BodyProxy& body, float step) {
     // The same semi-implicit step Bullet takes: damp, add gravity and forces, then move by the new velocity.
-    const Rigidbody& owner = *body.owner;
+    // Drag and gravity as ApplySettings left them, without visiting the component.
     btVector3 velocity = body.body.getLinearVelocity();
-    if (owner._drag > 0) velocity /= 1 + owner._drag * step;
-    btVector3 acceleration = ToBullet(body.pendingForce) * body.body.getInvMass();
-    if (owner._useGravity) acceleration += ToBullet(_gravity);
+    if (body.drag > 0) velocity /= 1 + body.drag * step;
+    btVector3 acceleration = ToBullet(body.pendingForce) * body.body.getInvMass() + body.body.getGravity();
     velocity += acceleration * step;
     btTransform transform = body.body.getWorldTransform();
     transform.setOrigin(transform.getOrigin() + velocity * step);
@@ -853,7 +853,14 @@ void Simulation::PlaceMovers(const BodyProxy& body) {
     for (ColliderProxy* proxy : body.colliders) {
         if (!Moves(*proxy)) continue;
         ShapeFrame placed = FrameOf(frame * proxy->local);
-        _movers.push_back({proxy, placed, BoundsOf(proxy->dims, placed), proxy->owner->gameObject().Layer()});
+        _movers.push_back({{proxy->slot, proxy->serial},
+                           &body,
+                           proxy->modeIsTrigger,
+                           proxy->owner->gameObject().Layer(),
+                           proxy->dims,
+                           placed,
+                           BoundsOf(proxy->dims, placed),
+                           body.velocityBeforeStep});
     }
 }
 
@@ -864,26 +871,26 @@ void Simulation::SenseTriggers() {
     for (std::int32_t at : _moverOrder) {
         const auto i = static_cast<std::size_t>(at);
         const Mover& mover = _movers[i];
-        ColliderProxy& self = *mover.proxy;
+        // Only a mover on a layer that leaves some trigger contacts unsensed needs the statics' layers.
+        const bool choosy = _triggerLayers[static_cast<std::size_t>(mover.layer)] != ~0u;
         _statics.Query(mover.bounds, [&](const StaticShape& other) {
-            if (!self.modeIsTrigger && !other.trigger) return;
-            if (!VolumesOverlap(self.dims, mover.frame, other.dims, other.frame)) return;
-            if (_ignoresSomeTriggers) {
+            if (!mover.trigger && !other.trigger) return;
+            if (!VolumesOverlap(mover.dims, mover.frame, other.dims, other.frame)) return;
+            if (choosy) {
                 const ColliderProxy* still = StillThere({other.slot, other.serial});
                 if (still && IgnoresLayerTriggers(mover.layer, still->owner->gameObject().Layer())) return;
             }
-            _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
-                              Vector3{0}, 0, VelocityOf(self), Vector3{0});
+            _tracker.AddTouch(mover.ref, {other.slot, other.serial}, true, Vector3{0}, Vector3{0}, 0,
+                              mover.velocity, Vector3{0});
         });
         _moving.Query(mover.bounds, [&](std::int32_t index) {
             if (static_cast<std::size_t>(index) <= i) return;
             const Mover& partner = _movers[static_cast<std::size_t>(index)];
-            ColliderProxy& other = *partner.proxy;
-            if (other.body == self.body || (!self.modeIsTrigger && !other.modeIsTrigger)) return;
+            if (partner.body == mover.body || (!mover.trigger && !partner.trigger)) return;
             if (IgnoresLayerTriggers(mover.layer, partner.layer)) return;
-            if (!VolumesOverlap(self.dims, mover.frame, other.dims, partner.frame)) return;
-            _tracker.AddTouch({self.slot, self.serial}, {other.slot, other.serial}, true, Vector3{0},
-                              Vector3{0}, 0, VelocityOf(self), VelocityOf(other));
+            if (!VolumesOverlap(mover.dims, mover.frame, partner.dims, partner.frame)) return;
+            _tracker.AddTouch(mover.ref, partner.ref, true, Vector3{0}, Vector3{0}, 0, mover.velocity,
+                              partner.velocity);
         });
     }
 }
@@ -894,9 +901,6 @@ void Simulation::IgnoreLayerTriggers(int a, int b, bool ignore) {
                                                          : _triggerLayers[static_cast<std::size_t>(a)] | bitB;
     _triggerLayers[static_cast<std::size_t>(b)] = ignore ? _triggerLayers[static_cast<std::size_t>(b)] & ~bitA
                                                          : _triggerLayers[static_cast<std::size_t>(b)] | bitA;
-    _ignoresSomeTriggers = false;
-    for (std::uint32_t senses : _triggerLayers)
-        _ignoresSomeTriggers = _ignoresSomeTriggers || senses != ~0u;
 }
 
 void Simulation::Gather() {

@@ -83,12 +83,17 @@ private:
         ShapeDims dims;
         ShapeFrame frame;
     };
-    /// A collider that moves with a body, placed for this step's trigger tests.
+    /// A collider that moves with a body, placed for this step's trigger tests with a copy of what they
+    /// read of it, so they need not visit the collider or its body.
     struct Mover {
-        ColliderProxy* proxy;
+        ColliderRef ref;
+        const BodyProxy* body;
+        bool trigger;
+        int layer;
+        ShapeDims dims;
         ShapeFrame frame;
         Bounds bounds;
-        int layer;
+        Vector3 velocity;
     };
 
     ColliderProxy* ProxyOf(const Collider& collider) const;
@@ -178,7 +183,6 @@ private:
     ContactTracker _tracker;
     /// Bit b of entry a: trigger contacts between layers a and b are sensed. Every pair is at first.
     std::array<std::uint32_t, 32> _triggerLayers;
-    bool _ignoresSomeTriggers = false;
     std::vector<QueryMatch> _matches;
     std::vector<Collider*> _claim;
     double _lastStepMilliseconds = 0;
