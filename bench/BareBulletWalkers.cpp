@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-BareBulletWalkers::BareBulletWalkers(int walkers, float halfField)
-    : _groundShape(btVector3(halfField + 10, 0.5f, halfField + 10)), _half(halfField) {
-    // The broadphase reaches ahead along each body's motion, as the game's physics sets it.
-    _bullet.Broadphase().setVelocityPrediction(0.5f);
+BareBulletWalkers::BareBulletWalkers(int walkers, float halfField,
+                                     std::unique_ptr<btBroadphaseInterface> broadphase)
+    : _groundShape(btVector3(halfField + 10, 0.5f, halfField + 10)), _bullet(std::move(broadphase)),
+      _half(halfField) {
     _bullet.AddBody(_groundShape, 0, btVector3(0, -0.5f, 0));
     std::uniform_real_distribution<float> across(-halfField, halfField);
     for (int i = 0; i < walkers; ++i) {

@@ -1,10 +1,12 @@
 // Physics benchmark: one fixed step of a busy farm (2,000 crop triggers, 200 walking capsule bodies, 300
 // flying trigger drops on flat ground), with the heap allocations per step after warm-up, and the cost
 // of the same step with every count ten times larger on a field ten times the area (the same density),
-// as a ratio (linear growth gives 10), beside the same ratio of bare Bullet stepping the same walkers.
+// as a ratio (linear growth gives 10), beside the same ratio of bare Bullet stepping the same walkers, with
+// its own broadphase and with the game's.
 #include "BareBulletWalkers.h"
 #include "Platform/Core/AllocationCounter.h"
 #include "Platform/Physics/FarmScenario.h"
+#include "Platform/Physics/Internal/GridBroadphase.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -14,6 +16,9 @@
 namespace {
 
 using namespace Platform;
+
+/// Rounds of alternating steps each ratio is taken over.
+constexpr int Rounds = 40;
 
 /// Milliseconds of wall time of `count` steps of `stepper`.
 template <typename Stepper> double TimeSteps(Stepper& stepper, int count) {
@@ -46,6 +51,26 @@ private:
     PhysicsWorld* _world;
 };
 
+/// How much longer a step of bare Bullet on ten times the walkers takes than on one time, rounds of each
+/// taken in turn; `broadphase()` makes each world's broadphase.
+template <typename MakeBroadphase> double BareWalkersRatio(MakeBroadphase&& broadphase) {
+    const PhysicsTest::FarmScenario small = PhysicsTest::FarmScenario::Scaled(1),
+                                    big = PhysicsTest::FarmScenario::Scaled(10);
+    BareBulletWalkers bareSmall(small.walkers, small.HalfField(), broadphase()),
+        bareBig(big.walkers, big.HalfField(), broadphase());
+    for (int i = 0; i < 250; ++i) {
+        bareSmall.Step();
+        bareBig.Step();
+    }
+    double base = 0, scaled = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        bareSmall.Step();
+        base += TimeSteps(bareSmall, 10) / 10;
+        scaled += TimeSteps(bareBig, 1);
+    }
+    return scaled / base;
+}
+
 void BM_PhysicsFixedStep(benchmark::State& state) {
     auto farm = std::make_unique<Farm>(1);
     std::uint64_t allocations = 0;
@@ -66,7 +91,6 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     // one untimed step, with its data hot in the caches; the second times single steps taken in turn with
     // the large farm's, each after the other farm's step, as a frame's other work leaves the caches.
     auto large = std::make_unique<Farm>(10);
-    constexpr int Rounds = 40;
     double base = 0, scaled = 0, baseInTurn = 0, scaledInTurn = 0;
     for (int round = 0; round < Rounds; ++round) {
         farm->Step();
@@ -80,22 +104,13 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     state.counters["scale10_ratio"] = scaled / base;
     state.counters["scale10_ratio_in_turn"] = scaledInTurn / baseInTurn;
 
-    // Bullet alone on the walkers, timed the same way as the first ratio.
+    // Bullet alone on the walkers, timed the same way as the first ratio: with its own broadphase, and with
+    // the game's.
     large.reset();
-    const PhysicsTest::FarmScenario small = PhysicsTest::FarmScenario::Scaled(1),
-                                    big = PhysicsTest::FarmScenario::Scaled(10);
-    BareBulletWalkers bareSmall(small.walkers, small.HalfField()), bareBig(big.walkers, big.HalfField());
-    for (int i = 0; i < 250; ++i) {
-        bareSmall.Step();
-        bareBig.Step();
-    }
-    double bareBase = 0, bareScaled = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        bareSmall.Step();
-        bareBase += TimeSteps(bareSmall, 10) / 10;
-        bareScaled += TimeSteps(bareBig, 1);
-    }
-    state.counters["bare_walkers_scale10_ratio"] = bareScaled / bareBase;
+    state.counters["bare_walkers_scale10_ratio"] =
+        BareWalkersRatio([] { return std::make_unique<btDbvtBroadphase>(); });
+    state.counters["bare_walkers_game_broadphase_scale10_ratio"] = BareWalkersRatio(
+        [] { return std::make_unique<PhysicsDetail::GridBroadphase>(PhysicsDetail::GridCells::WorldCell); });
 }
 
 } // namespace

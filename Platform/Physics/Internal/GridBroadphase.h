@@ -5,7 +5,8 @@
 // filters, is still in the cache and is not looked up again. A tree's cost per body grows with the depth of
 // the tree, so a field ten times the size costs more than ten times as much; the grids' cost per body stays
 // the same. Pairs that no longer overlap leave the pair cache at the end of the search, so the cache holds
-// exactly the overlapping pairs its filter lets through. Only Platform/Physics includes this.
+// exactly the overlapping pairs its filter lets through. Only Platform/Physics includes this, and the
+// benchmark that steps bare Bullet with it.
 #pragma once
 
 #include "Platform/Physics/Internal/MovingGrid.h"

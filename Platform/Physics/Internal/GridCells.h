@@ -22,6 +22,8 @@ struct CellRange {
 };
 
 struct GridCells {
+    /// The cell of the physics world's grids, in units: a few crops or characters wide.
+    static constexpr float WorldCell = 4;
     /// Boxes covering more cells than this are not filed cell by cell.
     static constexpr long long MostCells = 1024;
     /// Keeps cell numbers far from overflow for absurd coordinates.

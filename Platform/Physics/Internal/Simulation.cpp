@@ -25,8 +25,6 @@ constexpr float ContactOffset = 0.01f;
 constexpr float LongestRay = 1.0e6f;
 // Bullet's usual box margin, kept inside the box; thin boxes get a thinner one.
 constexpr float BoxMargin = 0.04f;
-// Grid cells in units: a few crops or characters wide.
-constexpr float GridCell = 4;
 
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -200,7 +198,7 @@ bool Moves(const ColliderProxy& proxy) {
 } // namespace
 
 Simulation::Simulation(const PhysicsSettings& settings)
-    : _gravity(settings.gravity), _statics(GridCell), _moving(GridCell) {
+    : _gravity(settings.gravity), _statics(GridCells::WorldCell), _moving(GridCells::WorldCell) {
     _triggerLayers.fill(~0u);
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
@@ -213,7 +211,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
     _configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(NearCallback);
-    _broadphase = std::make_unique<GridBroadphase>(GridCell);
+    _broadphase = std::make_unique<GridBroadphase>(GridCells::WorldCell);
     GrowPairCache(*_broadphase->getOverlappingPairCache(), std::max(settings.contactPoolSize, 64),
                   *_dispatcher);
     _solver = std::make_unique<PreparedSolver>(std::clamp(settings.contactPoolSize, 64, 8192));
