@@ -4,7 +4,6 @@
 
 #include "Platform/Physics/Internal/ShapeGeometry.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -26,7 +25,7 @@ struct GridCells {
     static constexpr float WorldCell = 4;
     /// Boxes covering more cells than this are not filed cell by cell.
     static constexpr long long MostCells = 1024;
-    /// Keeps cell numbers far from overflow for absurd coordinates.
+    /// Keeps cell numbers far from overflow for absurd (or non-finite) coordinates.
     static constexpr float FarthestCell = 1 << 20;
 
     float inverseCell;
@@ -34,8 +33,11 @@ struct GridCells {
     explicit GridCells(float cellSize) : inverseCell(1 / cellSize) {}
 
     int CellOf(float coordinate) const {
-        return static_cast<int>(
-            std::floor(std::clamp(coordinate * inverseCell, -FarthestCell, FarthestCell)));
+        // Written so that NaN, which no comparison holds for, lands on the first cell too.
+        float scaled = coordinate * inverseCell;
+        if (!(scaled >= -FarthestCell)) scaled = -FarthestCell;
+        if (scaled > FarthestCell) scaled = FarthestCell;
+        return static_cast<int>(std::floor(scaled));
     }
     CellRange RangeOf(const Bounds& bounds) const {
         CellRange range{CellOf(bounds.min.x), CellOf(bounds.min.z), CellOf(bounds.max.x),
