@@ -2,10 +2,10 @@
 // by the cells of a uniform grid over the ground plane (x and z) that they cover, so "what lies near this
 // box" or "along this segment" reads only the cells involved, however large the field. The buckets hold
 // the boxes themselves, a few slots each side by side in one array (the rare crowded bucket spills into a
-// list of its own), so a query reads short runs of memory that lie together for neighbouring cells and
-// touches an entry's payload only when its box overlaps. Cells hash into a bucket table that grows with
-// the entries; boxes too large to file cell by cell (a whole floor) sit on one list that every query
-// reads. No Bullet here.
+// chain of nodes from one pool made up front), so a query reads short runs of memory that lie together for
+// neighbouring cells and touches an entry's payload only when its box overlaps. Cells hash into a bucket
+// table that grows with the entries; boxes too large to file cell by cell (a whole floor) sit on one list
+// that every query reads. No Bullet here.
 #pragma once
 
 #include "Platform/Physics/Internal/GridCells.h"
@@ -91,9 +91,11 @@ private:
         for (std::size_t i = 0; i < std::min(count, SlotsPerBucket); ++i)
             visit(slots[i]);
         if (count > SlotsPerBucket)
-            for (const Item& item : _spilled[bucket])
-                visit(item);
+            for (std::int32_t node = _spillHeads[bucket]; node >= 0; node = _spills[Index(node)].next)
+                visit(_spills[Index(node)].item);
     }
+    /// A spill node's place in the pool.
+    static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }
     void AddItem(std::size_t bucket, const Item& item);
     /// Takes out the item of `entry` filed under cell (x, z); false when there is none.
     bool RemoveItem(std::size_t bucket, std::int32_t entry, int x, int z);
@@ -115,13 +117,21 @@ private:
     GridCells _cells;
     std::vector<Entry> _entries;
     std::vector<std::int32_t> _free;
-    // As many as a cell of close-set crops holds, so filing a field in play does not spill (spilling
-    // allocates).
+    // As many as a cell of close-set crops holds, so filing a field seldom spills.
     static constexpr std::size_t SlotsPerBucket = 32;
-    /// Per bucket: its first SlotsPerBucket items, the number it holds, and the items past the slots.
+    /// An item past its bucket's slots, chained to the bucket's next one (-1: the last).
+    struct Spill {
+        Item item;
+        std::int32_t next;
+    };
+    /// Room for this many items past their buckets' slots before the pool grows.
+    static constexpr std::size_t SpillRoom = 1024;
+    /// Per bucket: its first SlotsPerBucket items, the number it holds, and the first of its spilled items.
     std::vector<Item> _slots;
     std::vector<std::uint32_t> _counts;
-    std::vector<std::vector<Item>> _spilled;
+    std::vector<std::int32_t> _spillHeads;
+    std::vector<Spill> _spills;
+    std::vector<std::int32_t> _freeSpills;
     std::vector<std::int32_t> _oversized;
     std::size_t _filed = 0;
     std::uint32_t _stamp = 0;
@@ -165,7 +175,9 @@ inline constexpr std::size_t FirstBucketCount = 1024;
 template <typename Payload>
 ColliderGrid<Payload>::ColliderGrid(float cellSize)
     : _cells(cellSize), _slots(GridDetail::FirstBucketCount * SlotsPerBucket),
-      _counts(GridDetail::FirstBucketCount), _spilled(GridDetail::FirstBucketCount) {
+      _counts(GridDetail::FirstBucketCount), _spillHeads(GridDetail::FirstBucketCount, -1) {
+    _spills.reserve(SpillRoom);
+    _freeSpills.reserve(SpillRoom);
     _entries.reserve(256);
     _free.reserve(64);
     _oversized.reserve(8);
@@ -245,10 +257,16 @@ template <typename Payload> void ColliderGrid<Payload>::AddItem(std::size_t buck
     if (count < SlotsPerBucket) {
         _slots[bucket * SlotsPerBucket + count] = item;
     } else {
-        // One allocation gives room for as many again.
-        std::vector<Item>& spilled = _spilled[bucket];
-        if (spilled.capacity() == 0) spilled.reserve(SlotsPerBucket);
-        spilled.push_back(item);
+        std::int32_t node;
+        if (!_freeSpills.empty()) {
+            node = _freeSpills.back();
+            _freeSpills.pop_back();
+            _spills[Index(node)] = {item, _spillHeads[bucket]};
+        } else {
+            node = static_cast<std::int32_t>(_spills.size());
+            _spills.push_back({item, _spillHeads[bucket]});
+        }
+        _spillHeads[bucket] = node;
     }
     ++count;
 }
@@ -257,23 +275,30 @@ template <typename Payload>
 bool ColliderGrid<Payload>::RemoveItem(std::size_t bucket, std::int32_t entry, int x, int z) {
     std::uint32_t& count = _counts[bucket];
     Item* slots = _slots.data() + bucket * SlotsPerBucket;
-    std::vector<Item>& spilled = _spilled[bucket];
     auto matches = [&](const Item& item) { return item.entry == entry && item.x == x && item.z == z; };
-    Item* found = nullptr;
-    for (std::size_t i = 0; i < std::min<std::size_t>(count, SlotsPerBucket) && !found; ++i)
-        if (matches(slots[i])) found = &slots[i];
-    for (std::size_t i = 0; i < spilled.size() && !found; ++i)
-        if (matches(spilled[i])) found = &spilled[i];
-    if (!found) return false;
-    // The bucket's last item fills the gap.
-    if (count > SlotsPerBucket) {
-        *found = spilled.back();
-        spilled.pop_back();
-    } else {
-        *found = slots[count - 1];
+    for (std::size_t i = 0; i < std::min<std::size_t>(count, SlotsPerBucket); ++i) {
+        if (!matches(slots[i])) continue;
+        // The bucket's last slot fills the gap, or its first spilled item when it has any.
+        if (count > SlotsPerBucket) {
+            std::int32_t head = _spillHeads[bucket];
+            slots[i] = _spills[Index(head)].item;
+            _spillHeads[bucket] = _spills[Index(head)].next;
+            _freeSpills.push_back(head);
+        } else {
+            slots[i] = slots[count - 1];
+        }
+        --count;
+        return true;
     }
-    --count;
-    return true;
+    for (std::int32_t* link = &_spillHeads[bucket]; *link >= 0; link = &_spills[Index(*link)].next) {
+        if (!matches(_spills[Index(*link)].item)) continue;
+        std::int32_t node = *link;
+        *link = _spills[Index(node)].next;
+        _freeSpills.push_back(node);
+        --count;
+        return true;
+    }
+    return false;
 }
 
 template <typename Payload> void ColliderGrid<Payload>::Grow() {
@@ -281,9 +306,9 @@ template <typename Payload> void ColliderGrid<Payload>::Grow() {
     std::size_t buckets = _counts.size() * 4;
     _slots.assign(buckets * SlotsPerBucket, Item{});
     _counts.assign(buckets, 0);
-    for (auto& spilled : _spilled)
-        spilled.clear();
-    _spilled.resize(buckets);
+    _spillHeads.assign(buckets, -1);
+    _spills.clear();
+    _freeSpills.clear();
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const Entry& entry = _entries[i];
         if (!entry.used || entry.range.oversized) continue;
