@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 
 #include <bit>
+#include <cctype>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -86,6 +87,43 @@ std::int32_t RoundToInt(float value) {
     return static_cast<std::int32_t>(r);
 }
 
+// Why the file at `path` is not one the store may open: it exists and is not a regular file (a device,
+// a FIFO, a folder). Empty when it is a regular file or absent.
+std::string NotRegularFile(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(info.st_mode)) return "it is a FIFO, not a regular file";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device, not a regular file";
+    return "it is not a regular file";
+}
+
+// The URI that opens `path` (absolute) for reading; every byte a URI could read as syntax is escaped,
+// so no file name can add parameters of its own.
+std::string ReadingUri(const fs::path& path, bool immutable) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 15];
+        }
+    }
+    uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+    return uri;
+}
+
+// Whether a write-ahead log beside the store holds commits the file itself may lack: an immutable
+// read would then miss them.
+bool WriteAheadLogHasData(const fs::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path.string() + "-wal", ec);
+    return !ec && size > 0;
+}
+
 // Renames a bad store file (and any journal beside it, which must not be replayed onto the fresh file)
 // to "<file>.corrupt-<unix time>", adding "-2", "-3", ... rather than replace an earlier one.
 // Returns the new name, or an empty path when the file could not be moved.
@@ -100,10 +138,9 @@ fs::path MoveAside(const fs::path& path) {
         target = stem + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) return {};
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        fs::path sidecar = path.string() + suffix;
-        if (fs::exists(sidecar, ec)) fs::rename(sidecar, target.string() + suffix, ec);
-    }
+    for (const fs::path& companion : KeyValueStore::CompanionFiles(path))
+        if (fs::exists(companion, ec))
+            fs::rename(companion, target.string() + companion.string().substr(path.string().size()), ec);
     return target;
 }
 
@@ -113,6 +150,10 @@ fs::path MoveAside(const fs::path& path) {
 class KeyValueStore::Connection {
 public:
     enum class Status { Ready, NotAStore, Unusable };
+    /// How the file is opened: for saving, or only to read it where it cannot be written (a read-only
+    /// folder or mount, a full disk). Immutable reads the file without SQLite's shared-memory file, which
+    /// such a place cannot hold; it is used only when no write-ahead log holds data the file lacks.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -125,15 +166,22 @@ public:
         if (_db) sqlite3_close_v2(_db);
     }
 
-    /// Opens the file at `path`, checks that it is a store (creating the table in a new file) and,
-    /// when `into` is given, reads every valid row into it.
-    Status Open(const fs::path& path, EntryMap* into) {
+    /// Opens the file at `path`, checks that it is a store (creating the table in a new file opened for
+    /// saving) and, when `into` is given, reads every valid row into it. Only a regular file (or none,
+    /// when saving) is opened: a device, a FIFO or a folder is never read, written or moved aside.
+    Status Open(const fs::path& path, EntryMap* into, Access access = Access::ReadWrite) {
+        const bool writing = access == Access::ReadWrite;
+        if (std::string problem = NotRegularFile(path); !problem.empty())
+            return Fail(Status::Unusable, problem);
         std::error_code ec;
-        if (path.has_parent_path()) {
+        if (writing && path.has_parent_path()) {
             fs::create_directories(path.parent_path(), ec);
             if (ec) return Fail(Status::Unusable, "cannot create its folder: " + ec.message());
         }
-        int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int code =
+            writing ? sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                    : sqlite3_open_v2(ReadingUri(path, access == Access::Immutable).c_str(), &_db,
+                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (code != SQLITE_OK)
             return Fail(Status::Unusable, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
         sqlite3_extended_result_codes(_db, 1);
@@ -147,9 +195,10 @@ public:
 
         if (Status s = CheckIntegrity(); s != Status::Ready) return s;
         if (std::string damage = HeaderDamage(path); !damage.empty()) return Fail(Status::NotAStore, damage);
-        if (Status s = CheckTable(); s != Status::Ready) return s;
-        if (into)
+        if (Status s = CheckTable(writing); s != Status::Ready) return s;
+        if (into && _hasTable)
             if (Status s = ReadRows(*into); s != Status::Ready) return s;
+        if (!writing) return Status::Ready;
         // A write-ahead log with normal syncing makes a flush one append to the log instead of several
         // waits for the disk (a fraction of a millisecond, not tens, on a save during play). A killed
         // process loses nothing committed; a power cut may lose the last saves, never the file.
@@ -196,6 +245,11 @@ public:
     }
 
     std::uint64_t Commits() const { return _commits; }
+    /// Whether the last failure came from a lock another connection holds.
+    bool WasBusy() const {
+        const int primary = _db ? sqlite3_errcode(_db) & 0xff : SQLITE_OK;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    }
     const std::string& Error() const { return _error; }
     std::size_t SkippedRows() const { return _skippedRows; }
 
@@ -226,13 +280,15 @@ private:
         return false;
     }
 
+    // The full check, not the quick one: only it compares the key index with the rows, and a damaged
+    // index lets every later save add a second row for the same key. A store is a few pages.
     Status CheckIntegrity() {
         Statement check;
         auto failFirstRead = [this](int code) {
             return Fail(IsNotAStoreAtFirstRead(code) ? Status::NotAStore : Status::Unusable,
                         sqlite3_errmsg(_db));
         };
-        if (!Prepare("PRAGMA quick_check", check)) return failFirstRead(_lastCode);
+        if (!Prepare("PRAGMA integrity_check", check)) return failFirstRead(_lastCode);
         int code = sqlite3_step(check.get());
         if (code != SQLITE_ROW) return failFirstRead(code);
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
@@ -242,8 +298,9 @@ private:
     }
 
     // A store holds a table `prefs` with the columns key (text primary key), kind and value (both
-    // required). An empty file gets the table; a database of something else is not a store.
-    Status CheckTable() {
+    // required). An empty file gets the table when it is opened for saving, and reads as an empty store
+    // otherwise; a database of something else is not a store.
+    Status CheckTable(bool writing) {
         Statement objects;
         if (!Prepare("SELECT type, name FROM sqlite_master", objects)) return FailWithCode(_lastCode);
         std::string prefsType;
@@ -264,10 +321,12 @@ private:
 
         if (prefsType.empty()) {
             if (others) return Fail(Status::NotAStore, "it holds other tables and no prefs table");
+            if (!writing) return Status::Ready;
             Statement create;
             if (!Prepare(CreateTableSql, create)) return FailWithCode(_lastCode);
             code = sqlite3_step(create.get());
-            return code == SQLITE_DONE ? Status::Ready : FailWithCode(code);
+            _hasTable = code == SQLITE_DONE;
+            return _hasTable ? Status::Ready : FailWithCode(code);
         }
         if (prefsType != "table") return Fail(Status::NotAStore, "its prefs entry is not a table");
 
@@ -301,6 +360,7 @@ private:
         if (code != SQLITE_DONE) return FailWithCode(code);
         if (!shapeOk || index != std::size(columns))
             return Fail(Status::NotAStore, "its prefs table has the wrong columns");
+        _hasTable = true;
         return Status::Ready;
     }
 
@@ -354,6 +414,7 @@ private:
     std::uint64_t _commits = 0;
     std::size_t _skippedRows = 0;
     std::string _error;
+    bool _hasTable = false;
     dev_t _device = 0;
     ino_t _inode = 0;
 };
@@ -366,13 +427,21 @@ KeyValueStore::KeyValueStore(const fs::path& path) {
     std::error_code ec;
     fs::path absolute = fs::absolute(path, ec);
     _path = ec ? fs::path(".") / path : absolute;
-    _unread = true; // until the read below succeeds; failures are reported as a failed read
-    _unread = !Connect(&_entries);
+    std::string failure;
+    if (Connect(&_entries, failure)) return;
+    // Where the file cannot be written (a read-only folder or mount, a full disk) it may still be read:
+    // play goes on from the stored progress, and saving is retried at every flush.
+    _unread = !ReadWithoutWriting(_entries);
+    ReportFailure(failure);
 }
 
 KeyValueStore::~KeyValueStore() {
     _inBatch = false;
     Flush();
+}
+
+std::vector<fs::path> KeyValueStore::CompanionFiles(const fs::path& path) {
+    return {path.string() + "-journal", path.string() + "-wal", path.string() + "-shm"};
 }
 
 fs::path KeyValueStore::DefaultPath() {
@@ -444,7 +513,7 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
     Store(key, Entry{Kind::Float, 0, value, false});
 }
 
-bool KeyValueStore::Connect(EntryMap* into) {
+bool KeyValueStore::Connect(EntryMap* into, std::string& failure) {
     EntryMap loaded;
     auto connection = std::make_unique<Connection>();
     auto status = connection->Open(_path, into ? &loaded : nullptr);
@@ -454,7 +523,7 @@ bool KeyValueStore::Connect(EntryMap* into) {
         loaded.clear();
         fs::path movedTo = MoveAside(_path);
         if (movedTo.empty()) {
-            ReportFailure("it is not a valid store (" + reason + ") and could not be moved aside");
+            failure = "it is not a valid store (" + reason + ") and could not be moved aside";
             return false;
         }
         Log::Warning("Progress store: " + Quoted(_path) + " is not a valid store (" + reason +
@@ -463,26 +532,61 @@ bool KeyValueStore::Connect(EntryMap* into) {
         status = connection->Open(_path, nullptr);
     }
     if (status != Connection::Status::Ready) {
-        ReportFailure(connection->Error());
+        failure = connection->Error();
         return false;
     }
-    if (connection->SkippedRows() > 0)
-        Log::Warning("Progress store: ignored " + std::to_string(connection->SkippedRows()) +
-                     " unreadable entries in " + Quoted(_path));
+    ReportSkippedRows(*connection);
     if (into) *into = std::move(loaded);
     _connection = std::move(connection);
     return true;
 }
 
+bool KeyValueStore::ReadWithoutWriting(EntryMap& into) {
+    Connection readOnly;
+    EntryMap loaded;
+    auto status = readOnly.Open(_path, &loaded, Connection::Access::ReadOnly);
+    // Immutable skips SQLite's locks: never while another program holds the file, and never while a
+    // journal or log beside it holds changes the file itself lacks.
+    if (status == Connection::Status::Unusable && !readOnly.WasBusy() && !WriteAheadLogHasData(_path) &&
+        !fs::exists(_path.string() + "-journal")) {
+        Connection immutable;
+        loaded.clear();
+        status = immutable.Open(_path, &loaded, Connection::Access::Immutable);
+        if (status == Connection::Status::Ready) ReportSkippedRows(immutable);
+    } else if (status == Connection::Status::Ready) {
+        ReportSkippedRows(readOnly);
+    }
+    if (status != Connection::Status::Ready) return false;
+    into = std::move(loaded);
+    return true;
+}
+
+void KeyValueStore::ReportSkippedRows(const Connection& connection) const {
+    if (connection.SkippedRows() > 0)
+        Log::Warning("Progress store: ignored " + std::to_string(connection.SkippedRows()) +
+                     " unreadable entries in " + Quoted(_path));
+}
+
 bool KeyValueStore::ReadBeforeFirstWrite() {
     EntryMap stored;
-    if (!Connect(&stored)) return false; // still unreadable: nothing is written, the next flush tries again
+    std::string failure;
+    // Still unreadable: nothing is written, the next flush tries again. Readable but not writable: this
+    // session cannot save, and progress found there is kept as below.
+    if (!Connect(&stored, failure) && !ReadWithoutWriting(stored)) {
+        ReportFailure(failure);
+        return false;
+    }
     _unread = false;
-    if (stored.empty()) return true; // nothing to lose: this session's values are the progress
+    if (stored.empty()) {
+        if (_connection) return true; // nothing to lose: this session's values are the progress
+        ReportFailure(failure);
+        return false;
+    }
     // The file holds progress this session never saw; writing would replace it with what was played
     // from defaults. The stored progress wins, and stays as it is for the next start.
     _connection.reset();
     _keepStored = true;
+    _failure = "it holds progress this session could not read at start";
     Log::Warning("Progress store: " + Quoted(_path) +
                  " could not be read at start and now holds saved progress; the progress of this session "
                  "is not saved over it");
@@ -501,7 +605,13 @@ bool KeyValueStore::Flush() {
     if (_keepStored) return false;
     if (_connection && !_connection->StillAt(_path)) _connection.reset();
     if (!_connection) {
-        if (_unread ? !ReadBeforeFirstWrite() : !Connect(nullptr)) return false;
+        std::string failure;
+        if (_unread) {
+            if (!ReadBeforeFirstWrite()) return false;
+        } else if (!Connect(nullptr, failure)) {
+            ReportFailure(failure);
+            return false;
+        }
         // The file may not hold what memory holds (it was missing, replaced or never read): write it all.
         for (auto& [key, entry] : _entries)
             MarkPending(entry);
@@ -517,6 +627,7 @@ bool KeyValueStore::Flush() {
     for (auto& [key, entry] : _entries)
         entry.pending = false;
     _pendingCount = 0;
+    _failure.clear();
     if (_failureReported) {
         _failureReported = false;
         Log::Info("Progress store: saving to " + Quoted(_path) + " works again");
@@ -525,6 +636,7 @@ bool KeyValueStore::Flush() {
 }
 
 void KeyValueStore::ReportFailure(const std::string& reason) {
+    _failure = reason;
     if (_failureReported) return;
     _failureReported = true;
     if (_unread)

@@ -2,12 +2,14 @@
 // held in memory and written to one SQLite file in a single transaction at each flush.
 // Depends on Platform/Core (Log); SQLite is an implementation detail of KeyValueStore.cpp.
 //
-// File failures never reach the caller: a file that is not a valid store (not a database, damaged, too
-// short, a header SQLite cannot write, another program's tables) is moved aside to
-// "<file>.corrupt-<unix time>" and the store starts empty; an empty (zero-byte) file holds no progress
-// and is used as a new store; a file that cannot be written keeps every
-// value in memory, logs once, keeps the changes pending and tries again at the next flush; once it can
-// write again it writes every value, since the file may have missed some.
+// File failures never reach the caller: a file that is not a valid store (not a database, damaged, a
+// damaged key index, too short, a header SQLite cannot write, another program's tables) is moved aside
+// to "<file>.corrupt-<unix time>" and the store starts empty; an empty (zero-byte) file holds no progress
+// and is used as a new store; a path that names something other than a regular file (a device, a FIFO,
+// a folder) is never opened, written or moved. A file that cannot be written (a read-only folder or
+// mount, a full disk) is still read, and the store keeps every value in memory, logs once, keeps the
+// changes pending and tries again at the next flush; once it can write again it writes every value,
+// since the file may have missed some.
 // A file that cannot be read at start (locked, no permission) is never written over blindly: the first
 // flush reads it again and writes nothing while it stays unreadable; if it then holds saved progress,
 // that progress is kept and nothing of this session is written to it (logged once); if it is empty or
@@ -20,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -70,6 +73,13 @@ public:
     }
     /// Whether some change has not reached the file yet.
     bool HasPendingChanges() const { return _pendingCount > 0; }
+    /// Why the last flush did not reach the file; empty after one that did.
+    const std::string& FailureReason() const { return _failure; }
+    /// The file the store writes to (absolute); empty for a memory-only store.
+    const std::filesystem::path& Path() const { return _path; }
+    /// The files SQLite may keep beside the store file at `path`: its rollback journal, its write-ahead
+    /// log and the log's shared memory. They belong to the store: moved aside with it, never written.
+    static std::vector<std::filesystem::path> CompanionFiles(const std::filesystem::path& path);
     /// Write transactions committed by Flush since the store was made.
     std::uint64_t FlushTransactionCount() const { return _flushTransactions; }
 
@@ -88,8 +98,13 @@ private:
     /// Replaces the value under `key` (adding the key) and marks it pending.
     void Store(std::string_view key, Entry value);
     void MarkPending(Entry& entry);
-    /// Opens the file; with `into`, also reads every stored value into it. False (logged once) on failure.
-    bool Connect(EntryMap* into);
+    /// Opens the file for saving; with `into`, also reads every stored value into it. False with the
+    /// reason in `failure` when the file cannot be opened for saving.
+    bool Connect(EntryMap* into, std::string& failure);
+    /// Reads every stored value into `into` from a file that cannot be opened for saving, without
+    /// writing, creating or moving anything. False when it cannot be read either.
+    bool ReadWithoutWriting(EntryMap& into);
+    void ReportSkippedRows(const Connection& connection) const;
     /// The first flush after a failed read at start: true when the file may be written (it reads and is
     /// empty); false when it is still unreadable or holds progress that must not be written over.
     bool ReadBeforeFirstWrite();
@@ -100,6 +115,7 @@ private:
     std::size_t _pendingCount = 0;
     std::unique_ptr<Connection> _connection;
     std::uint64_t _flushTransactions = 0;
+    std::string _failure;
     bool _failureReported = false;
     bool _inBatch = false;
     bool _unread = false;     // the file could not be read at start and has not been read since

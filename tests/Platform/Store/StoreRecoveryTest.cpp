@@ -16,6 +16,15 @@ void WriteValidStore(const fs::path& path) {
     store.SetInt("GoldAmount", 500);
 }
 
+// A valid store whose key index no longer matches its rows: the index's copy of the key (the last one in
+// the file) is changed, so SQLite's lookups miss the row while every page still reads.
+void WriteStoreWithDamagedKeyIndex(const fs::path& path) {
+    WriteValidStore(path);
+    const std::size_t indexCopy = ReadBytes(path).rfind("GoldAmount");
+    ASSERT_NE(indexCopy, std::string::npos);
+    WriteBytes(path, "GoldAmounu", indexCopy);
+}
+
 // A valid store holding one value, with `bytes` written over it at `offset` (pages are 4096 bytes; the
 // database header is the first 100).
 std::function<void(const fs::path&)> StoreWith(std::string bytes, std::size_t offset) {
@@ -53,6 +62,7 @@ TEST_F(StoreTest, InvalidFilesAreMovedAsideAndTheStoreStartsFresh) {
         {"header with an unknown read version", StoreWith("\x03", 19)},
         {"header with an unknown schema format", StoreWith(std::string("\0\0\0\x09", 4), 44)},
         {"garbage after the header", StoreWith(std::string(3000, '\x77'), 100)},
+        {"a key index that misses a row", WriteStoreWithDamagedKeyIndex},
         {"another program's database",
          [](const fs::path& p) { RunSql(p, "CREATE TABLE scores(id INTEGER);"); }},
         {"prefs with missing columns",
