@@ -22,7 +22,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--play-on", options.playOn,
                  "with --autoplay: the bot goes on to the next level at each win (a headless run otherwise "
                  "ends on its first win)");
-    app.add_option("--seed", options.seed, "random seed");
+    CLI::Option* seed = app.add_option("--seed", options.seed, "random seed (a replay: the recorded one)");
     app.add_option("--save", options.savePath,
                    "progress store file (default: $XDG_DATA_HOME/harvest/progress.db)");
     CLI::Option* level = app.add_option(
@@ -55,6 +55,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         return 2;
     }
     if (frames >= 0) options.frames = frames;
+    options.seedGiven = seed->count() > 0;
     if (level->count() > 0 && options.level.empty()) {
         std::fprintf(stderr, "harvest: --level needs a level name or a path to a .json file\n");
         return 2;

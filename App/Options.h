@@ -14,6 +14,8 @@ struct Options {
     /// With autoplay: the bot goes on to the next level at each win instead of ending a headless run.
     bool playOn = false;
     std::uint32_t seed = 1;
+    /// Whether --seed was given: a replay then checks it against the seed it was recorded with.
+    bool seedGiven = false;
     std::string savePath;
     /// A level file's name or path; empty: the shipped levels in their play order.
     std::string level;

@@ -1,10 +1,14 @@
 #include "App/OutputPaths.h"
 
+#include "Platform/Core/FileKind.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace HarvestApp {
@@ -19,8 +23,10 @@ std::string OutputPathProblem(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path file(path);
+    // A FIFO without a reader would hold the end of the run (and its save) for ever, and writing a
+    // device can damage the system.
+    if (std::string kind = Platform::IrregularFileKind(file); !kind.empty()) return "it is " + kind;
     const fs::file_status status = fs::status(file, error);
-    if (fs::is_directory(status)) return "it is a folder";
     if (fs::exists(status)) {
         if (access(path.c_str(), W_OK) != 0) return "the file cannot be written (" + Reason(errno) + ")";
         return {};
@@ -43,8 +49,26 @@ bool CheckOutputOption(const char* option, const std::string& path) {
 }
 
 std::string WriteTextFile(const std::string& path, std::string_view text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return "cannot open it (" + Reason(errno) + ")";
+    // Opened without blocking and checked once open, so that a FIFO or a device put in the file's place
+    // during the run is neither waited on nor written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return "cannot open it (" + Reason(errno) + ")";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "it is not a regular file";
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        const int truncateError = errno;
+        ::close(fd);
+        return "cannot write it (" + Reason(truncateError) + ")";
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int openError = errno;
+        ::close(fd);
+        return "cannot open it (" + Reason(openError) + ")";
+    }
     std::string problem;
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size())
         problem = "cannot write it (" + Reason(errno) + ")";

@@ -8,9 +8,9 @@
 
 namespace HarvestApp {
 
-/// Whether a file can be written at `path`: the path is not a folder, an existing file is writable, a
-/// new file's folder exists and is writable. Empty when it can; otherwise the reason, e.g. "the folder
-/// /tmp/nowhere does not exist".
+/// Whether a file can be written at `path`: the path names a regular file or nothing (never a folder, a
+/// FIFO or a device), an existing file is writable, a new file's folder exists and is writable. Empty when it
+/// can; otherwise the reason, e.g. "the folder /tmp/nowhere does not exist".
 std::string OutputPathProblem(const std::string& path);
 
 /// Checks the output path given to a command line `option`; an empty path (the option is not used)

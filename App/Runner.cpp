@@ -3,8 +3,10 @@
 #include "App/FrameStats.h"
 #include "App/OutputPaths.h"
 #include "App/ReportRun.h"
+#include "App/RunFiles.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/FileKind.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Desktop/DesktopBackend.h"
@@ -12,6 +14,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Render/Screen.h"
+#include "Platform/Store/StoreLock.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/Content/LevelContent.h"
@@ -25,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,24 +94,44 @@ void InstallHeadless(Platform::Engine& engine) {
 
 } // namespace
 
-int Run(const Options& options) {
+int Run(const Options& given) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    // A reader that goes away is a failed write, reported once at exit, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
     Platform::Log::SetEchoLevel(Platform::LogType::Warning);
-    Platform::Random::Seed(options.seed);
+    Options options = given; // a replay brings its own seed
     if (ReportRun::Wanted(options) && !ReportRun::CheckOutputs(options)) return 2;
 
     Harvest::GameContent content;
+    const std::filesystem::path contentDirectory = ContentDirectory();
+    const std::string levelPath = options.level.empty() ? std::string() : ResolveLevelPath(options.level);
     try {
-        const std::filesystem::path contentDirectory = ContentDirectory();
-        content.levels = options.level.empty()
+        content.levels = levelPath.empty()
                              ? Harvest::LoadPlayOrder((contentDirectory / "playorder.json").string(),
                                                       (contentDirectory / "levels").string())
-                             : Harvest::LoadLevelFile(ResolveLevelPath(options.level));
+                             : Harvest::LoadLevelFile(levelPath);
         content.tuning = Harvest::LoadTuningFile((contentDirectory / "tuning.json").string());
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;
+    }
+
+    const std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
+                                                                    : std::filesystem::path(options.savePath);
+    if (!CheckFilesApart(options, savePath, ContentFiles(contentDirectory, levelPath))) return 2;
+    if (std::string kind = Platform::IrregularFileKind(savePath); !kind.empty()) {
+        std::fprintf(stderr,
+                     "harvest: the progress store %s is %s, not a regular file; choose another with --save\n",
+                     savePath.c_str(), kind.c_str());
+        return 2;
+    }
+    // Declared before the engine, so that it is released only after the store's last write.
+    Platform::StoreLock storeLock(savePath);
+    if (storeLock.HeldElsewhere()) {
+        std::fprintf(stderr, "harvest: the progress store %s is in use by another copy of the game\n",
+                     savePath.c_str());
+        return 1;
     }
 
     Platform::Engine engine;
@@ -131,19 +155,26 @@ int Run(const Options& options) {
         if (options.autoplay) pointer = std::make_unique<Platform::ScriptedPointer>();
         desktop->Install(engine, std::move(pointer));
     }
-    std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
-                                                              : std::filesystem::path(options.savePath);
-    engine.AddSystem<Platform::StoreSystem>(savePath);
-    Harvest::InstallGameSystems(engine);
-
     auto& input = *engine.GetSystem<Platform::InputSystem>();
     if (!options.replayPath.empty()) {
         if (!input.LoadReplay(options.replayPath)) return 2;
+        if (std::optional<std::uint32_t> recorded = input.ReplaySeed()) {
+            if (options.seedGiven && options.seed != *recorded) {
+                std::fprintf(stderr,
+                             "harvest: --seed %u differs from the seed %u that %s was recorded with\n",
+                             options.seed, *recorded, options.replayPath.c_str());
+                return 2;
+            }
+            options.seed = *recorded;
+        }
         // The scene is built for the screen the recorded run started with.
         if (const Platform::FrameConditions* first = input.ReplayConditions(); first && !desktop)
             Platform::Screen::SetSize(first->screenWidth, first->screenHeight);
     }
-    if (!options.recordPath.empty()) input.StartRecording();
+    Platform::Random::Seed(options.seed);
+    if (!options.recordPath.empty()) input.StartRecording(options.seed);
+    engine.AddSystem<Platform::StoreSystem>(savePath);
+    Harvest::InstallGameSystems(engine);
 
     std::optional<Harvest::AutoplayBot> bot;
     auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
@@ -185,6 +216,11 @@ int Run(const Options& options) {
         ++frame;
     }
 
+    // The progress is saved before any output is written: an output that fails or hangs (a full pipe on
+    // standard output) must not cost it. From here a stop signal ends the process at once.
+    engine.Save();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     int exitCode = 0;
     // The options refuse a screenshot without the window; the backend logs the one line of a failure.
     if (desktop && !options.screenshotPath.empty() && !desktop->SaveScreenshot(options.screenshotPath))
@@ -193,6 +229,12 @@ int Run(const Options& options) {
     if (report && !report->Write(engine)) exitCode = 1;
     engine.Quit();
     if (!options.recordPath.empty() && !input.SaveRecording(options.recordPath)) exitCode = 1;
+    if (const Platform::KeyValueStore& store = engine.GetSystem<Platform::StoreSystem>()->Store();
+        store.HasPendingChanges()) {
+        std::fprintf(stderr, "harvest: the progress of this session could not be saved to %s (%s)\n",
+                     savePath.c_str(), store.FailureReason().c_str());
+        exitCode = 1;
+    }
     if (options.stats) std::printf("%s\n", stats.Line(desktop ? desktop->DrawCalls() : 0).c_str());
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "Platform/Input/Input.h"
 
+#include "Platform/Core/FileKind.h"
 #include "Platform/Core/Log.h"
 
 #include <filesystem>
@@ -23,8 +24,9 @@ void InputSystem::BeginFrame(float) {
     if (_recording) _recorded.frames.push_back({_conditions, _state});
 }
 
-void InputSystem::StartRecording() {
+void InputSystem::StartRecording(std::uint32_t seed) {
     _recording = true;
+    _recorded.seed = seed;
     _recorded.frames.clear();
     _recorded.frames.reserve(1 << 16);
 }
@@ -43,9 +45,7 @@ bool InputSystem::SaveRecording(const std::string& path) const {
 bool InputSystem::LoadReplay(const std::string& path) {
     // Only a regular file is opened: a FIFO without a writer would hold the start for ever, and a
     // folder or a device is no recording.
-    std::error_code statusError;
-    auto status = std::filesystem::status(path, statusError);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    if (!IrregularFileKind(path).empty()) {
         Log::Error("Input recording " + path + ": is not a regular file");
         return false;
     }

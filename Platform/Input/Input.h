@@ -7,7 +7,9 @@
 #include "Platform/Input/InputRecording.h"
 #include "Platform/Input/Pointer.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ public:
     const PointerState& State() const { return _state; }
     IPointerSource& Source() { return *_source; }
 
-    /// Keeps every frame's state from now on, for SaveRecording.
-    void StartRecording();
+    /// Keeps every frame's state from now on, for SaveRecording, with the run's random `seed`.
+    void StartRecording(std::uint32_t seed);
     /// What the coming frame sees besides the pointer; the app tells it before every frame, and a
     /// recording keeps it with the frame's pointer state.
     void SetFrameConditions(const FrameConditions& conditions) { _conditions = conditions; }
@@ -36,6 +38,8 @@ public:
     /// The recorded conditions of the coming frame, while a replay of the current format has frames
     /// left; null otherwise. The app runs the frame under them.
     const FrameConditions* ReplayConditions() const;
+    /// The random seed of the loaded replay's run; none without a replay or in an older recording.
+    std::optional<std::uint32_t> ReplaySeed() const { return _replay.seed; }
     /// A replay is loaded and every one of its frames has been played.
     bool ReplayEnded() const { return _replaying && _replayIndex >= _replay.frames.size(); }
 

@@ -6,13 +6,15 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 namespace Platform {
 
 namespace {
 
 constexpr const char* PointerOnlyHeader = "harvest-input 1";
-constexpr const char* Header = "harvest-input 2";
+constexpr const char* UnseededHeader = "harvest-input 2";
+constexpr const char* Header = "harvest-input 3";
 
 // A file written on another system may end its lines with CR LF.
 void DropCarriageReturn(std::string& line) {
@@ -28,12 +30,29 @@ bool ReadPointer(std::istringstream& fields, PointerState& pointer) {
     return true;
 }
 
+// The line "seed N", N a decimal 32-bit unsigned number and nothing else.
+std::optional<std::uint32_t> ReadSeed(const std::string& line) {
+    constexpr std::string_view Prefix = "seed ";
+    if (!line.starts_with(Prefix) || line.size() == Prefix.size() || line.size() > Prefix.size() + 10)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : std::string_view(line).substr(Prefix.size())) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
 } // namespace
 
 bool InputRecording::Write(std::ostream& out) const {
     // Enough digits that every float reads back as the very same value.
     out << std::setprecision(std::numeric_limits<float>::max_digits10);
-    out << Header << '\n';
+    if (seed)
+        out << Header << "\nseed " << *seed << '\n';
+    else
+        out << UnseededHeader << '\n';
     for (const RecordedFrame& f : frames) {
         const PointerState& p = f.pointer;
         const FrameConditions& c = f.conditions;
@@ -48,13 +67,25 @@ bool InputRecording::Read(std::istream& in, std::string& error) {
     std::string line;
     std::getline(in, line);
     DropCarriageReturn(line);
-    bool withConditions = line == Header;
+    const bool seeded = line == Header;
+    const bool withConditions = seeded || line == UnseededHeader;
     if (!withConditions && line != PointerOnlyHeader) {
         error = "not an input recording";
         return false;
     }
-    std::vector<RecordedFrame> read;
+    std::optional<std::uint32_t> readSeed;
     int lineNumber = 1;
+    if (seeded) {
+        std::getline(in, line);
+        DropCarriageReturn(line);
+        ++lineNumber;
+        readSeed = ReadSeed(line);
+        if (!readSeed) {
+            error = "no seed at line 2";
+            return false;
+        }
+    }
+    std::vector<RecordedFrame> read;
     while (std::getline(in, line)) {
         ++lineNumber;
         DropCarriageReturn(line);
@@ -75,6 +106,7 @@ bool InputRecording::Read(std::istream& in, std::string& error) {
         read.push_back(frame);
     }
     hasConditions = withConditions;
+    seed = readSeed;
     frames = std::move(read);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Platform/Store/KeyValueStore.h"
 
+#include "Platform/Core/FileKind.h"
 #include "Platform/Core/Log.h"
 
 #include <bit>
@@ -87,17 +88,6 @@ std::int32_t RoundToInt(float value) {
     return static_cast<std::int32_t>(r);
 }
 
-// Why the file at `path` is not one the store may open: it exists and is not a regular file (a device,
-// a FIFO, a folder). Empty when it is a regular file or absent.
-std::string NotRegularFile(const fs::path& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
-    if (S_ISDIR(info.st_mode)) return "it is a folder, not a file";
-    if (S_ISFIFO(info.st_mode)) return "it is a FIFO, not a regular file";
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device, not a regular file";
-    return "it is not a regular file";
-}
-
 // The URI that opens `path` (absolute) for reading; every byte a URI could read as syntax is escaped,
 // so no file name can add parameters of its own.
 std::string ReadingUri(const fs::path& path, bool immutable) {
@@ -171,8 +161,8 @@ public:
     /// when saving) is opened: a device, a FIFO or a folder is never read, written or moved aside.
     Status Open(const fs::path& path, EntryMap* into, Access access = Access::ReadWrite) {
         const bool writing = access == Access::ReadWrite;
-        if (std::string problem = NotRegularFile(path); !problem.empty())
-            return Fail(Status::Unusable, problem);
+        if (std::string kind = IrregularFileKind(path); !kind.empty())
+            return Fail(Status::Unusable, "it is " + kind + ", not a regular file");
         std::error_code ec;
         if (writing && path.has_parent_path()) {
             fs::create_directories(path.parent_path(), ec);

@@ -40,5 +40,8 @@ bool Prefs::HasKey(std::string_view key) {
 bool Prefs::Flush() {
     return CurrentStore().Flush();
 }
+bool Prefs::AllSaved() {
+    return !CurrentStore().HasPendingChanges();
+}
 
 } // namespace Platform

@@ -23,6 +23,8 @@ public:
     static bool HasKey(std::string_view key);
     /// Writes every change to disk now; false when the store cannot be written (changes stay pending).
     static bool Flush();
+    /// Whether every value is on disk: false while a change waits, e.g. after a flush that failed.
+    static bool AllSaved();
 };
 
 } // namespace Platform

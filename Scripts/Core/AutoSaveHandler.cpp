@@ -24,7 +24,8 @@ void AutoSaveHandler::Update() {
     // of slack lets frame times that add up to the interval with float rounding save on that frame.
     if (_hasSaved && _sinceSave + 1e-3f < interval) return;
     Platform::Engine::Current().Save();
-    if (printSaveTrace) {
+    // Only a save that reached the disk is traced: the kill harness takes the line as stored progress.
+    if (printSaveTrace && SaveLoadManager::AllSaved()) {
         std::printf("saved %.9g %d %d %d %d %d\n", static_cast<double>(SaveLoadManager::GetPlayTime()),
                     SaveLoadManager::GetGoldAmount(), SaveLoadManager::GetEggplantAmount(),
                     SaveLoadManager::GetTomatoAmount(), SaveLoadManager::GetWheatAmount(),

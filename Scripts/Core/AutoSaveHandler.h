@@ -13,8 +13,8 @@ public:
     /// Seconds of play between two saves (tuning file, "save.interval").
     float interval = 10.f;
     /// When set, prints "play <seconds>" every frame and "saved <stamp> <gold> <eggplant> <tomato> <wheat>
-    /// <corn>" after every steady save on standard output, so a test that kills the process can tell how
-    /// old the stored progress is.
+    /// <corn>" after every steady save that reached the disk on standard output, so a test that kills the
+    /// process can tell how old the stored progress is.
     bool printSaveTrace = false;
 
     /// Seconds of play over every session, up to this frame.

@@ -159,6 +159,10 @@ float SaveLoadManager::GetPlayTime() {
     return Prefs::GetFloat("PlayTime", 0.f);
 }
 
+bool SaveLoadManager::AllSaved() {
+    return Prefs::AllSaved();
+}
+
 void SaveLoadManager::SetMasterVolume(float volume) {
     Prefs::SetFloat("masterVolume", std::clamp(volume, 0.f, 1.f));
 }

@@ -64,6 +64,9 @@ public:
     static void SetPlayTime(float seconds);
     static float GetPlayTime();
 
+    /// Whether every written value has reached the disk (false after a save that failed).
+    static bool AllSaved();
+
     /// Loudness of every sound, 0..1 (default 1).
     static void SetMasterVolume(float volume);
     static float GetMasterVolume();

@@ -3,10 +3,12 @@
 #include "Platform/Input/ScriptedPointer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,7 +99,7 @@ TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
     std::vector<RecordedFrame> recorded;
     {
         InputScene scene;
-        scene.input->StartRecording();
+        scene.input->StartRecording(4000000007u);
         scene.pointer->Press({100.123456f, 200.654321f});
         for (int i = 0; i < 30; ++i) {
             scene.pointer->MoveTo({100.123456f + i * 3.3333333f, 200.654321f - i * 0.1f});
@@ -118,6 +120,7 @@ TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
 
     InputScene replay;
     ASSERT_TRUE(replay.input->LoadReplay(path.string()));
+    EXPECT_EQ(replay.input->ReplaySeed(), 4000000007u);
     replay.pointer->Press({999, 999}); // the live source is not read while replaying
     for (std::size_t i = 0; i < recorded.size(); ++i) {
         ASSERT_NE(replay.input->ReplayConditions(), nullptr) << "frame " << i;
@@ -136,20 +139,26 @@ TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
     std::filesystem::remove(path);
 }
 
-TEST(InputRecording, ReadsBothFormatsWithEitherLineEnding) {
+TEST(InputRecording, ReadsEveryFormatWithEitherLineEnding) {
     const RecordedFrame first{{0.02f, 540, 960, false}, {true, false, true, {10.5f, 20}}};
     const RecordedFrame second{{0.5f, 600, 800, true}, {false, true, false, {11, 21.25f}}};
     struct Case {
         const char* name;
         std::string text;
         bool hasConditions;
+        std::optional<std::uint32_t> seed;
     };
     const Case cases[] = {
-        {"current, LF", "harvest-input 2\n0.02 540 960 0 1 0 1 10.5 20\n0.5 600 800 1 0 1 0 11 21.25\n",
-         true},
+        {"current, LF",
+         "harvest-input 3\nseed 77\n0.02 540 960 0 1 0 1 10.5 20\n0.5 600 800 1 0 1 0 11 21.25\n", true, 77},
         {"current, CRLF",
-         "harvest-input 2\r\n0.02 540 960 0 1 0 1 10.5 20\r\n0.5 600 800 1 0 1 0 11 21.25\r\n", true},
-        {"pointer only, CRLF", "harvest-input 1\r\n1 0 1 10.5 20\r\n0 1 0 11 21.25\r\n", false},
+         "harvest-input 3\r\nseed 0\r\n0.02 540 960 0 1 0 1 10.5 20\r\n0.5 600 800 1 0 1 0 11 21.25\r\n",
+         true, 0},
+        {"without a seed, LF",
+         "harvest-input 2\n0.02 540 960 0 1 0 1 10.5 20\n0.5 600 800 1 0 1 0 11 21.25\n",
+         true,
+         {}},
+        {"pointer only, CRLF", "harvest-input 1\r\n1 0 1 10.5 20\r\n0 1 0 11 21.25\r\n", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +167,7 @@ TEST(InputRecording, ReadsBothFormatsWithEitherLineEnding) {
         std::string error;
         ASSERT_TRUE(recording.Read(in, error)) << error;
         EXPECT_EQ(recording.hasConditions, c.hasConditions);
+        EXPECT_EQ(recording.seed, c.seed);
         ASSERT_EQ(recording.frames.size(), 2u);
         EXPECT_EQ(recording.frames[0].pointer, first.pointer);
         EXPECT_EQ(recording.frames[1].pointer, second.pointer);
@@ -176,6 +186,10 @@ TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
     const Case cases[] = {
         {"empty", ""},
         {"unknown header", "harvest-input 9\n0 0 0 1 1\n"},
+        {"no seed line", "harvest-input 3\n0.02 540 960 0 0 0 0 1 1\n"},
+        {"a negative seed", "harvest-input 3\nseed -1\n0.02 540 960 0 0 0 0 1 1\n"},
+        {"a seed beyond 32 bits", "harvest-input 3\nseed 4294967296\n0.02 540 960 0 0 0 0 1 1\n"},
+        {"a seed with more after it", "harvest-input 3\nseed 12 13\n0.02 540 960 0 0 0 0 1 1\n"},
         {"pointer fields only in the current format", "harvest-input 2\n0 0 0 1 1\n"},
         {"negative frame time", "harvest-input 2\n-0.1 540 960 0 0 0 0 1 1\n"},
         {"non-finite frame time", "harvest-input 2\ninf 540 960 0 0 0 0 1 1\n"},
