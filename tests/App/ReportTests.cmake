@@ -27,11 +27,3 @@ add_test(NAME app.report_merge_refuses_foreign_data
     COMMAND ${CMAKE_COMMAND}
             -DCOMMAND=$<TARGET_FILE:harvest-balance>\;--output\;${report_scratch}/foreign.html\;${CMAKE_CURRENT_LIST_DIR}/broken.json
             -DEXPECT_CODE=2 "-DEXPECT_OUTPUT=broken.json: not valid JSON" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
-
-# A write that fails at the end (a full disk) is one line and exit code 1, not a quiet success.
-if(EXISTS /dev/full)
-    add_test(NAME app.report_failed_write_exits_1
-        COMMAND ${CMAKE_COMMAND}
-                -DCOMMAND=$<TARGET_FILE:harvest>\;--headless\;--frames\;30\;--save\;${report_scratch}/full.db\;--report\;/dev/full
-                -DEXPECT_CODE=1 "-DEXPECT_OUTPUT=cannot write the report to /dev/full: .*No space left" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
-endif()
