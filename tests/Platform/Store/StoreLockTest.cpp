@@ -1,6 +1,7 @@
 // One store, one copy of the game: the lock is met by every path that leads to the store, and is free
 // again once its holder lets go.
 #include "Platform/Store/StoreLock.h"
+
 #include "StoreFixture.h"
 
 using namespace Platform;
