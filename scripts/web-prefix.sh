@@ -3,7 +3,10 @@
 # with `apt-get source` through a private apt setup under build/web-apt, so the machine's apt state stays
 # as it was. Each library is built once; a stamp file marks it done.
 
-HARVEST_WEB_PACKAGES=(emscripten chromium nodejs dpkg-dev tcl cmake ninja-build make xz-utils)
+HARVEST_WEB_PACKAGES=(emscripten chromium nodejs dpkg-dev tcl cmake ninja-build make xz-utils
+    libglm-dev nlohmann-json3-dev libcli11-dev libstb-dev fonts-dejavu-core)
+# Debian's npm comes apart from its nodejs; other builds of nodejs bring their own.
+command -v npm >/dev/null || HARVEST_WEB_PACKAGES+=(npm)
 HARVEST_WEB_SOURCES=(libsdl2 libsdl2-mixer bullet sqlite3 imgui)
 
 HARVEST_WEB_ROOT="$PWD/build"

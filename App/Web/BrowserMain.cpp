@@ -15,6 +15,7 @@ std::unique_ptr<HarvestApp::RunSession> g_session;
 bool g_running = false;
 std::uint64_t g_savesCopied = 0;
 std::string g_lastState = "null";
+bool g_drewFrame = false;
 
 void CopyStoreIfSaved() {
     const std::uint64_t saves = g_session ? g_session->SavesWritten() : 0;
@@ -36,6 +37,11 @@ void BrowserFrame() {
         CopyStoreIfSaved();
         EndRun(exitCode);
         return;
+    }
+    if (!g_drewFrame) {
+        g_drewFrame = true;
+        // Milliseconds since the page began to load: the start time the tests report.
+        EM_ASM(Module.harvestFirstFrameAt = performance.now());
     }
     CopyStoreIfSaved();
 }

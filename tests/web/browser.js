@@ -35,7 +35,9 @@ async function launch(profile, options = {}) {
     // The sandbox cannot start as root; everyone else keeps it.
     chromiumSandbox: !(process.getuid && process.getuid() === 0),
     args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+           '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
+           // As on a phone: sound may start only with a touch, a click or a key.
+           '--autoplay-policy=user-gesture-required'],
     viewport: Viewport,
     deviceScaleFactor: options.deviceScaleFactor || 1,
     hasTouch: true,
