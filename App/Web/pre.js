@@ -19,32 +19,40 @@ Module.harvestNotice = Module.harvestNotice || function (text) { console.warn(te
 var HARVEST_STORE_DIR = '/home/web_user/.local/share/harvest';
 var HARVEST_NO_STORAGE = 'This browser does not keep your progress (private mode or no space): ' +
     'you can play, but this game is not saved.';
+var HARVEST_COPY_FAILED = 'This browser did not keep your latest progress (no space?): ' +
+    'play goes on, and the next save tries again.';
 Module.harvestStorage = 'loading'; // then 'ready' or 'refused'
 Module.harvestSavesCopied = 0;
 
 (function () {
   var storageNoticeShown = false;
-  function refuse(error) {
+  function refuse(error, text) {
     console.warn('harvest: progress storage refused:', error);
-    if (!storageNoticeShown) Module.harvestNotice(HARVEST_NO_STORAGE);
+    if (!storageNoticeShown) Module.harvestNotice(text);
     storageNoticeShown = true;
   }
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
     FS.mkdirTree(HARVEST_STORE_DIR);
-    FS.mount(IDBFS, {}, HARVEST_STORE_DIR);
-    addRunDependency('harvest-store');
     var loaded = false;
     function done(error) {
       if (loaded) return;
       loaded = true;
       // A store that could not be read is never copied back: it would replace what the browser holds.
       Module.harvestStorage = error ? 'refused' : 'ready';
-      if (error) refuse(error);
-      removeRunDependency('harvest-store');
+      if (error) refuse(error, HARVEST_NO_STORAGE);
+      if (available) removeRunDependency('harvest-store');
     }
+    var available = false;
     try {
+      available = !!window.indexedDB;
+    } catch (error) {}
+    // Without IndexedDB the store stays in memory: emscripten's IDBFS would stop the page instead.
+    if (!available) return done('this browser offers no IndexedDB');
+    addRunDependency('harvest-store');
+    try {
+      FS.mount(IDBFS, {}, HARVEST_STORE_DIR);
       FS.syncfs(true, done);
     } catch (error) {
       done(error);
@@ -63,7 +71,7 @@ Module.harvestSavesCopied = 0;
     copying = true;
     FS.syncfs(false, function (error) {
       copying = false;
-      if (error) refuse(error);
+      if (error) refuse(error, HARVEST_COPY_FAILED);
       else Module.harvestSavesCopied++;
       if (again) {
         again = false;

@@ -134,7 +134,12 @@ test('the bot plays a minute in the page: crops cut, gold earned', { timeout: 15
 test('a browser that refuses storage keeps the game playing and says so once', { timeout: 90000 }, async () => {
   const { context, page } = await web.launch(profile('private'));
   try {
-    await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+    // As in a private window that denies IndexedDB.
+    await page.addInitScript(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+      };
+    });
     await web.openGame(page, served.url);
     const notice = page.locator('#notice');
     assert.match(await notice.textContent(), /does not keep your progress/);
