@@ -30,8 +30,9 @@ HARVEST_PACKAGES=()
 harvest_install_dependencies "${HARVEST_WEB_PACKAGES[@]}"
 # emscripten's JavaScript tools need Debian's node modules (acorn), whichever node runs them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+HARVEST_WEB_JOBS=${HARVEST_WEB_JOBS:-$(nproc)}
 harvest_web_prefix
-HARVEST_WEB_JOBS=${HARVEST_WEB_JOBS:-4}
+
 if [ ! -f build/web/build.ninja ]; then
     cmake --preset web >/dev/null
 fi

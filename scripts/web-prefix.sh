@@ -141,7 +141,7 @@ harvest_web_build_headers() {
 # harvest_web_prefix: fetches the sources and builds every library not built yet, SDL2 first (the
 # mixer and ImGui build against it).
 harvest_web_prefix() {
-    HARVEST_WEB_JOBS=${HARVEST_WEB_JOBS:-4}
+    HARVEST_WEB_JOBS=${HARVEST_WEB_JOBS:-$(nproc)}
     harvest_web_fetch_sources
     mkdir -p "$HARVEST_WEB_PREFIX"
     for library in headers sdl2 sdl2_mixer bullet sqlite imgui; do
