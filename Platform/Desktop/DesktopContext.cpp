@@ -67,7 +67,7 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     fullscreen = options.fullscreen;
     glContext = SDL_GL_CreateContext(window);
     if (!glContext) {
-        error = std::string("cannot create an ") + GlContextName + " context: " + SDL_GetError();
+        error = std::string("cannot create ") + GlContextName + " context: " + SDL_GetError();
         return false;
     }
     if (!GlContextUsable(error)) return false;

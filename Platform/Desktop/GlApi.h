@@ -14,11 +14,11 @@
 
 namespace Platform {
 
-/// What the renderer's GL needs, in words for an error line.
+/// The context the renderer needs, in words for an error line.
 #ifdef __EMSCRIPTEN__
-inline constexpr const char* GlContextName = "WebGL2 (OpenGL ES 3.0)";
+inline constexpr const char* GlContextName = "a WebGL2 (OpenGL ES 3.0)";
 #else
-inline constexpr const char* GlContextName = "OpenGL 3.3 core";
+inline constexpr const char* GlContextName = "an OpenGL 3.3 core";
 #endif
 
 /// Sets SDL's GL attributes for the context the renderer needs; call before the window is made.
@@ -42,7 +42,7 @@ inline bool GlContextUsable(std::string& error) {
     return true;
 #else
     if (epoxy_gl_version() >= 33) return true;
-    error = std::string("cannot create an ") + GlContextName + " context: the driver offers only GL " +
+    error = std::string("cannot create ") + GlContextName + " context: the driver offers only GL " +
             std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10);
     return false;
 #endif
