@@ -21,7 +21,7 @@ void CopyStoreIfSaved() {
     const std::uint64_t saves = g_session ? g_session->SavesWritten() : 0;
     if (saves == g_savesCopied) return;
     g_savesCopied = saves;
-    EM_ASM(Module.harvestSyncStore());
+    EM_ASM({ Module.harvestSyncStore($0); }, static_cast<double>(saves));
 }
 
 void EndRun(int exitCode) {

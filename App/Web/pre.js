@@ -22,7 +22,8 @@ var HARVEST_NO_STORAGE = 'This browser does not keep your progress (private mode
 var HARVEST_COPY_FAILED = 'This browser did not keep your latest progress (no space?): ' +
     'play goes on, and the next save tries again.';
 Module.harvestStorage = 'loading'; // then 'ready' or 'refused'
-Module.harvestSavesCopied = 0;
+Module.harvestSavesWritten = 0; // saves the game wrote to its store file
+Module.harvestSavesKept = 0;    // of those, how many IndexedDB holds
 
 (function () {
   var storageNoticeShown = false;
@@ -59,20 +60,23 @@ Module.harvestSavesCopied = 0;
     }
   });
 
-  // Copies the store's folder to IndexedDB; one copy at a time, with one more after it when a save
-  // came in meanwhile. A failed copy leaves what IndexedDB held, and the next save tries again.
+  // Copies the store's folder to IndexedDB after the game's save number `saves`; one copy at a time,
+  // with one more after it when a save came in meanwhile. A failed copy leaves what IndexedDB held,
+  // and the next save tries again.
   var copying = false, again = false;
-  Module.harvestSyncStore = function () {
+  Module.harvestSyncStore = function (saves) {
+    if (saves !== undefined) Module.harvestSavesWritten = saves;
     if (Module.harvestStorage !== 'ready') return;
     if (copying) {
       again = true;
       return;
     }
     copying = true;
+    var covered = Module.harvestSavesWritten;
     FS.syncfs(false, function (error) {
       copying = false;
       if (error) refuse(error, HARVEST_COPY_FAILED);
-      else Module.harvestSavesCopied++;
+      else Module.harvestSavesKept = covered;
       if (again) {
         again = false;
         Module.harvestSyncStore();
@@ -89,10 +93,11 @@ Module.harvestSavesCopied = 0;
 })();
 
 // SDL asks for this when it opens its audio context. Browsers start audio only inside a touch, click or
-// key press; sound plays from the moment the context runs (see SoundGate.h).
+// key press. Sound is on from that first press (a sound of the same frame waits the moment the context
+// takes to run); before it, sounds are dropped rather than held (see SoundGate.h).
 function autoResumeAudioContext(context) {
   Module.harvestAudioContext = context;
-  var follow = function () { Module.harvestAudioRunning = context.state === 'running'; };
+  var follow = function () { Module.harvestSoundOn = context.state === 'running'; };
   context.addEventListener('statechange', follow);
   follow();
   var events = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'];
@@ -101,6 +106,7 @@ function autoResumeAudioContext(context) {
       events.forEach(function (name) { document.removeEventListener(name, resume, true); });
       return;
     }
+    Module.harvestSoundOn = true;
     context.resume().then(follow, follow);
   };
   events.forEach(function (name) { document.addEventListener(name, resume, true); });

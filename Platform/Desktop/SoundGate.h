@@ -11,7 +11,7 @@ namespace Platform {
 
 inline bool SoundAllowed() {
 #ifdef __EMSCRIPTEN__
-    return EM_ASM_INT({ return Module.harvestAudioRunning ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return Module.harvestSoundOn ? 1 : 0; }) != 0;
 #else
     return true;
 #endif

@@ -59,12 +59,14 @@ test('the page shows the title, a tap starts play and a drag moves the farmer', 
     await page.screenshot({ path: path.join(Output, 'title.png') });
     // Sound waits for the first touch.
     await page.waitForFunction(() => Module.harvestAudioContext && Module.harvestAudioContext.state === 'suspended');
-    const soundBefore = await page.evaluate(() => !!Module.harvestAudioRunning);
+    const soundBefore = await page.evaluate(() => !!Module.harvestSoundOn);
 
     const fingers = await web.touchSession(page);
     await fingers.tap(web.Viewport.width / 2, tapToStart());
     await web.waitForState(page, (s) => s.gameRunning && !s.paused);
-    const soundAfter = await page.evaluate(() => !!Module.harvestAudioContext && Module.harvestAudioRunning);
+    await page.waitForFunction(() => Module.harvestAudioContext.state === 'running', null, { timeout: 5000 })
+      .catch(() => {});
+    const soundAfter = await page.evaluate(() => Module.harvestAudioContext.state === 'running' && Module.harvestSoundOn);
 
     const start = (await web.state(page)).player.position;
     await fingers.drag(web.Viewport.width / 2, web.Viewport.height / 2, 0, -80, 3);
@@ -91,15 +93,26 @@ test('progress earned in the page survives a browser restart', { timeout: 150000
     const { context, page } = await web.launch(folder);
     try {
       await web.openGame(page, served.url + '?autoplay=1&seed=2');
-      await web.waitForState(page, (s) => s.crops.cut >= 3 && s.crops.dropsInFlight === 0, 90000);
-      // Hiding the page pauses the game, which saves; the save is then copied to IndexedDB.
-      const copied = await page.evaluate(() => Module.harvestSavesCopied);
+      await web.waitForState(page, (s) => s.crops.cut >= 3, 90000);
+      // A hidden page draws no frames: the frames stop at a moment with no produce in flight, then
+      // the page is hidden, which pauses the game; the pause saves, and the save goes to IndexedDB.
+      let stopped;
+      for (;;) {
+        stopped = await page.evaluate(() => {
+          Module.pauseMainLoop();
+          return Module.harvestState();
+        });
+        if (stopped.crops.dropsInFlight === 0) break;
+        await page.evaluate(() => Module.resumeMainLoop());
+        await page.waitForTimeout(300);
+      }
       await page.evaluate(() => {
         Object.defineProperty(document, 'hidden', { value: true, configurable: true });
         document.dispatchEvent(new Event('visibilitychange'));
       });
-      await page.waitForFunction((before) => Module.harvestSavesCopied > before, copied, { timeout: 10000 });
-      earned = (await web.state(page)).resources;
+      await page.waitForFunction(() => Module.harvestSavesWritten > 0 &&
+                                       Module.harvestSavesKept === Module.harvestSavesWritten, null, { timeout: 10000 });
+      earned = stopped.resources;
     } finally {
       await context.close();
     }
