@@ -13,14 +13,14 @@ namespace {
 
 std::unique_ptr<HarvestApp::RunSession> g_session;
 bool g_running = false;
-std::uint64_t g_savesCopied = 0;
+std::uint64_t g_savesHandedOver = 0;
 std::string g_lastState = "null";
 bool g_drewFrame = false;
 
 void CopyStoreIfSaved() {
     const std::uint64_t saves = g_session ? g_session->SavesWritten() : 0;
-    if (saves == g_savesCopied) return;
-    g_savesCopied = saves;
+    if (saves == g_savesHandedOver) return;
+    g_savesHandedOver = saves;
     EM_ASM({ Module.harvestSyncStore($0); }, static_cast<double>(saves));
 }
 
