@@ -54,6 +54,7 @@ test('the page shows the title, a tap starts play and a drag moves the farmer', 
     await web.openGame(page, served.url);
     const title = await web.state(page);
     assert.strictEqual(title.gameRunning, false);
+    assert.strictEqual(title.panel, 'MainMenu');
     assert.strictEqual(await page.title(), 'Harvest');
     assertShowsTheFarm(await web.pictureColours(page));
     await page.screenshot({ path: path.join(Output, 'title.png') });
