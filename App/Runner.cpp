@@ -26,13 +26,11 @@
 #include "Scripts/Game/Autoplay/AutoplayBot.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <regex>
 
 namespace HarvestApp {
@@ -94,13 +92,17 @@ void InstallHeadless(Platform::Engine& engine) {
 
 } // namespace
 
-int Run(const Options& given) {
+RunSession::RunSession(Options options, RunTarget target) : _options(std::move(options)), _target(target) {}
+
+RunSession::~RunSession() = default;
+
+std::optional<int> RunSession::Start() {
+    Options& options = _options; // a replay brings its own seed
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // A reader that goes away is a failed write, reported once at exit, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
     Platform::Log::SetEchoLevel(Platform::LogType::Warning);
-    Options options = given; // a replay brings its own seed
     if (ReportRun::Wanted(options) && !ReportRun::CheckOutputs(options)) return 2;
 
     Harvest::GameContent content;
@@ -117,8 +119,9 @@ int Run(const Options& given) {
         return 2;
     }
 
-    const std::filesystem::path savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
-                                                                    : std::filesystem::path(options.savePath);
+    _savePath = options.savePath.empty() ? Platform::KeyValueStore::DefaultPath()
+                                         : std::filesystem::path(options.savePath);
+    const std::filesystem::path& savePath = _savePath;
     if (!CheckFilesApart(options, savePath, ContentFiles(contentDirectory, levelPath))) return 2;
     if (std::string kind = Platform::IrregularFileKind(savePath); !kind.empty()) {
         std::fprintf(stderr,
@@ -126,16 +129,16 @@ int Run(const Options& given) {
                      savePath.c_str(), kind.c_str());
         return 2;
     }
-    // Declared before the engine, so that it is released only after the store's last write.
-    Platform::StoreLock storeLock(savePath);
-    if (storeLock.HeldElsewhere()) {
+    // Held before the engine is made and released only after the store's last write.
+    _storeLock = std::make_unique<Platform::StoreLock>(savePath);
+    if (_storeLock->HeldElsewhere()) {
         std::fprintf(stderr, "harvest: the progress store %s is in use by another copy of the game\n",
                      savePath.c_str());
         return 1;
     }
 
-    Platform::Engine engine;
-    std::unique_ptr<Platform::DesktopBackend> desktop;
+    _engine = std::make_unique<Platform::Engine>();
+    Platform::Engine& engine = *_engine;
     if (options.headless) {
         Platform::Screen::SetSize(options.windowWidth, options.windowHeight);
         InstallHeadless(engine);
@@ -145,15 +148,15 @@ int Run(const Options& given) {
         window.height = options.windowHeight;
         window.fullscreen = options.fullscreen;
         std::string error;
-        desktop = Platform::DesktopBackend::Create(window, error);
-        if (!desktop) {
+        _desktop = Platform::DesktopBackend::Create(window, error);
+        if (!_desktop) {
             std::fprintf(stderr, "harvest: %s\n", error.c_str());
             return 1;
         }
         // The bot plays through a scripted pointer, in a window as well as headless.
         std::unique_ptr<Platform::IPointerSource> pointer;
         if (options.autoplay) pointer = std::make_unique<Platform::ScriptedPointer>();
-        desktop->Install(engine, std::move(pointer));
+        _desktop->Install(engine, std::move(pointer));
     }
     auto& input = *engine.GetSystem<Platform::InputSystem>();
     if (!options.replayPath.empty()) {
@@ -168,54 +171,63 @@ int Run(const Options& given) {
             options.seed = *recorded;
         }
         // The scene is built for the screen the recorded run started with.
-        if (const Platform::FrameConditions* first = input.ReplayConditions(); first && !desktop)
+        if (const Platform::FrameConditions* first = input.ReplayConditions(); first && !_desktop)
             Platform::Screen::SetSize(first->screenWidth, first->screenHeight);
     }
     Platform::Random::Seed(options.seed);
     if (!options.recordPath.empty()) input.StartRecording(options.seed);
-    engine.AddSystem<Platform::StoreSystem>(savePath);
+    engine.AddSystem<Platform::StoreSystem>(savePath, _target == RunTarget::Browser
+                                                          ? Platform::KeyValueStore::Journal::Rollback
+                                                          : Platform::KeyValueStore::Journal::WriteAhead);
     Harvest::InstallGameSystems(engine);
 
-    std::optional<Harvest::AutoplayBot> bot;
-    auto* scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
-    if (options.autoplay && scripted) bot.emplace(options.seed, content.levels, options.playOn);
-    std::optional<ReportRun> report;
+    _scripted = dynamic_cast<Platform::ScriptedPointer*>(&input.Source());
+    if (options.autoplay && _scripted) _bot.emplace(options.seed, content.levels, options.playOn);
     if (ReportRun::Wanted(options))
-        report.emplace(options,
-                       Harvest::PlayedLevel(content.levels, Harvest::SaveLoadManager::GetLevel()).name);
+        _report.emplace(options,
+                        Harvest::PlayedLevel(content.levels, Harvest::SaveLoadManager::GetLevel()).name);
     Harvest::GameScene::Register(engine, std::move(content));
     engine.LoadScene(Harvest::GameManager::SceneName);
+    _last = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
 
+bool RunSession::Step() {
+    const Options& options = _options;
+    Platform::Engine& engine = *_engine;
+    auto& input = *engine.GetSystem<Platform::InputSystem>();
+    if (g_stopRequested || engine.QuitRequested() || (options.frames && _frame >= *options.frames))
+        return false;
+    // Without --frames a replay ends with its recording.
+    if (input.ReplayEnded() && !options.frames) return false;
+    if (_desktop && !_desktop->PumpEvents(engine)) return false;
     constexpr float HeadlessFrameTime = 1.f / 60.f;
-    FrameStats stats;
-    long long frame = 0;
-    auto last = std::chrono::steady_clock::now();
-    bool replayPaused = false;
-    while (!g_stopRequested && !engine.QuitRequested() && (!options.frames || frame < *options.frames)) {
-        // Without --frames a replay ends with its recording.
-        if (input.ReplayEnded() && !options.frames) break;
-        if (desktop && !desktop->PumpEvents(engine)) break;
-        auto now = std::chrono::steady_clock::now();
-        float wall = std::chrono::duration<float>(now - last).count();
-        last = now;
-        float deltaTime = desktop ? wall : HeadlessFrameTime;
-        if (const Platform::FrameConditions* recorded = input.ReplayConditions()) {
-            deltaTime = recorded->deltaTime;
-            if (!desktop) FollowRecordedFrame(engine, *recorded, replayPaused);
-        }
-        input.SetFrameConditions({deltaTime, Platform::Screen::Width(), Platform::Screen::Height(),
-                                  desktop ? desktop->ApplicationPaused() : replayPaused});
-        stats.BeginFrame();
-        if (bot) bot->Step(*scripted);
-        // Headless, the bot's run ends on its win unless it plays on: the success panel is up, and the
-        // dump shows the time.
-        if (bot && options.headless && !options.playOn && bot->HasFinishedLevel()) break;
-        engine.Frame(deltaTime);
-        stats.EndFrame(engine.LastFixedStepSeconds());
-        if (report) report->Step(engine);
-        ++frame;
+    auto now = std::chrono::steady_clock::now();
+    float wall = std::chrono::duration<float>(now - _last).count();
+    _last = now;
+    float deltaTime = _desktop ? wall : HeadlessFrameTime;
+    if (const Platform::FrameConditions* recorded = input.ReplayConditions()) {
+        deltaTime = recorded->deltaTime;
+        if (!_desktop) FollowRecordedFrame(engine, *recorded, _replayPaused);
     }
+    input.SetFrameConditions({deltaTime, Platform::Screen::Width(), Platform::Screen::Height(),
+                              _desktop ? _desktop->ApplicationPaused() : _replayPaused});
+    _stats.BeginFrame();
+    if (_bot) _bot->Step(*_scripted);
+    // Headless, the bot's run ends on its win unless it plays on: the success panel is up, and the
+    // dump shows the time.
+    if (_bot && options.headless && !options.playOn && _bot->HasFinishedLevel()) return false;
+    engine.Frame(deltaTime);
+    _stats.EndFrame(engine.LastFixedStepSeconds());
+    if (_report) _report->Step(engine);
+    ++_frame;
+    return true;
+}
 
+int RunSession::Finish() {
+    const Options& options = _options;
+    Platform::Engine& engine = *_engine;
+    auto& input = *engine.GetSystem<Platform::InputSystem>();
     // The progress is saved before any output is written: an output that fails or hangs (a full pipe on
     // standard output) must not cost it. From here a stop signal ends the process at once.
     engine.Save();
@@ -223,20 +235,41 @@ int Run(const Options& given) {
     std::signal(SIGTERM, SIG_DFL);
     int exitCode = 0;
     // The options refuse a screenshot without the window; the backend logs the one line of a failure.
-    if (desktop && !options.screenshotPath.empty() && !desktop->SaveScreenshot(options.screenshotPath))
+    if (_desktop && !options.screenshotPath.empty() && !_desktop->SaveScreenshot(options.screenshotPath))
         exitCode = 1;
     if (!options.dumpStatePath.empty() && !WriteDump(engine, options.dumpStatePath)) exitCode = 1;
-    if (report && !report->Write(engine)) exitCode = 1;
+    if (_report && !_report->Write(engine)) exitCode = 1;
     engine.Quit();
     if (!options.recordPath.empty() && !input.SaveRecording(options.recordPath)) exitCode = 1;
     if (const Platform::KeyValueStore& store = engine.GetSystem<Platform::StoreSystem>()->Store();
         store.HasPendingChanges()) {
         std::fprintf(stderr, "harvest: the progress of this session could not be saved to %s (%s)\n",
-                     savePath.c_str(), store.FailureReason().c_str());
+                     _savePath.c_str(), store.FailureReason().c_str());
         exitCode = 1;
     }
-    if (options.stats) std::printf("%s\n", stats.Line(desktop ? desktop->DrawCalls() : 0).c_str());
+    if (options.stats) std::printf("%s\n", _stats.Line(_desktop ? _desktop->DrawCalls() : 0).c_str());
     return exitCode;
+}
+
+void RunSession::SetBackground(bool background) {
+    if (_desktop && _engine) _desktop->SetBackground(*_engine, background);
+}
+
+std::uint64_t RunSession::SavesWritten() const {
+    auto* store = _engine ? _engine->GetSystem<Platform::StoreSystem>() : nullptr;
+    return store ? store->Store().FlushTransactionCount() : 0;
+}
+
+std::string RunSession::StateJson() const {
+    return _engine ? Harvest::DumpState(*_engine).dump() : std::string("null");
+}
+
+int Run(const Options& options) {
+    RunSession session(options);
+    if (auto exitCode = session.Start()) return *exitCode;
+    while (session.Step()) {
+    }
+    return session.Finish();
 }
 
 } // namespace HarvestApp

@@ -51,6 +51,10 @@ bool DesktopBackend::PumpEvents(Engine& engine) {
     return _context->PumpEvents(engine);
 }
 
+void DesktopBackend::SetBackground(Engine& engine, bool background) {
+    _context->SetBackground(engine, background);
+}
+
 bool DesktopBackend::ApplicationPaused() const {
     return _context->ApplicationPaused();
 }

@@ -50,6 +50,9 @@ public:
     /// the background pauses the application (engine.ApplicationPause(true)) and coming back resumes
     /// it, once per change; F11 toggles fullscreen; a resize updates Screen with the drawable size.
     bool PumpEvents(Engine& engine);
+    /// Sends the application to the background (true) or brings it back, at once and outside the event
+    /// queue: for a browser page that is hidden or closed, which runs no more frames to pump events in.
+    void SetBackground(Engine& engine, bool background);
     /// Whether the last PumpEvents left the application paused (focus lost, minimised, background).
     bool ApplicationPaused() const;
     /// Writes the last rendered frame as a PNG; false (and a log line) on failure.

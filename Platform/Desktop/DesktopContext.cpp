@@ -1,12 +1,12 @@
 #include "Platform/Desktop/DesktopContext.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Desktop/GlApi.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <cstring>
-#include <epoxy/gl.h>
 
 namespace Platform {
 
@@ -48,10 +48,7 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Game controllers are not available: ") + SDL_GetError());
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    RequestGlContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the frame is drawn off screen, with its own depth
 
@@ -70,14 +67,10 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     fullscreen = options.fullscreen;
     glContext = SDL_GL_CreateContext(window);
     if (!glContext) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("cannot create ") + GlContextName + " context: " + SDL_GetError();
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        error = "cannot create an OpenGL 3.3 core context: the driver offers only GL " +
-                std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10);
-        return false;
-    }
+    if (!GlContextUsable(error)) return false;
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Log::Info("Vertical sync is not available; frames are not paced");
 
@@ -182,12 +175,22 @@ bool DesktopContext::PumpEvents(Engine& engine) {
     }
     RefreshSize();
     pointer.SetStick(gamepads.LeftStick());
+    ApplyPause(engine);
+    return running;
+}
+
+void DesktopContext::SetBackground(Engine& engine, bool background) {
+    _background = background;
+    if (background) pointer.ReleaseAll(); // the lift of a finger down now goes unseen
+    ApplyPause(engine);
+}
+
+void DesktopContext::ApplyPause(Engine& engine) {
     bool pause = !_focused || _minimised || _background;
     if (pause != _paused) {
         _paused = pause;
         engine.ApplicationPause(pause);
     }
-    return running;
 }
 
 void DesktopContext::RenderFrame(const Engine& engine) {

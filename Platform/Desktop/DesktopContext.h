@@ -31,6 +31,8 @@ public:
     void RenderFrame(const Engine& engine);
     bool PumpEvents(Engine& engine);
     bool ApplicationPaused() const { return _paused; }
+    /// The app went to the background (or came back) outside the event queue: pauses at once.
+    void SetBackground(Engine& engine, bool background);
     void SetFullscreen(bool fullscreen);
     /// Reads the window and drawable sizes; tells Screen and the pointer when they changed.
     void RefreshSize();
@@ -51,6 +53,9 @@ public:
     std::unique_ptr<ImGuiOverlay> overlay;
 
 private:
+    /// Pauses or resumes the application when focus, minimising or the background changed it.
+    void ApplyPause(Engine& engine);
+
     bool _sdl = false;
     bool _focused = true, _minimised = false, _background = false, _paused = false;
     int _windowWidth = 0, _windowHeight = 0;

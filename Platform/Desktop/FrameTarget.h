@@ -3,8 +3,9 @@
 // after the window's buffers are swapped, which is what screenshots read.
 #pragma once
 
+#include "Platform/Desktop/GlApi.h"
+
 #include <cstdint>
-#include <epoxy/gl.h>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/GlProgram.h"
 
+#include <cstring>
 #include <vector>
 
 namespace Platform {
@@ -15,9 +16,18 @@ std::string OneLine(std::string text) {
     return text.empty() ? "(no log)" : text;
 }
 
+// The sources are written for desktop GL; their first line is swapped for the context's own.
+constexpr const char* SourceVersionLine = "#version 330 core";
+
 GLuint CompileStage(GLenum stage, const char* source, const char* name, std::string& error) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::size_t versionLength = std::strlen(SourceVersionLine);
+    if (std::strncmp(source, SourceVersionLine, versionLength) == 0) {
+        const char* parts[] = {ShaderVersionLine(), source + versionLength};
+        glShaderSource(shader, 2, parts, nullptr);
+    } else {
+        glShaderSource(shader, 1, &source, nullptr);
+    }
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -33,6 +43,11 @@ GLuint CompileStage(GLenum stage, const char* source, const char* name, std::str
 }
 
 } // namespace
+
+const char* ShaderVersionLine() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::strstr(version, "OpenGL ES") ? "#version 300 es" : SourceVersionLine;
+}
 
 bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
                       std::string& error) {

@@ -2,7 +2,8 @@
 // shader failed and why. The only place that compiles GLSL; everything else asks it for programs.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "Platform/Desktop/GlApi.h"
+
 #include <string>
 
 namespace Platform {

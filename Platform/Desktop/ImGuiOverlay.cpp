@@ -1,5 +1,7 @@
 #include "Platform/Desktop/ImGuiOverlay.h"
 
+#include "Platform/Desktop/GlApi.h"
+
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -38,7 +40,7 @@ bool ImGuiOverlay::Create(SDL_Window* window, void* glContext, const std::string
     ImGui::StyleColorsDark();
     ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = ImVec4(0.05f, 0.05f, 0.08f, 0.55f);
     _sdlBackend = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    _glBackend = _sdlBackend && ImGui_ImplOpenGL3_Init("#version 330 core");
+    _glBackend = _sdlBackend && ImGui_ImplOpenGL3_Init(ShaderVersionLine());
     if (!_glBackend) {
         error = "cannot start the ImGui overlay on this GL context";
         return false;

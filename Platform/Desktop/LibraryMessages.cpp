@@ -5,9 +5,12 @@
 #include <SDL2/SDL.h>
 #include <cstdarg>
 #include <cstdio>
-#include <dlfcn.h>
 #include <string>
 #include <thread>
+
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 namespace Platform {
 
@@ -22,6 +25,7 @@ void OnSdlMessage(void*, int, SDL_LogPriority, const char* message) {
     if (OnMainThread() && message) Log::Info(std::string("SDL: ") + message);
 }
 
+#ifndef __EMSCRIPTEN__ // the browser has no ALSA, and no library to load at run time
 // ALSA's error handler type, from alsa/error.h.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
                                   const char* format, ...);
@@ -44,13 +48,16 @@ void RouteAlsaMessages() {
     auto setHandler = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(OnAlsaMessage);
 }
+#endif
 } // namespace
 
 void RouteLibraryMessages() {
     static const bool routed = [] {
         g_mainThread = std::this_thread::get_id();
         SDL_LogSetOutputFunction(OnSdlMessage, nullptr);
+#ifndef __EMSCRIPTEN__
         RouteAlsaMessages();
+#endif
         return true;
     }();
     (void)routed;

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/MixerAudioDevice.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Desktop/SoundGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,7 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
 void MixerAudioDevice::PlayOneShot(int channel, const AudioClip& clip, float volume) {
     if (channel < 0 || channel >= _sources) return;
     CountPlay(clip);
+    if (!SoundAllowed()) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     int target = Mix_GroupAvailable(channel);

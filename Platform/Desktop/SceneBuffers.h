@@ -4,10 +4,10 @@
 // its instance buffer, and the shadow map with its framebuffer.
 #pragma once
 
+#include "Platform/Desktop/GlApi.h"
 #include "Platform/Desktop/MeshFactory.h"
 
 #include <array>
-#include <epoxy/gl.h>
 #include <string>
 
 namespace Platform {

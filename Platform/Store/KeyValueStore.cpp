@@ -3,7 +3,6 @@
 #include "Platform/Core/FileKind.h"
 #include "Platform/Core/Log.h"
 
-#include <bit>
 #include <cctype>
 #include <cfloat>
 #include <chrono>
@@ -21,6 +20,13 @@ namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The bits of a float (std::bit_cast is missing from the browser build's standard library).
+std::uint32_t FloatBits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 constexpr const char* CreateTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK "
                                        "(kind IN ('int','float')), value NOT NULL)";
@@ -159,7 +165,7 @@ public:
     /// Opens the file at `path`, checks that it is a store (creating the table in a new file opened for
     /// saving) and, when `into` is given, reads every valid row into it. Only a regular file (or none,
     /// when saving) is opened: a device, a FIFO or a folder is never read, written or moved aside.
-    Status Open(const fs::path& path, EntryMap* into, Access access = Access::ReadWrite) {
+    Status Open(const fs::path& path, Journal journal, EntryMap* into, Access access = Access::ReadWrite) {
         const bool writing = access == Access::ReadWrite;
         if (std::string kind = IrregularFileKind(path); !kind.empty())
             return Fail(Status::Unusable, "it is " + kind + ", not a regular file");
@@ -191,9 +197,12 @@ public:
         if (!writing) return Status::Ready;
         // A write-ahead log with normal syncing makes a flush one append to the log instead of several
         // waits for the disk (a fraction of a millisecond, not tens, on a save during play). A killed
-        // process loses nothing committed; a power cut may lose the last saves, never the file.
-        if (sqlite3_exec(_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
-                         nullptr) != SQLITE_OK)
+        // process loses nothing committed; a power cut may lose the last saves, never the file. The
+        // rollback journal is gone again once a flush commits, so the file alone holds every save.
+        const char* journalSql = journal == Journal::Rollback
+                                     ? "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"
+                                     : "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+        if (sqlite3_exec(_db, journalSql, nullptr, nullptr, nullptr) != SQLITE_OK)
             return FailWithCode(sqlite3_extended_errcode(_db));
         if (!Prepare("BEGIN IMMEDIATE", _begin) || !Prepare("COMMIT", _commit) ||
             !Prepare(UpsertSql, _upsert))
@@ -411,7 +420,7 @@ private:
 
 KeyValueStore::KeyValueStore() = default;
 
-KeyValueStore::KeyValueStore(const fs::path& path) {
+KeyValueStore::KeyValueStore(const fs::path& path, Journal journal) : _journal(journal) {
     // An absolute path never starts with "file:" and is never ":memory:", so SQLite cannot read the
     // chosen save location as a URI or as an in-memory database.
     std::error_code ec;
@@ -497,8 +506,7 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
     }
     // Compared by bits, so that 0 and -0 count as different values.
     if (const Entry* entry = Find(key);
-        entry && entry->kind == Kind::Float &&
-        std::bit_cast<std::uint32_t>(entry->floatValue) == std::bit_cast<std::uint32_t>(value))
+        entry && entry->kind == Kind::Float && FloatBits(entry->floatValue) == FloatBits(value))
         return;
     Store(key, Entry{Kind::Float, 0, value, false});
 }
@@ -506,7 +514,7 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
 bool KeyValueStore::Connect(EntryMap* into, std::string& failure) {
     EntryMap loaded;
     auto connection = std::make_unique<Connection>();
-    auto status = connection->Open(_path, into ? &loaded : nullptr);
+    auto status = connection->Open(_path, _journal, into ? &loaded : nullptr);
     if (status == Connection::Status::NotAStore) {
         std::string reason = connection->Error();
         connection.reset(); // the file must be closed before it can be moved
@@ -519,7 +527,7 @@ bool KeyValueStore::Connect(EntryMap* into, std::string& failure) {
         Log::Warning("Progress store: " + Quoted(_path) + " is not a valid store (" + reason +
                      "); moved it to " + Quoted(movedTo) + " and started with fresh progress");
         connection = std::make_unique<Connection>();
-        status = connection->Open(_path, nullptr);
+        status = connection->Open(_path, _journal, nullptr);
     }
     if (status != Connection::Status::Ready) {
         failure = connection->Error();
@@ -534,14 +542,14 @@ bool KeyValueStore::Connect(EntryMap* into, std::string& failure) {
 bool KeyValueStore::ReadWithoutWriting(EntryMap& into) {
     Connection readOnly;
     EntryMap loaded;
-    auto status = readOnly.Open(_path, &loaded, Connection::Access::ReadOnly);
+    auto status = readOnly.Open(_path, _journal, &loaded, Connection::Access::ReadOnly);
     // Immutable skips SQLite's locks: never while another program holds the file, and never while a
     // journal or log beside it holds changes the file itself lacks.
     if (status == Connection::Status::Unusable && !readOnly.WasBusy() && !WriteAheadLogHasData(_path) &&
         !fs::exists(_path.string() + "-journal")) {
         Connection immutable;
         loaded.clear();
-        status = immutable.Open(_path, &loaded, Connection::Access::Immutable);
+        status = immutable.Open(_path, _journal, &loaded, Connection::Access::Immutable);
         if (status == Connection::Status::Ready) ReportSkippedRows(immutable);
     } else if (status == Connection::Status::Ready) {
         ReportSkippedRows(readOnly);

@@ -28,11 +28,16 @@ namespace Platform {
 
 class KeyValueStore {
 public:
+    /// How SQLite journals a flush. A write-ahead log makes a flush one append (the desktop); a
+    /// rollback journal leaves the store in its one file between flushes, for storage that copies
+    /// files one at a time (the browser's IndexedDB).
+    enum class Journal : std::uint8_t { WriteAhead, Rollback };
+
     /// A store that lives only in memory (tests, throw-away runs): flushes succeed and write nothing.
     KeyValueStore();
     /// Opens the store file at `path` (made absolute; missing parent directories are created) and
     /// loads every value into memory. Never fails: see the banner for what happens to a bad file.
-    explicit KeyValueStore(const std::filesystem::path& path);
+    explicit KeyValueStore(const std::filesystem::path& path, Journal journal = Journal::WriteAhead);
     /// Flushes pending changes, then closes the file.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -111,6 +116,7 @@ private:
     void ReportFailure(const std::string& reason);
 
     std::filesystem::path _path; // empty: memory only
+    Journal _journal = Journal::WriteAhead;
     EntryMap _entries;
     std::size_t _pendingCount = 0;
     std::unique_ptr<Connection> _connection;

@@ -16,7 +16,9 @@ public:
     /// A store that lives only in memory (tests, runs that must not touch the player's progress).
     StoreSystem() = default;
     /// Opens the store file at `path` (see KeyValueStore for what happens to a bad or unwritable file).
-    explicit StoreSystem(const std::filesystem::path& path) : _store(path) {}
+    explicit StoreSystem(const std::filesystem::path& path,
+                         KeyValueStore::Journal journal = KeyValueStore::Journal::WriteAhead)
+        : _store(path, journal) {}
 
     /// The store; lives as long as the system (the engine's lifetime).
     KeyValueStore& Store() { return _store; }

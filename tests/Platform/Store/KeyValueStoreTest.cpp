@@ -49,6 +49,31 @@ TEST_F(StoreTest, ValuesSurviveReopenWithTheirKind) {
     EXPECT_TRUE(logs.empty());
 }
 
+// With the rollback journal the file alone holds every flush while the store is still open, so a copy
+// of that one file (as the browser's IndexedDB makes) has it all; a store the desktop wrote with its
+// write-ahead log opens so too.
+TEST_F(StoreTest, RollbackJournalKeepsEveryFlushInTheOneFile) {
+    {
+        KeyValueStore desktop(file);
+        desktop.SetInt("levels", 2);
+    }
+    KeyValueStore store(file, KeyValueStore::Journal::Rollback);
+    EXPECT_EQ(store.GetInt("levels", 0), 2);
+    store.SetInt("GoldAmount", 75);
+    store.SetFloat("PlayerExp", 12.5f);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FilesNamed("progress.db"), std::vector<fs::path>{file});
+
+    const fs::path copy = dir / "copy" / "progress.db";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(file, copy);
+    KeyValueStore copied(copy, KeyValueStore::Journal::Rollback);
+    EXPECT_EQ(copied.GetInt("levels", 0), 2);
+    EXPECT_EQ(copied.GetInt("GoldAmount", 0), 75);
+    EXPECT_EQ(copied.GetFloat("PlayerExp", 0), 12.5f);
+    EXPECT_TRUE(logs.empty());
+}
+
 // A missing key yields the caller's default; a key of the other kind converts.
 TEST_F(StoreTest, ReadsUseDefaultsAndConvertBetweenKinds) {
     KeyValueStore store;
