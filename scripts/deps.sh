@@ -12,6 +12,10 @@ HARVEST_PACKAGES=(
 # its libFuzzer and sanitizer runtimes.
 HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# Only for the Debian package (package.sh, and the package test in test.sh): CPack's dependency scan
+# (dpkg-shlibdeps, file) and the checks of the package, its desktop entry and its metainfo.
+HARVEST_PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
+
 # harvest_missing_packages [extra packages...]: the build's packages and the extra ones not installed.
 harvest_missing_packages() {
     local missing=()

@@ -51,6 +51,9 @@ public:
     std::unique_ptr<ImGuiOverlay> overlay;
 
 private:
+    /// Gives the window the options' icon, when they carry one.
+    void SetIcon(const DesktopOptions& options);
+
     bool _sdl = false;
     bool _focused = true, _minimised = false, _background = false, _paused = false;
     int _windowWidth = 0, _windowHeight = 0;
