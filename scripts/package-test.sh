@@ -30,6 +30,7 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM # so that a stopped test still removes the package
 fail() {
     echo "package test: FAILED: $*" >&2
     exit 1
