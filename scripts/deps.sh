@@ -7,7 +7,7 @@ HARVEST_PACKAGES=(
     libstb-dev fonts-dejavu-core libimgui-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri xdotool
-    libfontconfig-dev
+    libfontconfig-dev x11-utils
 )
 # Only for fuzzing (fuzz.sh, and test.sh, whose suite fuzzes each reader for a short while): clang with
 # its libFuzzer and sanitizer runtimes.
