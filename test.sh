@@ -11,12 +11,12 @@ harvest_build debug all -DHARVEST_WERROR=ON
 harvest_build release all -DHARVEST_WERROR=ON
 ctest --preset debug -j"$(nproc)"
 
+# The package a player installs: built, checked by lintian, installed with apt, played, removed.
+scripts/package-test.sh build/debug/tests/png_check
+
 # The sanitizers slow everything several times over. Two long runs stay in the debug suite only: the
 # windowed autoplay (600 frames drawn by Mesa's software renderer) and the fifteen simulated minutes of
 # the whole game, which would outlast their time limits; the shorter autoplay runs, the input fuzz of
 # the scene and the other window tests run here too.
 harvest_build asan all -DHARVEST_WERROR=ON
 ctest --preset asan -j"$(nproc)" -E '^app\.(window_autoplay_screenshot|autoplay_plays_the_whole_game)$'
-
-# The package a player installs: built, checked by lintian, installed with apt, played, removed.
-scripts/package-test.sh build/debug/tests/png_check
