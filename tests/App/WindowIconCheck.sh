@@ -9,6 +9,13 @@ mkdir -p "$scratch"
 game=$!
 trap 'kill "$game" 2>/dev/null; wait "$game" 2>/dev/null || true' EXIT
 window=$(timeout 60 xdotool search --sync --pid "$game" --name Harvest | head -1)
-properties=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | head -c 2000)
-grep -q "WM_CLASS(STRING) = \"$app_id\"" <<<"$properties" || { echo "window class: $properties" >&2; exit 1; }
-grep -q "Icon (64 x 64)" <<<"$properties" || { echo "no 64 x 64 icon: $properties" >&2; exit 1; }
+# The window appears before the game has given it its icon: look again for a while.
+for _ in $(seq 120); do
+    properties=$(xprop -id "$window" WM_CLASS _NET_WM_ICON || true)
+    if grep -q "WM_CLASS(STRING) = \"$app_id\"" <<<"$properties" && grep -q "Icon (64 x 64)" <<<"$properties"; then
+        exit 0
+    fi
+    sleep 0.5
+done
+echo "the window lacks the game's class ($app_id) or its 64 x 64 icon: ${properties:0:300}" >&2
+exit 1
