@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test through CTest: the debug
 # suite (which also fuzzes each reader of outside files for a short while), then the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer. The release build must compile without a
+# warning too, and as root the Debian package is built, installed, played and removed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-harvest_install_dependencies "${HARVEST_FUZZ_PACKAGES[@]}"
+harvest_install_dependencies "${HARVEST_FUZZ_PACKAGES[@]}" "${HARVEST_PACKAGING_PACKAGES[@]}"
 harvest_build debug all -DHARVEST_WERROR=ON
+harvest_build release all -DHARVEST_WERROR=ON
 ctest --preset debug -j"$(nproc)"
+
+# The package a player installs: built, checked by lintian, installed with apt, played, removed.
+scripts/package-test.sh build/debug/tests/png_check
 
 # The sanitizers slow everything several times over. Two long runs stay in the debug suite only: the
 # windowed autoplay (600 frames drawn by Mesa's software renderer) and the fifteen simulated minutes of

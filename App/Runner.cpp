@@ -1,6 +1,8 @@
 #include "App/Runner.h"
 
+#include "App/ContentLocation.h"
 #include "App/FrameStats.h"
+#include "App/Icon/GameIcon.h"
 #include "App/OutputPaths.h"
 #include "App/ReportRun.h"
 #include "App/RunFiles.h"
@@ -29,9 +31,9 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <vector>
 
 namespace HarvestApp {
 
@@ -42,19 +44,23 @@ extern "C" void OnStopSignal(int) {
     g_stopRequested = true;
 }
 
-std::filesystem::path ContentDirectory() {
-    if (const char* overridden = std::getenv("HARVEST_CONTENT_DIR"); overridden && *overridden)
-        return overridden;
-    return HARVEST_CONTENT_DIR;
-}
-
 // A plain name is looked up in Content/levels; anything that looks like a path is used as given. Names
 // are restricted so that a name can never reach outside the levels folder.
-std::string ResolveLevelPath(const std::string& level) {
+std::string ResolveLevelPath(const std::filesystem::path& contentDirectory, const std::string& level) {
     static const std::regex plainName("[A-Za-z0-9_-]+");
-    if (std::regex_match(level, plainName))
-        return (ContentDirectory() / "levels" / (level + ".json")).string();
+    if (std::regex_match(level, plainName)) return (contentDirectory / "levels" / (level + ".json")).string();
     return level;
+}
+
+// One line naming every folder tried, and how to point the game at its content.
+void ReportMissingContent(const std::vector<std::filesystem::path>& looked) {
+    std::string folders;
+    for (const std::filesystem::path& folder : looked)
+        folders += (folders.empty() ? "" : ", ") + folder.string();
+    std::fprintf(stderr,
+                 "harvest: bad content: cannot find the game's Content folder (looked in %s); set "
+                 "HARVEST_CONTENT_DIR to it\n",
+                 folders.empty() ? "no folder" : folders.c_str());
 }
 
 // Standard output is checked once, at exit, so that a failed write there is reported only once.
@@ -105,9 +111,15 @@ std::optional<int> RunSession::Start() {
     Platform::Log::SetEchoLevel(Platform::LogType::Warning);
     if (ReportRun::Wanted(options) && !ReportRun::CheckOutputs(options)) return 2;
 
+    std::vector<std::filesystem::path> looked;
+    const std::filesystem::path contentDirectory = FindContent(ThisBuildsContentSearch(), looked);
+    if (contentDirectory.empty()) {
+        ReportMissingContent(looked);
+        return 2;
+    }
     Harvest::GameContent content;
-    const std::filesystem::path contentDirectory = ContentDirectory();
-    const std::string levelPath = options.level.empty() ? std::string() : ResolveLevelPath(options.level);
+    const std::string levelPath =
+        options.level.empty() ? std::string() : ResolveLevelPath(contentDirectory, options.level);
     try {
         content.levels = levelPath.empty()
                              ? Harvest::LoadPlayOrder((contentDirectory / "playorder.json").string(),
@@ -147,6 +159,9 @@ std::optional<int> RunSession::Start() {
         window.width = options.windowWidth;
         window.height = options.windowHeight;
         window.fullscreen = options.fullscreen;
+        window.appId = HARVEST_APP_ID;
+        window.iconSize = GameIcon::WindowSize;
+        window.iconPixels = GameIcon::Paint(GameIcon::WindowSize);
         std::string error;
         _desktop = Platform::DesktopBackend::Create(window, error);
         if (!_desktop) {

@@ -39,14 +39,18 @@ add_subdirectory(Platform)
 add_subdirectory(Scripts)
 
 file(GLOB report_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/App/Report/*.cpp)
+file(GLOB icon_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/App/Icon/*.cpp)
+list(FILTER icon_sources EXCLUDE REGEX "IconTool\\.cpp$")
 file(GLOB app_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/App/*.cpp)
 list(REMOVE_ITEM app_sources ${PROJECT_SOURCE_DIR}/App/Main.cpp)
 set(web_dir ${PROJECT_SOURCE_DIR}/App/Web)
-add_executable(harvest_web ${app_sources} ${report_sources} ${web_dir}/BrowserMain.cpp)
+add_executable(harvest_web ${app_sources} ${report_sources} ${icon_sources} ${web_dir}/BrowserMain.cpp)
 target_include_directories(harvest_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(harvest_web PRIVATE harvest_game harvest_desktop CLI11::CLI11 nlohmann_json::nlohmann_json
     harvest_warnings)
-target_compile_definitions(harvest_web PRIVATE HARVEST_VERSION="${PROJECT_VERSION}" HARVEST_CONTENT_DIR="/content")
+# The page's content is preloaded at /content, beside the page's base path "/".
+target_compile_definitions(harvest_web PRIVATE HARVEST_VERSION="${PROJECT_VERSION}" HARVEST_APP_ID="harvest"
+    HARVEST_CONTENT_FROM_EXECUTABLE="content" HARVEST_SOURCE_CONTENT_DIR="/content")
 
 set(font_dir /usr/share/fonts/truetype/dejavu)
 target_link_options(harvest_web PRIVATE

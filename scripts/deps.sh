@@ -7,10 +7,15 @@ HARVEST_PACKAGES=(
     libstb-dev fonts-dejavu-core libimgui-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri xdotool
+    libfontconfig-dev x11-utils
 )
 # Only for fuzzing (fuzz.sh, and test.sh, whose suite fuzzes each reader for a short while): clang with
 # its libFuzzer and sanitizer runtimes.
 HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+# Only for the Debian package (package.sh, and the package test in test.sh): CPack's dependency scan
+# (dpkg-shlibdeps, file) and the checks of the package, its desktop entry and its metainfo.
+HARVEST_PACKAGING_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 
 # harvest_missing_packages [extra packages...]: the build's packages and the extra ones not installed.
 harvest_missing_packages() {

@@ -14,6 +14,12 @@ namespace {
 double TextWidth(std::string_view text) {
     return 7.0 * static_cast<double>(text.size());
 }
+
+// Appends each piece in turn. Pieces go straight onto the chart's string, never through a temporary
+// made by adding a literal to a string (which also keeps GCC's -Wrestrict false alarm at -O3 away).
+template <typename... Pieces> void Append(std::string& out, const Pieces&... pieces) {
+    (out.append(std::string_view(pieces)), ...);
+}
 } // namespace
 
 std::string Px(double value) {
@@ -24,9 +30,9 @@ std::string Px(double value) {
 }
 
 void Open(std::string& out, int width, int height, std::string_view description) {
-    out += "<svg class=\"chart\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
-           "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" role=\"img\" aria-label=\"" + EscapeHtml(description) + "\">\n";
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    Append(out, "<svg class=\"chart\" viewBox=\"0 0 ", w, " ", h, "\" width=\"", w, "\" height=\"", h,
+           "\" role=\"img\" aria-label=\"", EscapeHtml(description), "\">\n");
 }
 
 void Close(std::string& out) {
@@ -35,27 +41,19 @@ void Close(std::string& out) {
 
 void Text(std::string& out, double x, double y, std::string_view text, std::string_view anchor,
           std::string_view cssClass, std::string_view extra) {
-    out += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"";
-    out += anchor;
-    out += "\" class=\"";
-    out += cssClass;
-    out += "\"";
-    if (!extra.empty()) {
-        out += ' ';
-        out += extra;
-    }
-    out += ">" + EscapeHtml(text) + "</text>\n";
+    Append(out, "<text x=\"", Px(x), "\" y=\"", Px(y), "\" text-anchor=\"", anchor, "\" class=\"", cssClass,
+           "\"");
+    if (!extra.empty()) Append(out, " ", extra);
+    Append(out, ">", EscapeHtml(text), "</text>\n");
 }
 
 void Line(std::string& out, double x1, double y1, double x2, double y2, std::string_view cssClass) {
-    out += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" + Px(y2) +
-           "\" class=\"";
-    out += cssClass;
-    out += "\"/>\n";
+    Append(out, "<line x1=\"", Px(x1), "\" y1=\"", Px(y1), "\" x2=\"", Px(x2), "\" y2=\"", Px(y2),
+           "\" class=\"", cssClass, "\"/>\n");
 }
 
 void Title(std::string& out, std::string_view text) {
-    out += "<title>" + EscapeHtml(text) + "</title>";
+    Append(out, "<title>", EscapeHtml(text), "</title>");
 }
 
 void Legend(std::string& out, const std::vector<LegendEntry>& entries, double right, double y) {
@@ -67,17 +65,17 @@ void Legend(std::string& out, const std::vector<LegendEntry>& entries, double ri
     double x = right - width + Spacing;
     out += "<g class=\"legend\">\n";
     for (const LegendEntry& entry : entries) {
-        std::string colour = Colour(entry.colour);
+        const std::string colour = Colour(entry.colour);
         if (entry.area) {
-            out += "<rect x=\"" + Px(x) + "\" y=\"" + Px(y - 10) + "\" width=\"" + Px(Swatch) +
-                   "\" height=\"12\" fill=\"" + colour + "\" opacity=\"0.35\"/>\n";
+            Append(out, "<rect x=\"", Px(x), "\" y=\"", Px(y - 10), "\" width=\"", Px(Swatch),
+                   "\" height=\"12\" fill=\"", colour, "\" opacity=\"0.35\"/>\n");
         } else if (entry.dot) {
-            out += "<circle cx=\"" + Px(x + Swatch / 2) + "\" cy=\"" + Px(y - 4) + "\" r=\"4.5\" fill=\"" +
-                   colour + "\"/>\n";
+            Append(out, "<circle cx=\"", Px(x + Swatch / 2), "\" cy=\"", Px(y - 4), "\" r=\"4.5\" fill=\"",
+                   colour, "\"/>\n");
         } else {
-            out += "<line x1=\"" + Px(x) + "\" y1=\"" + Px(y - 4) + "\" x2=\"" + Px(x + Swatch) + "\" y2=\"" +
-                   Px(y - 4) + "\" stroke=\"" + colour + "\" stroke-width=\"3\"" +
-                   (entry.dashed ? " stroke-dasharray=\"4 3\"" : "") + "/>\n";
+            Append(out, "<line x1=\"", Px(x), "\" y1=\"", Px(y - 4), "\" x2=\"", Px(x + Swatch), "\" y2=\"",
+                   Px(y - 4), "\" stroke=\"", colour, "\" stroke-width=\"3\"",
+                   entry.dashed ? " stroke-dasharray=\"4 3\"" : "", "/>\n");
         }
         Text(out, x + Swatch + Gap, y, entry.name);
         x += Swatch + Gap + TextWidth(entry.name) + Spacing;

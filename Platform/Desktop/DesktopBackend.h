@@ -6,10 +6,13 @@
 #pragma once
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Desktop/FontFinder.h"
 #include "Platform/Input/Pointer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -28,8 +31,18 @@ struct DesktopOptions {
     /// Multisampling of the frame (1 = off).
     int samples = 4;
     std::string title = "Harvest";
-    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    /// The desktop entry's id, given to the window manager as the window's class (X11) and app id
+    /// (Wayland) so that the desktop pairs the window with its entry and icon; none when empty.
+    std::string appId;
+    /// The text's regular and bold faces, found among the system's fonts (FontFinder).
+    FontFace font{"truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans:style=Book"};
+    FontFace boldFont{"truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans:style=Bold"};
+    /// Font files to use instead of looking the faces up; empty to look them up.
+    std::string fontPath;
+    std::string boldFontPath;
+    /// The window's icon: iconSize x iconSize RGBA pixels, top row first; none when empty.
+    int iconSize = 0;
+    std::vector<std::uint8_t> iconPixels;
 };
 
 class DesktopBackend {

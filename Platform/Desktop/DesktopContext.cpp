@@ -10,6 +10,36 @@
 
 namespace Platform {
 
+namespace {
+
+// What a player whose driver lacks GL 3.3 can try: Mesa's software renderer has it everywhere.
+constexpr const char* NoGl33Advice =
+    " (update the graphics driver, or try LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer)";
+
+// The given file, else the face found among the system's fonts; empty with `error` set when neither.
+std::string FontPath(const std::string& given, const FontFace& face, std::string& error) {
+    if (!given.empty()) return given;
+    std::string found = FindFont(face);
+    if (found.empty())
+        error = "cannot find the font \"" + face.pattern + "\" (" + face.file +
+                ") among the system's fonts; install it (Debian: fonts-dejavu-core)";
+    return found;
+}
+
+} // namespace
+
+void DesktopContext::SetIcon(const DesktopOptions& options) {
+    const std::size_t side = options.iconSize > 0 ? static_cast<std::size_t>(options.iconSize) : 0;
+    if (side == 0 || options.iconPixels.size() != side * side * 4) return;
+    // SDL copies the pixels; the surface only borrows them for the call.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(options.iconPixels.data()), options.iconSize, options.iconSize, 32,
+        options.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 DesktopContext::~DesktopContext() {
     // GL objects go while their context is still current, then the context, the window and SDL.
     if (glContext) SDL_GL_MakeCurrent(window, glContext);
@@ -31,6 +61,11 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     // Touches arrive as touch events; the mouse events SDL makes from them are filtered by the tracker.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL reads the window's class from the environment; a value the player set stays.
+    if (!options.appId.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display found (set DISPLAY or use --headless): ") + SDL_GetError();
         return false;
@@ -67,14 +102,21 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     fullscreen = options.fullscreen;
     glContext = SDL_GL_CreateContext(window);
     if (!glContext) {
-        error = std::string("cannot create ") + GlContextName + " context: " + SDL_GetError();
+        error = std::string("cannot create ") + GlContextName + " context: " + SDL_GetError() + NoGl33Advice;
         return false;
     }
-    if (!GlContextUsable(error)) return false;
+    if (!GlContextUsable(error)) {
+        error += NoGl33Advice;
+        return false;
+    }
+    SetIcon(options);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Log::Info("Vertical sync is not available; frames are not paced");
 
-    if (!font.Load(options.fontPath, options.boldFontPath, error)) return false;
+    const std::string regular = FontPath(options.fontPath, options.font, error);
+    const std::string bold = FontPath(options.boldFontPath, options.boldFont, error);
+    if (regular.empty() || bold.empty()) return false;
+    if (!font.Load(regular, bold, error)) return false;
     samples = options.samples;
     target = std::make_unique<FrameTarget>();
     scene = std::make_unique<SceneRenderer>();
@@ -82,7 +124,7 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     ui = std::make_unique<UIRenderer>();
     if (!ui->Create(font, error)) return false;
     overlay = std::make_unique<ImGuiOverlay>();
-    if (!overlay->Create(window, glContext, options.fontPath, error)) return false;
+    if (!overlay->Create(window, glContext, regular, error)) return false;
     RefreshSize();
     if (!target->Resize(drawableWidth, drawableHeight, samples, error)) return false;
 

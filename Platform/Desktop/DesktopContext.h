@@ -55,6 +55,8 @@ public:
 private:
     /// Pauses or resumes the application when focus, minimising or the background changed it.
     void ApplyPause(Engine& engine);
+    /// Gives the window the options' icon, when they carry one.
+    void SetIcon(const DesktopOptions& options);
 
     bool _sdl = false;
     bool _focused = true, _minimised = false, _background = false, _paused = false;

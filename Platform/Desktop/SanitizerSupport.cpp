@@ -2,7 +2,6 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
-
 #include <initializer_list>
 
 extern "C" const char* __asan_default_options() {
@@ -15,7 +14,7 @@ extern "C" const char* __lsan_default_options() {
 }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libLLVM\nleak:libtinfo.so\nleak:libdbus-1.so\nleak:libX11.so\n"
-           "leak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+           "leak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libfontconfig.so\n";
 }
 #endif
 

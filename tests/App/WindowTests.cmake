@@ -15,6 +15,17 @@ if(XVFB_RUN)
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 sh -c "rm -f '${autoshot}' && '$<TARGET_FILE:harvest>' --autoplay --frames 600 --save '${CMAKE_BINARY_DIR}/app-tests/window-auto.db' --screenshot '${autoshot}' && '$<TARGET_FILE:png_check>' '${autoshot}' 540 960")
     set_tests_properties(app.window_autoplay_screenshot PROPERTIES TIMEOUT 180 RESOURCE_LOCK virtual_x_server)
+    # A driver without GL 3.3 (Mesa held at 3.0) stops the window with one line that says what to try.
+    add_test(NAME app.no_gl33_says_what_to_try
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY MESA_GL_VERSION_OVERRIDE=3.0
+                ${CMAKE_COMMAND} -DCOMMAND=${XVFB_RUN}\;-a\;$<TARGET_FILE:harvest>\;--frames\;1\;--save\;${CMAKE_BINARY_DIR}/app-tests/nogl33.db
+                -DEXPECT_CODE=1 "-DEXPECT_OUTPUT=OpenGL 3\\.3.*LIBGL_ALWAYS_SOFTWARE=1" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
+    set_tests_properties(app.no_gl33_says_what_to_try PROPERTIES TIMEOUT 60 RESOURCE_LOCK virtual_x_server)
+    add_test(NAME app.window_has_the_game_icon_and_class
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                ${CMAKE_CURRENT_LIST_DIR}/WindowIconCheck.sh $<TARGET_FILE:harvest> ${CMAKE_BINARY_DIR}/app-tests
+                ${HARVEST_APP_ID})
+    set_tests_properties(app.window_has_the_game_icon_and_class PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
 endif()
 # Without a display the window says so, suggests --headless and exits 1.
 add_test(NAME app.no_display_exits_1

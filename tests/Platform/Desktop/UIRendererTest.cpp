@@ -2,6 +2,8 @@
 #include "DesktopFixture.h"
 #include "Platform/UI/UI.h"
 
+#include <string>
+
 using namespace Platform;
 using namespace DesktopTest;
 
@@ -120,13 +122,14 @@ TEST_F(DesktopUI, SpritesFillsTextAndAWorldSpaceBarAppearWhereTheyShould) {
 TEST_F(DesktopUI, ManyImagesAndLabelsStillTakeOneDraw) {
     int drawCalls[2] = {0, 0};
     const int counts[2] = {10, 200};
+    const std::string label = "7";
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < counts[round] - (round ? counts[0] : 0); ++i) {
             Image& image = Add<Image>(
                 {20.f + static_cast<float>(i % 25) * 20, 20.f + static_cast<float>(i / 25) * 20}, {16, 16});
             image.sprite = i % 2 ? "Heart" : "Coin";
             Text& text = Add<Text>({20.f + static_cast<float>(i % 25) * 20, 500}, {20, 20});
-            text.text = "7";
+            text.text = label;
         }
         Render("many");
         drawCalls[round] = backend->DrawCalls();

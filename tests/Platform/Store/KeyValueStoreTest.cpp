@@ -1,6 +1,7 @@
 #include "Platform/Store/KeyValueStore.h"
 
 #include "StoreFixture.h"
+#include "Support/ScopedEnv.h"
 
 #include <cfloat>
 #include <cmath>
@@ -189,30 +190,6 @@ TEST_F(StoreTest, FlushWritesAllChangesInOneTransactionAndSkipsWhenClean) {
     EXPECT_FALSE(memoryOnly.HasPendingChanges());
     EXPECT_EQ(memoryOnly.FlushTransactionCount(), 0u);
 }
-
-// Sets (or, with nullopt, unsets) an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old)
-            ::setenv(_name, _old->c_str(), 1);
-        else
-            ::unsetenv(_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST_F(StoreTest, DefaultPathFollowsTheDataHomeConvention) {
     struct Case {
