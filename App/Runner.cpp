@@ -15,6 +15,7 @@
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/StoreKeys.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
@@ -104,7 +105,9 @@ int Run(const Options& options) {
                              ? Harvest::LoadPlayOrder((contentDirectory / "playorder.json").string(),
                                                       (contentDirectory / "levels").string())
                              : Harvest::LoadLevelFile(ResolveLevelPath(options.level));
-        content.tuning = Harvest::LoadTuningFile((contentDirectory / "tuning.json").string());
+        const std::string tuningPath = (contentDirectory / "tuning.json").string();
+        content.tuning = Harvest::LoadTuningFile(tuningPath);
+        Harvest::CheckSpecialUpgradeKeys(content.tuning, tuningPath, content.levels);
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;

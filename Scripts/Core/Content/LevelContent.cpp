@@ -1,6 +1,7 @@
 #include "Scripts/Core/Content/LevelContent.h"
 
 #include "Scripts/Core/Content/ContentReader.h"
+#include "Scripts/Core/Content/StoreKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -47,14 +48,6 @@ CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
         node.Fail("", "must lie on the ground");
     return field;
 }
-
-// Keys the store already uses for the game's own values; a land key must not meet them.
-const std::array<const char*, 14> FixedStoreKeys{
-    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
-    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
-    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "masterVolume"};
-// What the land connection appends to a land key for the remainder of each item of the price.
-const std::array<const char*, 5> ItemKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
 
 // A level file's name in the play order: no path, so it stays in the levels folder.
 bool IsFileName(const std::string& name) {
@@ -123,7 +116,7 @@ void CheckLandKeys(const ContentNode& node, const LevelLayout& layout) {
     std::set<std::string> taken(FixedStoreKeys.begin(), FixedStoreKeys.end());
     for (const LandLayout& land : layout.lands) {
         std::vector<std::string> keys{land.key};
-        for (const char* item : ItemKeys)
+        for (const char* item : ItemStoreKeys)
             keys.push_back(land.key + item);
         for (const std::string& key : keys)
             if (!taken.insert(key).second)
@@ -234,9 +227,9 @@ bool LandLayout::Contains(Platform::Vector3 point) const {
 }
 
 LevelFile LoadLevelFile(const std::string& path) {
-    nlohmann::json json = LoadContentFile(path);
-    ContentNode root(json, path, "");
-    if (!json.is_object()) root.Fail("", "must be a JSON object");
+    ContentDocument document(path);
+    ContentNode root = document.Root();
+    if (!document.Json().is_object()) root.Fail("", "must be a JSON object");
     LevelFile file;
     file.path = path;
     std::set<std::string> names;
@@ -245,27 +238,33 @@ LevelFile LoadLevelFile(const std::string& path) {
         if (!names.insert(file.levels.back().name).second) level.Fail("name", "is used by another level");
     });
     if (file.levels.empty()) root.Fail("levels", "must list at least one level");
+    document.RefuseUnknownFields();
     return file;
 }
 
 LevelFile LoadPlayOrder(const std::string& orderPath, const std::string& levelsFolder) {
-    nlohmann::json json = LoadContentFile(orderPath);
-    ContentNode root(json, orderPath, "");
+    ContentDocument document(orderPath);
+    ContentNode root = document.Root();
+    const nlohmann::json& json = document.Json();
     if (!json.is_object() || !json.contains("levels") || !json["levels"].is_array())
         root.Fail("levels", "must be a list of level file names");
+    std::vector<std::string> names;
+    root.ForEach("levels", [&](const ContentNode& entry) {
+        // Plain names only: an entry can never point outside the levels folder.
+        if (!entry.Value().is_string() || !IsFileName(entry.Value().get<std::string>()))
+            throw ContentError(orderPath, entry.Path(),
+                               "must be the name of a file in the levels folder, letters, digits, - and _");
+        names.push_back(entry.Value().get<std::string>());
+    });
+    document.RefuseUnknownFields();
     LevelFile order;
     order.path = orderPath;
     std::map<std::string, std::string> fileOfLevel;
-    const nlohmann::json& names = json["levels"];
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string field = "levels[" + std::to_string(i) + "]";
-        // Plain names only: an entry can never point outside the levels folder.
-        if (!names[i].is_string() || !IsFileName(names[i].get<std::string>()))
-            root.Fail(field, "must be the name of a file in the levels folder, letters, digits, - and _");
-        const std::string name = names[i].get<std::string>();
-        LevelFile file = LoadLevelFile(levelsFolder + "/" + name + ".json");
+        LevelFile file = LoadLevelFile(levelsFolder + "/" + names[i] + ".json");
         for (LevelLayout& level : file.levels) {
-            if (auto [at, fresh] = fileOfLevel.emplace(level.name, name); !fresh)
+            if (auto [at, fresh] = fileOfLevel.emplace(level.name, names[i]); !fresh)
                 root.Fail(field,
                           "holds the level \"" + level.name + "\" that \"" + at->second + "\" holds too");
             order.levels.push_back(std::move(level));
