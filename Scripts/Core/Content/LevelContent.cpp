@@ -1,6 +1,7 @@
 #include "Scripts/Core/Content/LevelContent.h"
 
 #include "Scripts/Core/Content/ContentReader.h"
+#include "Scripts/Core/Content/LandReachability.h"
 #include "Scripts/Core/Content/StoreKeys.h"
 
 #include <algorithm>
@@ -17,7 +18,14 @@ namespace Harvest {
 namespace {
 
 bool OnGround(const LevelLayout& layout, Platform::Vector3 point) {
-    return std::abs(point.x) <= layout.groundSize.x / 2 && std::abs(point.z) <= layout.groundSize.y / 2;
+    return std::abs(point.x) <= layout.groundSize.x / 2 && std::abs(point.z) <= layout.groundSize.y / 2 &&
+           std::abs(point.y) <= MaxHeightOffGround;
+}
+
+// Refuses a list longer than `most` before any of it is read or built.
+void CheckLength(const ContentNode& node, const char* field, std::size_t most, const char* what) {
+    if (node.Has(field) && node.Value()[field].is_array() && node.Value()[field].size() > most)
+        node.Fail(field, "must hold at most " + std::to_string(most) + " " + what);
 }
 
 AreaLayout ReadArea(const ContentNode& node, const LevelLayout& layout, AreaLayout area) {
@@ -35,7 +43,8 @@ ProduceKind ReadKind(const ContentNode& node, const std::string& field) {
     node.Fail(field, "must be one of \"eggplant\", \"tomato\", \"wheat\", \"corn\"");
 }
 
-CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
+// `levelCrops` counts the crops of the level read so far, this field's among them.
+CropField ReadField(const ContentNode& node, const LevelLayout& layout, int& levelCrops) {
     CropField field;
     field.kind = ReadKind(node, "kind");
     field.position = node.Vector3("position");
@@ -46,6 +55,10 @@ CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
     if (!OnGround(layout, field.position) ||
         !OnGround(layout, field.PatchPosition(field.count - 1, field.rows - 1)))
         node.Fail("", "must lie on the ground");
+    levelCrops += field.PatchCount();
+    if (levelCrops > MaxCropsPerLevel)
+        node.Fail("", "brings the level's crops to " + std::to_string(levelCrops) + ", more than the " +
+                          std::to_string(MaxCropsPerLevel) + " a level may grow");
     return field;
 }
 
@@ -76,7 +89,7 @@ bool Overlap(const LandLayout& a, const LandLayout& b) {
            std::abs(a.position.z - b.position.z) < (a.size.y + b.size.y) / 2;
 }
 
-LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout) {
+LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout, int& levelCrops) {
     LandLayout land;
     land.key = node.String("key");
     if (!IsKeyName(land.key)) node.Fail("key", "must be a letter followed by up to 39 letters and digits");
@@ -91,8 +104,9 @@ LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout) {
         if (std::abs(corner.x) > layout.groundSize.x / 2 + 1e-3f ||
             std::abs(corner.z) > layout.groundSize.y / 2 + 1e-3f)
             node.Fail("size", "the land must lie on the ground");
+    CheckLength(node, "fields", MaxFieldsPerLand, "fields");
     node.ForEach("fields", [&](const ContentNode& entry) {
-        CropField field = ReadField(entry, layout);
+        CropField field = ReadField(entry, layout, levelCrops);
         if (!land.Contains(field.position) ||
             !land.Contains(field.PatchPosition(field.count - 1, field.rows - 1)))
             entry.Fail("", "must lie on its land");
@@ -177,9 +191,15 @@ LevelLayout ReadLayout(const ContentNode& node) {
         ReadArea(node.Child("sellPoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0xffd34d)});
     layout.upgradePoint =
         ReadArea(node.Child("upgradePoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0x7fd8ff)});
+    CheckLength(node, "fields", MaxFieldsPerLand, "fields");
+    CheckLength(node, "lands", MaxLandsPerLevel, "lands");
+    CheckLength(node, "lootPiles", MaxLootPilesPerLevel, "loot piles");
+    CheckLength(node, "enemies", MaxSlimesPerLevel, "slimes");
+    int crops = 0;
     node.ForEach("fields",
-                 [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout)); });
-    node.ForEach("lands", [&](const ContentNode& land) { layout.lands.push_back(ReadLand(land, layout)); });
+                 [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout, crops)); });
+    node.ForEach("lands",
+                 [&](const ContentNode& land) { layout.lands.push_back(ReadLand(land, layout, crops)); });
     CheckLandKeys(node, layout);
     CheckStartingLand(node, layout);
     std::set<std::string> pileIds;
@@ -196,6 +216,7 @@ LevelLayout ReadLayout(const ContentNode& node) {
             entry.Fail("landscapeKey", "names no land of this level");
         layout.enemies.push_back(enemy);
     });
+    CheckLandsCanBeOpened(node, layout);
     return layout;
 }
 
