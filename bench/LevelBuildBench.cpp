@@ -1,6 +1,7 @@
 // Building the shipped level before its first frame (the scene's objects, their creation and their
 // start), at its own size and with ten times its content: building must grow no faster than what it
-// builds, so the ratio stays at most 10.
+// builds, so the ratio stays at most 10. Beside them, a level as big as a level file may make it (the
+// most crops and slimes, and ten times the shipped lands), which must build within two seconds.
 #include "LevelCopies.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Engine.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -27,6 +29,27 @@ Harvest::GameContent ShippedLevelTimes(int copies) {
     content.levels = Harvest::LoadLevelFile(HARVEST_CONTENT_DIR "/levels/meadow.json");
     content.tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     content.levels.levels = {HarvestBench::LaidOutInCopies(content.levels.levels.front(), copies)};
+    return content;
+}
+
+// Ten times the shipped level, filled up to the most crops and slimes a level may hold.
+Harvest::GameContent LevelAtTheLimits() {
+    Harvest::GameContent content = ShippedLevelTimes(10);
+    Harvest::LevelLayout& level = content.levels.levels.front();
+    int crops = 0;
+    for (Harvest::ProduceKind kind : Harvest::AllProduceKinds)
+        crops += level.TotalCropCount(kind);
+    constexpr int Columns = 150;
+    const int rows = (Harvest::MaxCropsPerLevel - crops) / Columns;
+    level.fields.push_back({Harvest::ProduceKind::Wheat, {-110, 0, -110}, Columns, rows, 1.5f, 1.5f});
+    const Harvest::EnemyPlacement slime = level.enemies.front();
+    while (level.enemies.size() < Harvest::MaxSlimesPerLevel) {
+        Harvest::EnemyPlacement more = slime;
+        const float i = static_cast<float>(level.enemies.size());
+        more.position = {-150 + std::fmod(i * 7.f, 300.f), 0, -100 + std::fmod(i * 3.f, 200.f)};
+        more.landscapeKey.clear();
+        level.enemies.push_back(more);
+    }
     return content;
 }
 
@@ -69,5 +92,15 @@ void LevelBuildAtTenTimesTheShippedLevel(benchmark::State& state) {
     state.counters["build_scale10_ratio"] = big / base;
 }
 BENCHMARK(LevelBuildAtTenTimesTheShippedLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void LevelBuildAtTheContentLimits(benchmark::State& state) {
+    const Harvest::GameContent limits = LevelAtTheLimits();
+    double quickest = std::numeric_limits<double>::max();
+    for (auto _ : state)
+        for (int round = 0; round < 3; ++round)
+            quickest = std::min(quickest, BuildMilliseconds(limits));
+    state.counters["build_ms_at_limits"] = quickest;
+}
+BENCHMARK(LevelBuildAtTheContentLimits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
