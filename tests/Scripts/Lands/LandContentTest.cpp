@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <unistd.h>
 
 using namespace Harvest;
@@ -34,6 +35,13 @@ json SmallLevel() {
     }]})");
 }
 
+// A change to the small level, what it is, and what the line refusing it mentions (none when it loads).
+struct LevelEdit {
+    const char* what;
+    std::function<void(json& level)> edit;
+    const char* mentions = nullptr;
+};
+
 class LandContent : public testing::Test {
 protected:
     void SetUp() override {
@@ -55,6 +63,21 @@ protected:
             return e.what();
         }
         return "";
+    }
+
+    /// The small level with `c` applied to it.
+    static json Edited(const LevelEdit& c) {
+        json file = SmallLevel();
+        c.edit(file["levels"][0]);
+        return file;
+    }
+    /// Each edit stops the start with a line that mentions what it should.
+    void ExpectEachRefused(std::span<const LevelEdit> cases) {
+        for (const LevelEdit& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::string line = FailureOf(Edited(c));
+            EXPECT_NE(line.find(c.mentions), std::string::npos) << line;
+        }
     }
 
     fs::path dir;
@@ -80,11 +103,6 @@ TEST_F(LandContent, ASmallLevelReadsItsLandsAndPiles) {
 }
 
 TEST_F(LandContent, MistakesInLandsAndPilesStopTheStartNamingTheProblem) {
-    struct Case {
-        const char* what;
-        std::function<void(json& level)> edit;
-        const char* mentions;
-    };
     auto secondLand = [](json& level, const char* key, json position) {
         json land = level["lands"][0];
         land["key"] = key;
@@ -94,7 +112,7 @@ TEST_F(LandContent, MistakesInLandsAndPilesStopTheStartNamingTheProblem) {
         land["connection"]["position"] = {position[0].get<float>(), 0, position[2].get<float>() - 6};
         level["lands"].push_back(land);
     };
-    const Case cases[] = {
+    const LevelEdit cases[] = {
         {"a key with a space", [](json& l) { l["lands"][0]["key"] = "East 2"; }, "letters and digits"},
         {"a key of a loot pile's kind", [](json& l) { l["lands"][0]["key"] = "LootEast"; }, "Loot"},
         {"a key the game already stores", [](json& l) { l["lands"][0]["key"] = "GoldAmount"; }, "GoldAmount"},
@@ -140,13 +158,7 @@ TEST_F(LandContent, MistakesInLandsAndPilesStopTheStartNamingTheProblem) {
         {"a loot pile id used twice", [](json& l) { l["lootPiles"].push_back(l["lootPiles"][0]); },
          "another loot pile"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        json file = SmallLevel();
-        c.edit(file["levels"][0]);
-        std::string line = FailureOf(file);
-        EXPECT_NE(line.find(c.mentions), std::string::npos) << line;
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST_F(LandContent, TheShippedMeadowGrowsLandsThatAreWorthPlayingFor) {
@@ -197,12 +209,7 @@ TEST_F(LandContent, LevelsThatCouldNeverBeWonAreRefused) {
         pen["connection"]["position"] = ring;
         level["lands"].push_back(pen);
     };
-    struct Case {
-        const char* what;
-        std::function<void(json& level)> edit;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const LevelEdit cases[] = {
         {"each ring shut inside the other's land",
          [&](json& l) {
              l["lands"][0]["connection"]["position"] = {-20, 0, 10};
@@ -241,21 +248,11 @@ TEST_F(LandContent, LevelsThatCouldNeverBeWonAreRefused) {
          },
          "levels[0].lands[0].price.level"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        json file = SmallLevel();
-        c.edit(file["levels"][0]);
-        std::string line = FailureOf(file);
-        EXPECT_NE(line.find(c.mentions), std::string::npos) << line;
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST_F(LandContent, LandsThatOpenInSomeOrderAreAccepted) {
-    struct Case {
-        const char* what;
-        std::function<void(json& level)> edit;
-    };
-    const Case cases[] = {
+    const LevelEdit cases[] = {
         {"a ring on a land opened before it",
          [](json& l) {
              json north = l["lands"][0];
@@ -283,27 +280,20 @@ TEST_F(LandContent, LandsThatOpenInSomeOrderAreAccepted) {
              l["lands"].push_back(south);
          }},
     };
-    for (const Case& c : cases) {
+    for (const LevelEdit& c : cases) {
         SCOPED_TRACE(c.what);
-        json file = SmallLevel();
-        c.edit(file["levels"][0]);
-        EXPECT_EQ(FailureOf(file), "");
+        EXPECT_EQ(FailureOf(Edited(c)), "");
     }
 }
 
 TEST_F(LandContent, LevelsBeyondWhatBuildsQuicklyAreRefused) {
-    struct Case {
-        const char* what;
-        std::function<void(json& level)> edit;
-        const char* mentions;
-    };
     auto repeat = [](json& list, std::size_t count) {
         json one = list[0];
         list = json::array();
         for (std::size_t i = 0; i < count; ++i)
             list.push_back(one);
     };
-    const Case cases[] = {
+    const LevelEdit cases[] = {
         {"one field of more crops than a level may grow",
          [](json& l) {
              l["ground"]["size"] = {1000, 1000};
@@ -326,13 +316,7 @@ TEST_F(LandContent, LevelsBeyondWhatBuildsQuicklyAreRefused) {
          },
          "levels[0].enemies: must hold at most 500 slimes"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        json file = SmallLevel();
-        c.edit(file["levels"][0]);
-        std::string line = FailureOf(file);
-        EXPECT_NE(line.find(c.mentions), std::string::npos) << line;
-    }
+    ExpectEachRefused(cases);
 }
 
 // A special upgrade is stored under its id: an id that is another value's key would read that value as
