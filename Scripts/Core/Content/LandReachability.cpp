@@ -2,10 +2,8 @@
 
 #include "Scripts/Core/Content/ContentReader.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/WalkGrid.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +11,6 @@ namespace Harvest {
 
 namespace {
 
-// The grid's cell, in world units.
-constexpr float Cell = 0.5f;
 // A walker a little slimmer than the farmer, so a gap he fits through is never judged shut.
 constexpr float WalkerRadius = 0.4f;
 // The ground's own fence stands this far inside its edge.
@@ -22,130 +18,15 @@ constexpr float EdgeFence = 1.f;
 // How far from where he walks the farmer's sickle still cuts a crop.
 constexpr float CutReach = 1.f;
 
-struct Rect {
-    float minX, minZ, maxX, maxZ;
-};
-
-Rect Square(Platform::Vector3 centre, float size, float grow) {
+GroundRect Square(Platform::Vector3 centre, float size, float grow) {
     const float half = size / 2 + grow;
     return {centre.x - half, centre.z - half, centre.x + half, centre.z + half};
 }
 
-Rect LandRect(const LandLayout& land, float grow) {
+GroundRect LandRect(const LandLayout& land, float grow) {
     return {land.position.x - land.size.x / 2 - grow, land.position.z - land.size.y / 2 - grow,
             land.position.x + land.size.x / 2 + grow, land.position.z + land.size.y / 2 + grow};
 }
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.minX < b.maxX && b.minX < a.maxX && a.minZ < b.maxZ && b.minZ < a.maxZ;
-}
-
-// The ground in cells: how many closed lands shut each cell, and which cells the walker has reached.
-class WalkGrid {
-public:
-    explicit WalkGrid(const LevelLayout& layout)
-        : _originX(-layout.groundSize.x / 2), _originZ(-layout.groundSize.y / 2),
-          _width(std::max(1, static_cast<int>(std::ceil(layout.groundSize.x / Cell)))),
-          _depth(std::max(1, static_cast<int>(std::ceil(layout.groundSize.y / Cell)))),
-          _shut(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_depth), 0),
-          _reached(_shut.size(), 0) {
-        // Inside the edge's fence only.
-        const float margin = EdgeFence + WalkerRadius;
-        const Rect inside{_originX + margin, _originZ + margin, -_originX - margin, -_originZ - margin};
-        for (int z = 0; z < _depth; ++z)
-            for (int x = 0; x < _width; ++x) {
-                const float cx = CentreX(x), cz = CentreZ(z);
-                if (cx < inside.minX || cx > inside.maxX || cz < inside.minZ || cz > inside.maxZ)
-                    _shut[Index(x, z)] = 1;
-            }
-    }
-
-    /// Shuts (+1) or frees (-1) the cells whose centre lies strictly inside `rect`.
-    void Change(const Rect& rect, int by) {
-        ForCellsIn(rect, [&](int x, int z) {
-            const float cx = CentreX(x), cz = CentreZ(z);
-            if (cx > rect.minX && cx < rect.maxX && cz > rect.minZ && cz < rect.maxZ)
-                _shut[Index(x, z)] = static_cast<std::uint8_t>(_shut[Index(x, z)] + by);
-        });
-    }
-
-    /// Walks from the cell of `point` (reached whatever stands there) over every free cell it leads to.
-    void StartAt(Platform::Vector3 point) {
-        const int x = std::clamp(CellX(point.x), 0, _width - 1),
-                  z = std::clamp(CellZ(point.z), 0, _depth - 1);
-        Reach(x, z);
-        Walk();
-    }
-
-    /// After cells were freed: walks on from every freed cell beside a reached one.
-    void WalkOnFrom(const Rect& freed) {
-        ForCellsIn(freed, [&](int x, int z) {
-            if (_reached[Index(x, z)] || _shut[Index(x, z)]) return;
-            if (ReachedAt(x - 1, z) || ReachedAt(x + 1, z) || ReachedAt(x, z - 1) || ReachedAt(x, z + 1))
-                Reach(x, z);
-        });
-        Walk();
-    }
-
-    /// Whether some reached cell has its centre within `rect` (edges included).
-    bool AnyReachedIn(const Rect& rect) const {
-        bool found = false;
-        ForCellsIn(rect, [&](int x, int z) {
-            const float cx = CentreX(x), cz = CentreZ(z);
-            if (_reached[Index(x, z)] && cx >= rect.minX && cx <= rect.maxX && cz >= rect.minZ &&
-                cz <= rect.maxZ)
-                found = true;
-        });
-        return found;
-    }
-
-private:
-    float CentreX(int x) const { return _originX + (static_cast<float>(x) + 0.5f) * Cell; }
-    float CentreZ(int z) const { return _originZ + (static_cast<float>(z) + 0.5f) * Cell; }
-    int CellX(float worldX) const { return static_cast<int>(std::floor((worldX - _originX) / Cell)); }
-    int CellZ(float worldZ) const { return static_cast<int>(std::floor((worldZ - _originZ) / Cell)); }
-    std::size_t Index(int x, int z) const {
-        return static_cast<std::size_t>(z) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
-    }
-    bool ReachedAt(int x, int z) const {
-        return x >= 0 && z >= 0 && x < _width && z < _depth && _reached[Index(x, z)];
-    }
-
-    template <typename Visit> void ForCellsIn(const Rect& rect, Visit&& visit) const {
-        const int x0 = std::max(0, CellX(rect.minX)), x1 = std::min(_width - 1, CellX(rect.maxX));
-        const int z0 = std::max(0, CellZ(rect.minZ)), z1 = std::min(_depth - 1, CellZ(rect.maxZ));
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x)
-                visit(x, z);
-    }
-
-    void Reach(int x, int z) {
-        _reached[Index(x, z)] = 1;
-        _queue.push_back(static_cast<std::uint32_t>(Index(x, z)));
-    }
-
-    void Walk() {
-        while (!_queue.empty()) {
-            const std::uint32_t at = _queue.back();
-            _queue.pop_back();
-            const int x = static_cast<int>(at % static_cast<std::uint32_t>(_width));
-            const int z = static_cast<int>(at / static_cast<std::uint32_t>(_width));
-            const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-            for (const auto& step : steps) {
-                const int nx = x + step[0], nz = z + step[1];
-                if (nx < 0 || nz < 0 || nx >= _width || nz >= _depth) continue;
-                const std::size_t next = Index(nx, nz);
-                if (!_reached[next] && !_shut[next]) Reach(nx, nz);
-            }
-        }
-    }
-
-    float _originX, _originZ;
-    int _width, _depth;
-    std::vector<std::uint8_t> _shut;
-    std::vector<std::uint8_t> _reached;
-    std::vector<std::uint32_t> _queue;
-};
 
 // What the open, reached ground yields: items without end (a crop kind grown there, gold and levels
 // once any crop is) and what the reached loot piles still hold.
@@ -176,8 +57,9 @@ bool FieldInReach(const CropField& field, const WalkGrid& grid) {
 class LandOpening {
 public:
     LandOpening(const ContentNode& node, const LevelLayout& layout)
-        : _node(node), _layout(layout), _grid(layout), _open(layout.lands.size(), false),
-          _fieldsCounted(layout.lands.size() + 1, false), _pileTaken(layout.lootPiles.size(), false) {}
+        : _node(node), _layout(layout), _grid(layout.groundSize, EdgeFence + WalkerRadius),
+          _open(layout.lands.size(), false), _fieldsCounted(layout.lands.size() + 1, false),
+          _pileTaken(layout.lootPiles.size(), false) {}
 
     void Check() {
         for (const LandLayout& land : _layout.lands)
@@ -189,7 +71,7 @@ public:
             if (next == _layout.lands.size()) RefuseFirstClosed();
             _supply.Spend(_layout.lands[next]);
             _open[next] = true;
-            const Rect freed = LandRect(_layout.lands[next], WalkerRadius);
+            const GroundRect freed = LandRect(_layout.lands[next], WalkerRadius);
             _grid.Change(freed, -1);
             _grid.WalkOnFrom(freed);
         }
@@ -277,7 +159,7 @@ void CheckLandsCanBeOpened(const ContentNode& levelNode, const LevelLayout& layo
         for (std::size_t j = 0; j < i; ++j) {
             const AreaLayout& a = layout.lands[i].connection;
             const AreaLayout& b = layout.lands[j].connection;
-            if (Overlap(Square(a.position, a.size, 0), Square(b.position, b.size, 0)))
+            if (Square(a.position, a.size, 0).Overlaps(Square(b.position, b.size, 0)))
                 levelNode.Fail("lands[" + std::to_string(i) + "].connection",
                                "overlaps the ring of the land \"" + layout.lands[j].key + "\"");
         }
