@@ -20,6 +20,7 @@
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/StoreKeys.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
@@ -125,7 +126,9 @@ std::optional<int> RunSession::Start() {
                              ? Harvest::LoadPlayOrder((contentDirectory / "playorder.json").string(),
                                                       (contentDirectory / "levels").string())
                              : Harvest::LoadLevelFile(levelPath);
-        content.tuning = Harvest::LoadTuningFile((contentDirectory / "tuning.json").string());
+        const std::string tuningPath = (contentDirectory / "tuning.json").string();
+        content.tuning = Harvest::LoadTuningFile(tuningPath);
+        Harvest::CheckSpecialUpgradeKeys(content.tuning, tuningPath, content.levels);
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;

@@ -219,13 +219,6 @@ void Engine::PlaceInOrder(std::vector<Component*>& list, std::size_t from, std::
     list.insert(at, &component);
 }
 
-void Engine::File(std::vector<Component*>& registry, Component& component) {
-    if (std::find(registry.begin(), registry.end(), &component) != registry.end()) return;
-    // Room for a scene's worth up front, so switching renderers on and off in play allocates nothing.
-    if (registry.capacity() == 0) registry.reserve(1024);
-    PlaceInOrder(registry, 0, registry.size(), component);
-}
-
 const std::vector<Component*>& Engine::NoneTracked() {
     static const std::vector<Component*> none;
     return none;

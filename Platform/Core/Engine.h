@@ -6,6 +6,7 @@
 // Services (physics, tweens, input, ...) plug in as EngineSystems, so Core depends on none of them.
 #pragma once
 
+#include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/Function.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Template.h"
@@ -112,10 +113,14 @@ public:
     /// Each element is a T; a type is filed only by its own OnEnable and OnDisable (Track, Untrack).
     template <typename T> const std::vector<Component*>& Tracked() const {
         auto it = _registries.find(typeid(T));
-        return it == _registries.end() ? NoneTracked() : it->second;
+        return it == _registries.end() ? NoneTracked() : it->second.Components();
     }
-    template <typename T> void Track(T& component) { File(_registries[typeid(T)], component); }
-    template <typename T> void Untrack(T& component) { std::erase(_registries[typeid(T)], &component); }
+    template <typename T> void Track(T& component) {
+        _registries[typeid(T)].File(component, component._creation);
+    }
+    template <typename T> void Untrack(T& component) {
+        _registries[typeid(T)].Unfile(component, component._creation);
+    }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -184,8 +189,6 @@ private:
     template <typename F> void ForEachLive(F&& callback);
     /// Runs `callbacks` between the systems' BeforeLifecycle and AfterLifecycle.
     template <typename F> void LifecycleRound(F&& callbacks);
-    /// Puts `component` into `registry` at its place in creation order.
-    static void File(std::vector<Component*>& registry, Component& component);
     /// Inserts `component` among list[from, to), which is in creation order, at its place there.
     static void PlaceInOrder(std::vector<Component*>& list, std::size_t from, std::size_t to,
                              Component& component);
@@ -212,7 +215,7 @@ private:
     /// Components switched on during a walk whose place in it was already passed.
     std::vector<Component*> _relistAfterWalk;
     std::vector<Transform*> _movedTransforms;
-    std::map<std::type_index, std::vector<Component*>> _registries;
+    std::map<std::type_index, ComponentRegistry> _registries;
     std::uint64_t _nextCreation = 0;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;

@@ -17,13 +17,12 @@ namespace Harvest {
 namespace {
 // While a menu or a respawn holds the game, the completion looks again this often.
 constexpr float PausedRetrySeconds = 0.5f;
-// Room for the lands of a level, so looking at them during play allocates nothing.
-constexpr std::size_t ReservedLands = 64;
 } // namespace
 
 void LevelHandler::Awake() {
     Singleton::Awake();
-    _lands.reserve(ReservedLands);
+    // Room for the lands of a level, so looking at them during play allocates nothing.
+    _lands.reserve(MaxLandsPerLevel);
 }
 
 void LevelHandler::OnEnable() {

@@ -6,13 +6,18 @@ file(MAKE_DIRECTORY ${SCRATCH})
 set(content_dir ${CONTENT})
 set(level_args)
 
-if(CASE STREQUAL "tuning_number_overflow")
-    # A copy of the shipped content whose tuning holds a number too large for any float.
+# A copy of the shipped content whose tuning has `from` (a regular expression) replaced by `to`.
+function(edit_tuning from to)
     file(COPY ${CONTENT}/ DESTINATION ${SCRATCH}/content)
-    set(content_dir ${SCRATCH}/content)
-    file(READ ${content_dir}/tuning.json tuning)
-    string(REGEX REPLACE "\"movementSpeed\": [0-9.]+" "\"movementSpeed\": 1e400" tuning "${tuning}")
-    file(WRITE ${content_dir}/tuning.json "${tuning}")
+    file(READ ${SCRATCH}/content/tuning.json tuning)
+    string(REGEX REPLACE "${from}" "${to}" tuning "${tuning}")
+    file(WRITE ${SCRATCH}/content/tuning.json "${tuning}")
+    set(content_dir ${SCRATCH}/content PARENT_SCOPE)
+endfunction()
+
+if(CASE STREQUAL "tuning_number_overflow")
+    # A number too large for any float.
+    edit_tuning("\"movementSpeed\": [0-9.]+" "\"movementSpeed\": 1e400")
     set(expected "^harvest: bad content: [^\n]*tuning.json: holds a number out of range [^\n]*1e400")
 elseif(CASE STREQUAL "level_megabyte_bad_string")
     # A megabyte-long string that ends in an escape sequence the terminal would obey.
@@ -21,6 +26,14 @@ elseif(CASE STREQUAL "level_megabyte_bad_string")
     file(WRITE ${SCRATCH}/long.json "{\"levels\": [{\"name\": \"${long}${escape}[2J\"}]}")
     set(level_args --level ${SCRATCH}/long.json)
     set(expected "^harvest: bad content: [^\n]*long.json: is not valid JSON")
+elseif(CASE STREQUAL "tuning_misspelt_key")
+    # A misspelt key beside the right one would be passed over without a word.
+    edit_tuning("\"interval\": 10" "\"interval\": 10, \"intervall\": 5")
+    set(expected "^harvest: bad content: [^\n]*tuning.json: save.intervall: is not a known field")
+elseif(CASE STREQUAL "special_upgrade_on_a_store_key")
+    # A special upgrade stored under the gold's key would read as bought and write 1 over the gold.
+    edit_tuning("\"sickle_steel\"" "\"GoldAmount\"")
+    set(expected "^harvest: bad content: [^\n]*tuning.json: sickle.specialUpgrades\\[1\\].id: \"GoldAmount\" is the store key")
 elseif(CASE STREQUAL "level_is_a_folder")
     set(level_args --level ${SCRATCH})
     set(expected "^harvest: bad content: [^\n]*: is not a regular file")

@@ -137,7 +137,9 @@ test('the bot plays a minute in the page: crops cut, gold earned', { timeout: 15
     const played = await web.state(page);
     await page.screenshot({ path: path.join(Output, 'autoplay.png') });
     assert.ok(played.gameRunning, 'the bot never started play');
-    assert.ok(played.crops.cut > 0, `no crops cut: ${JSON.stringify(played.crops)}`);
+    // "cut" counts the crops waiting to grow back at this moment; what was collected counts every cut.
+    const collected = Object.values(played.crops.collected).reduce((sum, count) => sum + count, 0);
+    assert.ok(played.crops.cut > 0 || collected > 0, `no crops cut: ${JSON.stringify(played.crops)}`);
     assert.ok(played.resources.Gold > 0, `no gold earned: ${JSON.stringify(played.resources)}`);
     assertShowsTheFarm(await web.pictureColours(page));
   } finally {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace Harvest {
 
@@ -33,13 +34,14 @@ const nlohmann::json& ContentNode::Require(const std::string& field) const {
     if (!_value->is_object()) throw ContentError(_file, _path, "must be an object");
     auto it = _value->find(field);
     if (it == _value->end()) Fail(field, "is missing");
+    if (_taken) _taken->insert(&*it);
     return *it;
 }
 
 ContentNode ContentNode::Child(const std::string& field) const {
     const auto& child = Require(field);
     if (!child.is_object()) Fail(field, "must be an object");
-    return ContentNode(child, _file, FieldPath(field));
+    return ContentNode(child, _file, FieldPath(field), _taken);
 }
 
 void ContentNode::ForEach(const std::string& field,
@@ -48,7 +50,7 @@ void ContentNode::ForEach(const std::string& field,
     const auto& array = Require(field);
     if (!array.is_array()) Fail(field, "must be an array");
     for (std::size_t i = 0; i < array.size(); ++i)
-        visit(ContentNode(array[i], _file, FieldPath(field) + "[" + std::to_string(i) + "]"));
+        visit(ContentNode(array[i], _file, FieldPath(field) + "[" + std::to_string(i) + "]", _taken));
 }
 
 float ContentNode::Number(const std::string& field, float min, float max) const {
@@ -99,13 +101,21 @@ std::string ContentNode::String(const std::string& field, const std::string& fal
     return Has(field) ? String(field) : fallback;
 }
 
+void ContentNode::CheckVector(const std::string& field, const float* components, int count) const {
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(components[i])) Fail(field, "must hold finite numbers");
+        if (std::abs(components[i]) > MaxVectorComponent)
+            Fail(field, "must hold numbers from -1000 to 1000, the world's range");
+    }
+}
+
 Platform::Vector2 ContentNode::Vector2(const std::string& field) const {
     const auto& value = Require(field);
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         Fail(field, "must be an array of two numbers");
-    Platform::Vector2 v{value[0].get<float>(), value[1].get<float>()};
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) Fail(field, "must hold finite numbers");
-    return v;
+    const float v[2] = {value[0].get<float>(), value[1].get<float>()};
+    CheckVector(field, v, 2);
+    return {v[0], v[1]};
 }
 
 Platform::Vector3 ContentNode::Vector3(const std::string& field) const {
@@ -113,9 +123,9 @@ Platform::Vector3 ContentNode::Vector3(const std::string& field) const {
     if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
         !value[2].is_number())
         Fail(field, "must be an array of three numbers");
-    Platform::Vector3 v{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-    if (!Platform::Math::IsFinite(v)) Fail(field, "must hold finite numbers");
-    return v;
+    const float v[3] = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    CheckVector(field, v, 3);
+    return {v[0], v[1], v[2]};
 }
 
 Platform::Vector3 ContentNode::Vector3(const std::string& field, Platform::Vector3 fallback) const {
@@ -179,17 +189,99 @@ std::string ReadContentText(const std::string& path) {
     return text;
 }
 
+// The parser's walk through the file, kept to refuse a key given twice in one object (the parser would
+// keep the last and drop the first without a word) and to name it by its path.
+class DuplicateKeyGuard {
+public:
+    explicit DuplicateKeyGuard(const std::string& file) : _file(file) {}
+
+    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            CountElement();
+            _open.push_back({event == Event::array_start, 0, {}, {}});
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            if (!_open.empty()) _open.pop_back();
+            break;
+        case Event::value:
+            CountElement();
+            break;
+        case Event::key: {
+            if (_open.empty()) break;
+            Container& object = _open.back();
+            object.key = parsed.get<std::string>();
+            if (!object.keys.insert(object.key).second)
+                throw ContentError(_file, PathToKey(), "is given twice");
+            break;
+        }
+        }
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isArray;
+        std::size_t elements;
+        std::string key;                      // of an object: the member being read
+        std::unordered_set<std::string> keys; // of an object: the keys met so far
+    };
+
+    // A value begins: in an array, it is the next element.
+    void CountElement() {
+        if (!_open.empty() && _open.back().isArray) ++_open.back().elements;
+    }
+
+    std::string PathToKey() const {
+        std::string path;
+        for (const Container& c : _open)
+            if (c.isArray)
+                path += "[" + std::to_string(c.elements - 1) + "]";
+            else
+                path += (path.empty() ? "" : ".") + c.key;
+        return path;
+    }
+
+    const std::string& _file;
+    std::vector<Container> _open;
+};
+
+// The fields of `value` and below that no read took, the first one refused.
+void RefuseUntaken(const nlohmann::json& value, const std::string& path, const TakenFields& taken,
+                   const std::string& file) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const std::string field = path.empty() ? it.key() : path + "." + it.key();
+            if (!taken.contains(&it.value())) throw ContentError(file, field, "is not a known field");
+            RefuseUntaken(it.value(), field, taken, file);
+        }
+    } else if (value.is_array()) {
+        // An array is read whole, so each of its elements is read as far as its own fields go.
+        for (std::size_t i = 0; i < value.size(); ++i)
+            RefuseUntaken(value[i], path + "[" + std::to_string(i) + "]", taken, file);
+    }
+}
+
 } // namespace
 
 nlohmann::json LoadContentFile(const std::string& path) {
     std::string text = ReadContentText(path);
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, DuplicateKeyGuard(path));
     } catch (const nlohmann::json::out_of_range& e) {
         throw ContentError(path, "", "holds a number out of range (" + ParserMessage(e) + ")");
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(path, "", "is not valid JSON (" + ParserMessage(e) + ")");
     }
+}
+
+ContentDocument::ContentDocument(const std::string& path) : _path(path), _json(LoadContentFile(path)) {}
+
+void ContentDocument::RefuseUnknownFields() const {
+    RefuseUntaken(_json, "", *_taken, _path);
 }
 
 } // namespace Harvest

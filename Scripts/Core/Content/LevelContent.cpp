@@ -1,6 +1,8 @@
 #include "Scripts/Core/Content/LevelContent.h"
 
 #include "Scripts/Core/Content/ContentReader.h"
+#include "Scripts/Core/Content/LandReachability.h"
+#include "Scripts/Core/Content/StoreKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +18,14 @@ namespace Harvest {
 namespace {
 
 bool OnGround(const LevelLayout& layout, Platform::Vector3 point) {
-    return std::abs(point.x) <= layout.groundSize.x / 2 && std::abs(point.z) <= layout.groundSize.y / 2;
+    return std::abs(point.x) <= layout.groundSize.x / 2 && std::abs(point.z) <= layout.groundSize.y / 2 &&
+           std::abs(point.y) <= MaxHeightOffGround;
+}
+
+// Refuses a list longer than `most` before any of it is read or built.
+void CheckLength(const ContentNode& node, const char* field, std::size_t most, const char* what) {
+    if (node.Has(field) && node.Value()[field].is_array() && node.Value()[field].size() > most)
+        node.Fail(field, "must hold at most " + std::to_string(most) + " " + what);
 }
 
 AreaLayout ReadArea(const ContentNode& node, const LevelLayout& layout, AreaLayout area) {
@@ -34,7 +43,8 @@ ProduceKind ReadKind(const ContentNode& node, const std::string& field) {
     node.Fail(field, "must be one of \"eggplant\", \"tomato\", \"wheat\", \"corn\"");
 }
 
-CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
+// `levelCrops` counts the crops of the level read so far, this field's among them.
+CropField ReadField(const ContentNode& node, const LevelLayout& layout, int& levelCrops) {
     CropField field;
     field.kind = ReadKind(node, "kind");
     field.position = node.Vector3("position");
@@ -45,16 +55,12 @@ CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
     if (!OnGround(layout, field.position) ||
         !OnGround(layout, field.PatchPosition(field.count - 1, field.rows - 1)))
         node.Fail("", "must lie on the ground");
+    levelCrops += field.PatchCount();
+    if (levelCrops > MaxCropsPerLevel)
+        node.Fail("", "brings the level's crops to " + std::to_string(levelCrops) + ", more than the " +
+                          std::to_string(MaxCropsPerLevel) + " a level may grow");
     return field;
 }
-
-// Keys the store already uses for the game's own values; a land key must not meet them.
-const std::array<const char*, 14> FixedStoreKeys{
-    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
-    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
-    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "masterVolume"};
-// What the land connection appends to a land key for the remainder of each item of the price.
-const std::array<const char*, 5> ItemKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
 
 // A level file's name in the play order: no path, so it stays in the levels folder.
 bool IsFileName(const std::string& name) {
@@ -83,7 +89,7 @@ bool Overlap(const LandLayout& a, const LandLayout& b) {
            std::abs(a.position.z - b.position.z) < (a.size.y + b.size.y) / 2;
 }
 
-LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout) {
+LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout, int& levelCrops) {
     LandLayout land;
     land.key = node.String("key");
     if (!IsKeyName(land.key)) node.Fail("key", "must be a letter followed by up to 39 letters and digits");
@@ -98,8 +104,9 @@ LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout) {
         if (std::abs(corner.x) > layout.groundSize.x / 2 + 1e-3f ||
             std::abs(corner.z) > layout.groundSize.y / 2 + 1e-3f)
             node.Fail("size", "the land must lie on the ground");
+    CheckLength(node, "fields", MaxFieldsPerLand, "fields");
     node.ForEach("fields", [&](const ContentNode& entry) {
-        CropField field = ReadField(entry, layout);
+        CropField field = ReadField(entry, layout, levelCrops);
         if (!land.Contains(field.position) ||
             !land.Contains(field.PatchPosition(field.count - 1, field.rows - 1)))
             entry.Fail("", "must lie on its land");
@@ -123,7 +130,7 @@ void CheckLandKeys(const ContentNode& node, const LevelLayout& layout) {
     std::set<std::string> taken(FixedStoreKeys.begin(), FixedStoreKeys.end());
     for (const LandLayout& land : layout.lands) {
         std::vector<std::string> keys{land.key};
-        for (const char* item : ItemKeys)
+        for (const char* item : ItemStoreKeys)
             keys.push_back(land.key + item);
         for (const std::string& key : keys)
             if (!taken.insert(key).second)
@@ -184,9 +191,15 @@ LevelLayout ReadLayout(const ContentNode& node) {
         ReadArea(node.Child("sellPoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0xffd34d)});
     layout.upgradePoint =
         ReadArea(node.Child("upgradePoint"), layout, {{0, 0, 0}, 6.f, Platform::Color::Hex(0x7fd8ff)});
+    CheckLength(node, "fields", MaxFieldsPerLand, "fields");
+    CheckLength(node, "lands", MaxLandsPerLevel, "lands");
+    CheckLength(node, "lootPiles", MaxLootPilesPerLevel, "loot piles");
+    CheckLength(node, "enemies", MaxSlimesPerLevel, "slimes");
+    int crops = 0;
     node.ForEach("fields",
-                 [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout)); });
-    node.ForEach("lands", [&](const ContentNode& land) { layout.lands.push_back(ReadLand(land, layout)); });
+                 [&](const ContentNode& field) { layout.fields.push_back(ReadField(field, layout, crops)); });
+    node.ForEach("lands",
+                 [&](const ContentNode& land) { layout.lands.push_back(ReadLand(land, layout, crops)); });
     CheckLandKeys(node, layout);
     CheckStartingLand(node, layout);
     std::set<std::string> pileIds;
@@ -203,6 +216,7 @@ LevelLayout ReadLayout(const ContentNode& node) {
             entry.Fail("landscapeKey", "names no land of this level");
         layout.enemies.push_back(enemy);
     });
+    CheckLandsCanBeOpened(node, layout);
     return layout;
 }
 
@@ -234,9 +248,9 @@ bool LandLayout::Contains(Platform::Vector3 point) const {
 }
 
 LevelFile LoadLevelFile(const std::string& path) {
-    nlohmann::json json = LoadContentFile(path);
-    ContentNode root(json, path, "");
-    if (!json.is_object()) root.Fail("", "must be a JSON object");
+    ContentDocument document(path);
+    ContentNode root = document.Root();
+    if (!document.Json().is_object()) root.Fail("", "must be a JSON object");
     LevelFile file;
     file.path = path;
     std::set<std::string> names;
@@ -245,27 +259,33 @@ LevelFile LoadLevelFile(const std::string& path) {
         if (!names.insert(file.levels.back().name).second) level.Fail("name", "is used by another level");
     });
     if (file.levels.empty()) root.Fail("levels", "must list at least one level");
+    document.RefuseUnknownFields();
     return file;
 }
 
 LevelFile LoadPlayOrder(const std::string& orderPath, const std::string& levelsFolder) {
-    nlohmann::json json = LoadContentFile(orderPath);
-    ContentNode root(json, orderPath, "");
+    ContentDocument document(orderPath);
+    ContentNode root = document.Root();
+    const nlohmann::json& json = document.Json();
     if (!json.is_object() || !json.contains("levels") || !json["levels"].is_array())
         root.Fail("levels", "must be a list of level file names");
+    std::vector<std::string> names;
+    root.ForEach("levels", [&](const ContentNode& entry) {
+        // Plain names only: an entry can never point outside the levels folder.
+        if (!entry.Value().is_string() || !IsFileName(entry.Value().get<std::string>()))
+            throw ContentError(orderPath, entry.Path(),
+                               "must be the name of a file in the levels folder, letters, digits, - and _");
+        names.push_back(entry.Value().get<std::string>());
+    });
+    document.RefuseUnknownFields();
     LevelFile order;
     order.path = orderPath;
     std::map<std::string, std::string> fileOfLevel;
-    const nlohmann::json& names = json["levels"];
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string field = "levels[" + std::to_string(i) + "]";
-        // Plain names only: an entry can never point outside the levels folder.
-        if (!names[i].is_string() || !IsFileName(names[i].get<std::string>()))
-            root.Fail(field, "must be the name of a file in the levels folder, letters, digits, - and _");
-        const std::string name = names[i].get<std::string>();
-        LevelFile file = LoadLevelFile(levelsFolder + "/" + name + ".json");
+        LevelFile file = LoadLevelFile(levelsFolder + "/" + names[i] + ".json");
         for (LevelLayout& level : file.levels) {
-            if (auto [at, fresh] = fileOfLevel.emplace(level.name, name); !fresh)
+            if (auto [at, fresh] = fileOfLevel.emplace(level.name, names[i]); !fresh)
                 root.Fail(field,
                           "holds the level \"" + level.name + "\" that \"" + at->second + "\" holds too");
             order.levels.push_back(std::move(level));

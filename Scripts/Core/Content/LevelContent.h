@@ -12,6 +12,17 @@
 
 namespace Harvest {
 
+/// What one level may hold, so that it builds within a couple of seconds and plays at full speed: crop
+/// patches over all its fields, fields of the starting land or of one land, lands, loot piles, slimes.
+inline constexpr int MaxCropsPerLevel = 20000;
+inline constexpr std::size_t MaxFieldsPerLand = 200;
+inline constexpr std::size_t MaxLandsPerLevel = 64;
+inline constexpr std::size_t MaxLootPilesPerLevel = 256;
+inline constexpr std::size_t MaxSlimesPerLevel = 500;
+/// How far above or below the ground a point that stands on it (an area, a crop, a loot pile, the
+/// spawn point) may be given: within the farmer's reach.
+inline constexpr float MaxHeightOffGround = 2.f;
+
 /// A square area on the ground the player stands in for a while (the sell point, the upgrade point).
 struct AreaLayout {
     Platform::Vector3 position{0};

@@ -2,11 +2,16 @@
 
 #include "Scripts/Core/Content/ContentReader.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Harvest {
 
 namespace {
+
+// Below these the sickle would swing without pause or never finish a swing.
+constexpr float MinSickleCooldown = 0.05f;
+constexpr float MinSickleSpeed = 0.1f;
 
 PlayerTuning ReadPlayer(const ContentNode& node) {
     PlayerTuning t;
@@ -114,30 +119,58 @@ SpecialSickleUpgrade ReadSpecialSickleUpgrade(const ContentNode& node) {
     return t;
 }
 
+// The sickle's stats must stay usable at every level it can reach, each on its own: level L has the
+// base stats with tiers 1 .. L-1 applied, so a tier that dips a stat on the way up is refused even when
+// a later one makes up for it, and tier 0, never applied, is not looked at. The damage must also stay
+// usable with the special upgrades bought so far, which are bought in their order.
+void CheckEverySickleLevel(const ContentNode& node, const SickleTuning& t) {
+    float lowestSpecials = 0, specials = 0;
+    for (const SpecialSickleUpgrade& upgrade : t.specialUpgrades) {
+        specials += upgrade.attackDamage;
+        lowestSpecials = std::min(lowestSpecials, specials);
+    }
+    float cooldown = t.baseSkillCooldown;
+    float speed = t.baseAttackSpeed;
+    float damage = t.baseDamage;
+    float heaviness = t.baseHeaviness;
+    for (int level = 1; level <= t.maxLevel; ++level) {
+        if (level > 1) {
+            const SickleLevel& tier = t.levelTiers[static_cast<std::size_t>(level - 1)];
+            cooldown -= tier.cooldownBonus;
+            speed += tier.hitSpeedBonus;
+            damage += tier.attackDamageBonus;
+            heaviness += tier.heavinessBonus;
+        }
+        const std::string at = " at level " + std::to_string(level);
+        if (cooldown < MinSickleCooldown)
+            node.Fail("levelTiers", "cooldownBonus values leave the swing cooldown below 0.05 s" + at);
+        if (speed < MinSickleSpeed)
+            node.Fail("levelTiers", "hitSpeedBonus values leave the swing speed below 0.1" + at);
+        if (damage < 0) node.Fail("levelTiers", "attackDamageBonus values leave the damage below 0" + at);
+        if (damage + lowestSpecials < 0)
+            node.Fail("specialUpgrades", "attackDamage values leave the damage below 0" + at);
+        if (heaviness < 0) node.Fail("levelTiers", "heavinessBonus values leave the heaviness below 0" + at);
+    }
+}
+
 SickleTuning ReadSickle(const ContentNode& node) {
     SickleTuning t;
     t.itemName = node.String("itemName");
     t.maxLevel = node.Integer("maxLevel", 1, 1000);
     t.skillID = node.String("skillID");
-    t.baseSkillCooldown = node.Number("baseSkillCooldown", 0.05f, 60.f);
+    t.baseSkillCooldown = node.Number("baseSkillCooldown", MinSickleCooldown, 60.f);
     t.baseHeaviness = node.Number("baseHeaviness", 0.f, 1000.f);
     t.baseDamage = node.Number("baseDamage", 0.f, 1000000.f);
-    t.baseAttackSpeed = node.Number("baseAttackSpeed", 0.1f, 10.f);
-    node.ForEach("levelTiers", [&](const ContentNode& tier) { t.levelTiers.push_back(ReadSickleLevel(tier)); });
+    t.baseAttackSpeed = node.Number("baseAttackSpeed", MinSickleSpeed, 10.f);
+    node.ForEach("levelTiers",
+                 [&](const ContentNode& tier) { t.levelTiers.push_back(ReadSickleLevel(tier)); });
     // Levels run from 1 to maxLevel and the step from level L reads tier L, so tiers 0..maxLevel-1 exist.
     if (static_cast<int>(t.levelTiers.size()) < t.maxLevel)
         node.Fail("levelTiers", "must hold at least maxLevel (" + std::to_string(t.maxLevel) + ") tiers");
-    node.ForEach("specialUpgrades",
-                 [&](const ContentNode& upgrade) { t.specialUpgrades.push_back(ReadSpecialSickleUpgrade(upgrade)); });
-    // The cooldown must stay positive however many tiers are applied.
-    float cooldown = t.baseSkillCooldown;
-    for (const SickleLevel& tier : t.levelTiers)
-        cooldown -= tier.cooldownBonus;
-    if (cooldown < 0.05f) node.Fail("levelTiers", "cooldownBonus values leave the swing cooldown below 0.05 s");
-    float speed = t.baseAttackSpeed;
-    for (const SickleLevel& tier : t.levelTiers)
-        speed += tier.hitSpeedBonus;
-    if (speed < 0.1f) node.Fail("levelTiers", "hitSpeedBonus values leave the swing speed below 0.1");
+    node.ForEach("specialUpgrades", [&](const ContentNode& upgrade) {
+        t.specialUpgrades.push_back(ReadSpecialSickleUpgrade(upgrade));
+    });
+    CheckEverySickleLevel(node, t);
     return t;
 }
 
@@ -158,9 +191,9 @@ const char* ContentName(ProduceKind kind) {
 }
 
 Tuning LoadTuningFile(const std::string& path) {
-    nlohmann::json json = LoadContentFile(path);
-    ContentNode root(json, path, "");
-    if (!json.is_object()) root.Fail("", "must be a JSON object");
+    ContentDocument document(path);
+    ContentNode root = document.Root();
+    if (!document.Json().is_object()) root.Fail("", "must be a JSON object");
     Tuning tuning;
     tuning.player = ReadPlayer(root.Child("player"));
     tuning.camera = ReadCamera(root.Child("camera"));
@@ -195,6 +228,7 @@ Tuning LoadTuningFile(const std::string& path) {
     for (const SpecialWaterBottleUpgrade& upgrade : tuning.waterBottle.specialUpgrades)
         if (!ids.insert(upgrade.id).second)
             root.Fail("waterBottle.specialUpgrades", "id \"" + upgrade.id + "\" is used twice");
+    document.RefuseUnknownFields();
     return tuning;
 }
 

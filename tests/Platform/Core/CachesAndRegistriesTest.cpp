@@ -219,7 +219,15 @@ TEST(EngineRegistries, TrackedComponentsFollowEnableDisableAndDestroy) {
         << "the first's object is still inactive";
     parent.SetActive(true);
     EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second, &lamp3}));
+    // Off and on again between two readings: listed once, at its place.
+    for (int i = 0; i < 2; ++i) {
+        second.SetEnabled(false);
+        second.SetEnabled(true);
+    }
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second, &lamp3}));
     third.Destroy();
     engine.Frame(0.02f);
     EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second}));
+    Lamp& fourth = engine.CreateObject("fourth").AddComponent<Lamp>();
+    EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second, &fourth}));
 }

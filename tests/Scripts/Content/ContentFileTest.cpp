@@ -111,6 +111,35 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
         {"burst of no particles", Reader::Tuning, Tuning("\"count\": 6,", "\"count\": 0,"),
          "feedback.cropHit.burst.count"},
         {"event without its look", Reader::Tuning, Tuning("\"loot\": {", "\"lot\": {"), "feedback.loot"},
+        {"a key given twice", Reader::Tuning,
+         Tuning("\"interval\": 10", "\"interval\": 99, \"interval\": 10"), "save.interval: is given twice"},
+        {"a key given twice in a list", Reader::Level, Level("\"count\": 6,", "\"count\": 6, \"count\": 60,"),
+         "levels[0].fields[0].count: is given twice"},
+        {"a misspelt key beside the right one", Reader::Tuning,
+         Tuning("\"interval\": 10", "\"interval\": 10, \"intervall\": 10"),
+         "save.intervall: is not a known field"},
+        {"a key no land knows", Reader::Level,
+         Level("\"key\": \"Farm2\",", "\"key\": \"Farm2\", \"colour\": 1,"),
+         "levels[0].lands[0].colour: is not a known field"},
+        {"a point far beyond the world", Reader::Level,
+         Level("\"spawnPoint\": [", "\"spawnPoint\": [0, 2147483648, -37], \"old\": ["),
+         "levels[0].spawnPoint: must hold numbers from -1000 to 1000"},
+        {"a point high above the ground", Reader::Level,
+         Level("\"spawnPoint\": [", "\"spawnPoint\": [0, 5, -37], \"old\": ["),
+         "levels[0].spawnPoint: must lie on the ground"},
+        {"a camera offset far beyond the world", Reader::Tuning,
+         Tuning("\"followOffset\": [", "\"followOffset\": [0, 2147483648, 0], \"old\": ["),
+         "camera.followOffset: must hold numbers"},
+        // The first of these tiers is applied on the way to level 3, the later ones make up for it.
+        {"a middle sickle tier that stops the swing", Reader::Tuning,
+         Tuning("\"hitSpeedBonus\": 0.15", "\"hitSpeedBonus\": -1"),
+         "sickle.levelTiers: hitSpeedBonus values leave the swing speed below 0.1 at level 3"},
+        {"a sickle tier that leaves no damage", Reader::Tuning,
+         Tuning("\"attackDamageBonus\": 2,", "\"attackDamageBonus\": -8,"),
+         "sickle.levelTiers: attackDamageBonus values leave the damage below 0 at level 2"},
+        {"a special upgrade that takes the damage away", Reader::Tuning,
+         Tuning("\"attackDamage\": 3,", "\"attackDamage\": -30,"),
+         "sickle.specialUpgrades: attackDamage values leave the damage below 0 at level 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +152,16 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
         });
         ExpectOneShortLine(line, path, c.mentions);
     }
+}
+
+// Tier 0 is never applied (the sickle starts at level 1), so whatever it holds harms nothing.
+TEST_F(BadContent, AnyValueOfTheSickleTierNeverAppliedLoads) {
+    const std::string path =
+        Write("tuning.json", Tuning("\"description\": \"A sharper edge.\",",
+                                    "\"description\": \"A sharper edge.\", \"hitSpeedBonus\": -5, "
+                                    "\"cooldownBonus\": 30, \"heavinessBonus\": -1000,"))
+            .string();
+    EXPECT_NO_THROW(LoadTuningFile(path));
 }
 
 TEST_F(BadContent, PathsThatAreNotRegularFilesAreRefused) {
