@@ -59,6 +59,9 @@ public:
     /// Counts the components made so far: a cache of what an object's components do is stale once it
     /// changed.
     std::uint64_t ComponentsMade() const { return _nextCreation; }
+    /// Counts the objects given a new parent so far: a cache of where objects sit in their trees is stale
+    /// once it changed.
+    std::uint64_t ParentChanges() const { return _parentChanges; }
     /// Makes this engine the one in use, for a program that keeps two (a benchmark comparing scenes).
     void MakeCurrent();
 
@@ -238,6 +241,7 @@ private:
     std::vector<Transform*> _movedTransforms;
     std::map<std::type_index, Registry> _registries;
     std::uint64_t _nextCreation = 0;
+    std::uint64_t _parentChanges = 0;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;
     bool _destroying = false;
