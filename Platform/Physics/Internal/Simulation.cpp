@@ -198,7 +198,8 @@ bool Moves(const ColliderProxy& proxy) {
 } // namespace
 
 Simulation::Simulation(const PhysicsSettings& settings)
-    : _gravity(settings.gravity), _statics(GridCells::WorldCell), _moving(GridCells::WorldCell) {
+    : _gravity(settings.gravity), _statics(GridCells::WorldCell), _moving(GridCells::WorldCell),
+      _tracker(static_cast<std::size_t>(std::clamp(settings.contactPoolSize, 64, 65536))) {
     _triggerLayers.fill(~0u);
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
