@@ -62,6 +62,9 @@ public:
     /// Counts the objects given a new parent so far: a cache of where objects sit in their trees is stale
     /// once it changed.
     std::uint64_t ParentChanges() const { return _parentChanges; }
+    /// Counts the objects moved to another layer so far: a cache of objects' layers is stale once it
+    /// changed.
+    std::uint64_t LayerChanges() const { return _layerChanges; }
     /// Makes this engine the one in use, for a program that keeps two (a benchmark comparing scenes).
     void MakeCurrent();
 
@@ -242,6 +245,7 @@ private:
     std::map<std::type_index, Registry> _registries;
     std::uint64_t _nextCreation = 0;
     std::uint64_t _parentChanges = 0;
+    std::uint64_t _layerChanges = 0;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;
     bool _destroying = false;

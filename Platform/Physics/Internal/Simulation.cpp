@@ -8,6 +8,7 @@
 #include "Platform/Physics/Rigidbody.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -416,6 +417,7 @@ void Simulation::Teardown(ColliderProxy& proxy) {
     if (proxy.gridEntry >= 0) {
         _statics.Remove(proxy.gridEntry);
         proxy.gridEntry = -1;
+        UnfileSensed(proxy);
     }
     if (proxy.inWorld) {
         _world->removeCollisionObject(&proxy.object);
@@ -458,10 +460,41 @@ void Simulation::UpdateMembership(ColliderProxy& proxy) {
     bool filed = proxy.mode == ColliderMode::Static && proxy.live;
     if (filed && proxy.gridEntry < 0) {
         proxy.gridEntry = _statics.Insert(ShapeOf(proxy), proxy.bounds);
+        FileSensed(proxy);
     } else if (!filed && proxy.gridEntry >= 0) {
         _statics.Remove(proxy.gridEntry);
         proxy.gridEntry = -1;
+        UnfileSensed(proxy);
     }
+}
+
+void Simulation::FileSensed(ColliderProxy& proxy) {
+    const int layer = proxy.owner->gameObject().Layer();
+    auto& grid = _sensedStatics[static_cast<std::size_t>(layer)];
+    if (!grid) grid = std::make_unique<ColliderGrid<StaticShape>>(GridCells::WorldCell);
+    proxy.senseEntry = grid->Insert(ShapeOf(proxy), proxy.bounds);
+    proxy.senseLayer = layer;
+    ++_sensedCounts[static_cast<std::size_t>(layer)];
+    _sensedLayers |= 1u << layer;
+}
+
+void Simulation::UnfileSensed(ColliderProxy& proxy) {
+    if (proxy.senseEntry < 0) return;
+    const auto layer = static_cast<std::size_t>(proxy.senseLayer);
+    _sensedStatics[layer]->Remove(proxy.senseEntry);
+    if (--_sensedCounts[layer] == 0) _sensedLayers &= ~(1u << proxy.senseLayer);
+    proxy.senseEntry = -1;
+    proxy.senseLayer = -1;
+}
+
+void Simulation::RefileChangedLayers() {
+    if (!_engine || _engine->LayerChanges() == _layersSeen) return;
+    _layersSeen = _engine->LayerChanges();
+    for (const auto& proxy : _slots)
+        if (proxy && proxy->senseEntry >= 0 && proxy->senseLayer != proxy->owner->gameObject().Layer()) {
+            UnfileSensed(*proxy);
+            FileSensed(*proxy);
+        }
 }
 
 void Simulation::Reshape(BodyProxy& body) {
@@ -570,6 +603,9 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
         if (proxy.gridEntry >= 0) {
             _statics.Move(proxy.gridEntry, proxy.bounds);
             _statics.PayloadOf(proxy.gridEntry) = ShapeOf(proxy);
+            auto& sensed = *_sensedStatics[static_cast<std::size_t>(proxy.senseLayer)];
+            sensed.Move(proxy.senseEntry, proxy.bounds);
+            sensed.PayloadOf(proxy.senseEntry) = ShapeOf(proxy);
         }
         if (proxy.inWorld) _world->updateSingleAabb(&proxy.object);
         break;
@@ -838,6 +874,7 @@ void Simulation::Step(float fixedDeltaTime) {
     if (_engine) _engine->ClearMovedTransforms();
 
     _tracker.BeginStep();
+    RefileChangedLayers();
     _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
     SenseTriggers();
     Gather();
@@ -870,18 +907,17 @@ void Simulation::SenseTriggers() {
     for (std::int32_t at : _moverOrder) {
         const auto i = static_cast<std::size_t>(at);
         const Mover& mover = _movers[i];
-        // Only a mover on a layer that leaves some trigger contacts unsensed needs the statics' layers.
-        const bool choosy = _triggerLayers[static_cast<std::size_t>(mover.layer)] != ~0u;
-        _statics.Query(mover.bounds, [&](const StaticShape& other) {
-            if (!mover.trigger && !other.trigger) return;
-            if (!VolumesOverlap(mover.dims, mover.frame, other.dims, other.frame)) return;
-            if (choosy) {
-                const ColliderProxy* still = StillThere({other.slot, other.serial});
-                if (still && IgnoresLayerTriggers(mover.layer, still->owner->gameObject().Layer())) return;
-            }
-            _tracker.AddTouch(mover.ref, {other.slot, other.serial}, true, Vector3{0}, Vector3{0}, 0,
-                              mover.velocity, Vector3{0});
-        });
+        // Only the layers the mover senses are read; the tracker sorts the touches, so the order of the
+        // layers read makes no difference.
+        for (std::uint32_t layers = _triggerLayers[static_cast<std::size_t>(mover.layer)] & _sensedLayers;
+             layers != 0; layers &= layers - 1)
+            _sensedStatics[static_cast<std::size_t>(std::countr_zero(layers))]->Query(
+                mover.bounds, [&](const StaticShape& other) {
+                    if (!mover.trigger && !other.trigger) return;
+                    if (!VolumesOverlap(mover.dims, mover.frame, other.dims, other.frame)) return;
+                    _tracker.AddTouch(mover.ref, {other.slot, other.serial}, true, Vector3{0}, Vector3{0}, 0,
+                                      mover.velocity, Vector3{0});
+                });
         _moving.Query(mover.bounds, [&](std::int32_t index) {
             if (static_cast<std::size_t>(index) <= i) return;
             const Mover& partner = _movers[static_cast<std::size_t>(index)];
