@@ -3,9 +3,12 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Internal/BulletMath.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +17,8 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform::PhysicsDetail {
@@ -167,6 +172,21 @@ public:
         m_orderFrictionConstraintPool.reserve(contacts * 2);
     }
 };
+
+// The physics components are final classes, so an exact type test tells them apart: a failed dynamic_cast
+// walks every base class of the many other components on a moving object, each step.
+Rigidbody* AsBody(Component& component) {
+    return typeid(component) == typeid(Rigidbody) ? static_cast<Rigidbody*>(&component) : nullptr;
+}
+
+Collider* AsCollider(Component& component) {
+    const std::type_info& type = typeid(component);
+    static_assert(std::is_final_v<BoxCollider> && std::is_final_v<SphereCollider> &&
+                  std::is_final_v<CapsuleCollider> && std::is_final_v<Rigidbody>);
+    if (type == typeid(SphereCollider) || type == typeid(BoxCollider) || type == typeid(CapsuleCollider))
+        return static_cast<Collider*>(&component);
+    return nullptr;
+}
 
 ShapeFrame FrameOf(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
@@ -842,13 +862,13 @@ void Simulation::Step(float fixedDeltaTime) {
         const std::vector<Transform*>& moved = _engine->MovedTransforms();
         for (std::size_t i = 0; i < moved.size(); ++i)
             for (const auto& component : moved[i]->gameObject().Components()) {
-                auto* owner = dynamic_cast<Rigidbody*>(component.get());
+                auto* owner = AsBody(*component);
                 if (owner && owner->_simulation == this && owner->_proxy && owner->_proxy->live)
                     SyncBody(*owner->_proxy, false);
             }
         for (std::size_t i = 0; i < moved.size(); ++i)
             for (const auto& component : moved[i]->gameObject().Components()) {
-                auto* collider = dynamic_cast<Collider*>(component.get());
+                auto* collider = AsCollider(*component);
                 ColliderProxy* proxy =
                     collider && collider->_simulation == this ? ProxyOf(*collider) : nullptr;
                 if (!proxy || !proxy->live) continue;
