@@ -1,8 +1,8 @@
-// A crowd on one spot: the shipped meadow with 200, then 2,000 slimes all posted at the same point, away
-// from the farmer, left to push one another apart. Reports each crowd's headless frame once it has settled
-// and the most heap it held, the crowds' own shares of both (the level without slimes taken off) as ratios
-// of the large crowd over the small one (linear growth gives 10), and the heap allocations per frame after
-// warm-up.
+// A crowd on one spot: the shipped meadow with 200, then 2,000 slimes all posted at the same point (and
+// again packed shoulder to shoulder round it), away from the farmer, left to push one another apart. Reports
+// each crowd's headless frame once it has settled and the most heap it held, the crowds' own shares of both
+// (the level without slimes taken off) as ratios of the large crowd over the small one (linear growth gives
+// 10), and the heap allocations per frame after warm-up.
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AllocationCounter.h"
 #include "Platform/Core/Engine.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <malloc.h>
 #include <memory>
@@ -30,16 +31,20 @@ double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-Harvest::GameContent CrowdContent(int slimes) {
+/// `slimes` slimes round one point: all on it (`spacing` 0), or on a square grid `spacing` apart.
+Harvest::GameContent CrowdContent(int slimes, float spacing) {
     Harvest::GameContent content;
     content.levels = Harvest::LoadLevelFile(HARVEST_CONTENT_DIR "/levels/meadow.json");
     content.tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     Harvest::LevelLayout& level = content.levels.levels.front();
     level.enemies.clear();
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(slimes))));
     for (int i = 0; i < slimes; ++i) {
         Harvest::EnemyPlacement slime;
         slime.kind = i % 3 == 0 ? Harvest::SlimeKind::Medium : Harvest::SlimeKind::Small;
-        slime.position = {-15, 0, 25};
+        const float across = static_cast<float>(i % columns - columns / 2) * spacing;
+        const float along = static_cast<float>(i / columns - columns / 2) * spacing;
+        slime.position = {-15 + across, 0, 20 + along};
         level.enemies.push_back(slime);
     }
     return content;
@@ -52,7 +57,7 @@ struct CrowdFigures {
 };
 
 /// Builds the crowd's level, lets it settle, then times `frames` frames.
-CrowdFigures MeasureCrowd(int slimes, int frames) {
+CrowdFigures MeasureCrowd(int slimes, float spacing, int frames) {
     const double heapBefore = HeapMegabytes();
     CrowdFigures figures;
     {
@@ -63,7 +68,7 @@ CrowdFigures MeasureCrowd(int slimes, int frames) {
         engine.AddSystem<HapticsSystem>(std::make_unique<HeadlessHapticDevice>());
         engine.AddSystem<StoreSystem>();
         Harvest::InstallGameSystems(engine);
-        Harvest::GameScene::Register(engine, CrowdContent(slimes));
+        Harvest::GameScene::Register(engine, CrowdContent(slimes, spacing));
         engine.LoadScene(Harvest::GameManager::SceneName);
         Harvest::GameManager::OnStartGame();
         // Five seconds: the pile pushes itself apart and comes to rest.
@@ -89,12 +94,12 @@ CrowdFigures MeasureCrowd(int slimes, int frames) {
     return figures;
 }
 
-void CrowdOnOneSpot(benchmark::State& state) {
+void ReportCrowds(benchmark::State& state, float spacing) {
     CrowdFigures none, small, large;
     for (auto _ : state) {
-        none = MeasureCrowd(0, 120);
-        small = MeasureCrowd(200, 120);
-        large = MeasureCrowd(2000, 120);
+        none = MeasureCrowd(0, spacing, 120);
+        small = MeasureCrowd(200, spacing, 120);
+        large = MeasureCrowd(2000, spacing, 120);
     }
     state.counters["frame_ms_200"] = small.frameMilliseconds;
     state.counters["frame_ms_2000"] = large.frameMilliseconds;
@@ -107,6 +112,17 @@ void CrowdOnOneSpot(benchmark::State& state) {
         (large.heapMegabytes - none.heapMegabytes) / (small.heapMegabytes - none.heapMegabytes);
     state.counters["allocs_per_frame_2000"] = large.allocationsPerFrame;
 }
+
+// Every slime posted on the very same point: their bodies start inside one another.
+void CrowdOnOneSpot(benchmark::State& state) {
+    ReportCrowds(state, 0.f);
+}
 BENCHMARK(CrowdOnOneSpot)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same crowds packed shoulder to shoulder round the spot, bodies touching but not inside one another.
+void CrowdPackedRoundOneSpot(benchmark::State& state) {
+    ReportCrowds(state, 0.9f);
+}
+BENCHMARK(CrowdPackedRoundOneSpot)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
