@@ -69,9 +69,11 @@ public:
         _engine.FindObjectsOfType(_slimes);
         for (Harvest::FixedEnemy* slime : _slimes)
             slime->StartMoving();
-        for (int i = 0; i < 240; ++i) {
+        // Warm-up: the crowd forms round the farmer, pools and contact lists reach their size. Bullet's own
+        // lists of a step's contacts grow as the crowd packs tighter, for a few seconds yet.
+        for (int i = 0; i < 480; ++i) {
             Prepare();
-            Frame(); // warm-up: the crowd forms, pools and contact lists reach their size
+            Frame();
         }
     }
     ~Battle() { Harvest::GameManager::ResetForNewRun(); }

@@ -1,7 +1,7 @@
 // Physics benchmark: one fixed step of a busy farm (2,000 crop triggers, 200 walking capsule bodies, 300
 // flying trigger drops on flat ground), with the heap allocations per step after warm-up, and the cost
 // of the same step with every count ten times larger on a field ten times the area (the same density),
-// as a ratio (linear growth gives 10), beside the same ratio of bare Bullet stepping the same walkers, with
+// as a ratio (linear growth gives 10), beside the same ratios of bare Bullet stepping the same walkers, with
 // its own broadphase and with the game's.
 #include "BareBulletWalkers.h"
 #include "Platform/Core/AllocationCounter.h"
@@ -51,9 +51,15 @@ private:
     PhysicsWorld* _world;
 };
 
-/// How much longer a step of bare Bullet on ten times the walkers takes than on one time, rounds of each
-/// taken in turn; `broadphase()` makes each world's broadphase.
-template <typename MakeBroadphase> double BareWalkersRatio(MakeBroadphase&& broadphase) {
+/// How much longer a step of bare Bullet on ten times the walkers takes than on one time, timed as the
+/// farm's two ratios are: runs of hot small steps against single big ones, and single steps in turn.
+struct BareRatios {
+    double hot = 0;
+    double inTurn = 0;
+};
+
+/// `broadphase()` makes each world's broadphase.
+template <typename MakeBroadphase> BareRatios BareWalkersRatios(MakeBroadphase&& broadphase) {
     const PhysicsTest::FarmScenario small = PhysicsTest::FarmScenario::Scaled(1),
                                     big = PhysicsTest::FarmScenario::Scaled(10);
     BareBulletWalkers bareSmall(small.walkers, small.HalfField(), broadphase()),
@@ -62,13 +68,15 @@ template <typename MakeBroadphase> double BareWalkersRatio(MakeBroadphase&& broa
         bareSmall.Step();
         bareBig.Step();
     }
-    double base = 0, scaled = 0;
+    double base = 0, scaled = 0, baseInTurn = 0, scaledInTurn = 0;
     for (int round = 0; round < Rounds; ++round) {
         bareSmall.Step();
         base += TimeSteps(bareSmall, 10) / 10;
         scaled += TimeSteps(bareBig, 1);
+        baseInTurn += TimeSteps(bareSmall, 1);
+        scaledInTurn += TimeSteps(bareBig, 1);
     }
-    return scaled / base;
+    return {scaled / base, scaledInTurn / baseInTurn};
 }
 
 void BM_PhysicsFixedStep(benchmark::State& state) {
@@ -104,13 +112,17 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     state.counters["scale10_ratio"] = scaled / base;
     state.counters["scale10_ratio_in_turn"] = scaledInTurn / baseInTurn;
 
-    // Bullet alone on the walkers, timed the same way as the first ratio: with its own broadphase, and with
-    // the game's.
+    // Bullet alone on the walkers, timed both ways: with its own broadphase, and with the game's.
     large.reset();
-    state.counters["bare_walkers_scale10_ratio"] =
-        BareWalkersRatio([] { return std::make_unique<btDbvtBroadphase>(); });
-    state.counters["bare_walkers_game_broadphase_scale10_ratio"] = BareWalkersRatio(
+    const BareRatios bare = BareWalkersRatios([] { return std::make_unique<btDbvtBroadphase>(); });
+    state.counters["bare_walkers_scale10_ratio"] = bare.hot;
+    state.counters["bare_walkers_scale10_ratio_in_turn"] = bare.inTurn;
+    // The goal reads off this one: the game's growth timed in turn over bare Bullet's, at most 1.1.
+    state.counters["scale10_ratio_in_turn_over_bare"] = (scaledInTurn / baseInTurn) / bare.inTurn;
+    const BareRatios grids = BareWalkersRatios(
         [] { return std::make_unique<PhysicsDetail::GridBroadphase>(PhysicsDetail::GridCells::WorldCell); });
+    state.counters["bare_walkers_game_broadphase_scale10_ratio"] = grids.hot;
+    state.counters["bare_walkers_game_broadphase_scale10_ratio_in_turn"] = grids.inTurn;
 }
 
 } // namespace

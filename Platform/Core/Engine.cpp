@@ -219,6 +219,62 @@ void Engine::PlaceInOrder(std::vector<Component*>& list, std::size_t from, std::
     list.insert(at, &component);
 }
 
+Engine::Registry::Registry() {
+    // Room for a scene's worth up front, so switching renderers on and off in play allocates nothing.
+    _entries.reserve(1024);
+    _listed.reserve(1024);
+}
+
+std::vector<Engine::Registry::Entry>::iterator Engine::Registry::Place(const Component& component) {
+    return std::lower_bound(
+        _entries.begin(), _entries.end(), component._creation,
+        [](const Entry& entry, std::uint64_t creation) { return entry.creation < creation; });
+}
+
+void Engine::Registry::File(Component& component) {
+    auto at = Place(component);
+    if (at != _entries.end() && at->creation == component._creation) {
+        if (at->component == &component) return;
+        if (at->component) {
+            // Another component with the same number: one that never had callbacks. Keep both, in turn.
+            at = std::upper_bound(
+                at, _entries.end(), component._creation,
+                [](std::uint64_t creation, const Entry& entry) { return creation < entry.creation; });
+        } else {
+            at->component = &component;
+            --_gaps;
+            _listedStale = true;
+            return;
+        }
+    }
+    // A new level's components come last in creation order, so building one appends.
+    _entries.insert(at, {component._creation, &component});
+    _listedStale = true;
+}
+
+void Engine::Registry::Unfile(Component& component) {
+    for (auto at = Place(component); at != _entries.end() && at->creation == component._creation; ++at) {
+        if (at->component != &component) continue;
+        at->component = nullptr;
+        ++_gaps;
+        _listedStale = true;
+        break;
+    }
+    if (_gaps * 2 <= _entries.size()) return;
+    std::erase_if(_entries, [](const Entry& entry) { return entry.component == nullptr; });
+    _gaps = 0;
+}
+
+const std::vector<Component*>& Engine::Registry::Listed() const {
+    if (_listedStale) {
+        _listed.clear();
+        for (const Entry& entry : _entries)
+            if (entry.component) _listed.push_back(entry.component);
+        _listedStale = false;
+    }
+    return _listed;
+}
+
 const std::vector<Component*>& Engine::NoneTracked() {
     static const std::vector<Component*> none;
     return none;

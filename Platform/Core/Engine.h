@@ -6,7 +6,6 @@
 // Services (physics, tweens, input, ...) plug in as EngineSystems, so Core depends on none of them.
 #pragma once
 
-#include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/Function.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Template.h"
@@ -60,6 +59,12 @@ public:
     /// Counts the components made so far: a cache of what an object's components do is stale once it
     /// changed.
     std::uint64_t ComponentsMade() const { return _nextCreation; }
+    /// Counts the objects given a new parent so far: a cache of where objects sit in their trees is stale
+    /// once it changed.
+    std::uint64_t ParentChanges() const { return _parentChanges; }
+    /// Counts the objects moved to another layer so far: a cache of objects' layers is stale once it
+    /// changed.
+    std::uint64_t LayerChanges() const { return _layerChanges; }
     /// Makes this engine the one in use, for a program that keeps two (a benchmark comparing scenes).
     void MakeCurrent();
 
@@ -110,16 +115,16 @@ public:
     // --- registries ---
     /// The components of type T between their OnEnable and OnDisable, in creation order, for a kind
     /// asked for every frame (cameras, renderers, lights): reading it costs nothing per other component.
-    /// Each element is a T; a type is filed only by its own OnEnable and OnDisable (Track, Untrack).
+    /// Each element is a T; a type is filed only by its own OnEnable and OnDisable (Track, Untrack), and
+    /// no T is switched on or off while the list is being walked. Filing and unfiling cost a binary search,
+    /// so a level switch that files thousands of renderers stays linear.
     template <typename T> const std::vector<Component*>& Tracked() const {
         auto it = _registries.find(typeid(T));
-        return it == _registries.end() ? NoneTracked() : it->second.Components();
+        return it == _registries.end() ? NoneTracked() : it->second.Listed();
     }
-    template <typename T> void Track(T& component) {
-        _registries[typeid(T)].File(component, component._creation);
-    }
+    template <typename T> void Track(T& component) { _registries[typeid(T)].File(component); }
     template <typename T> void Untrack(T& component) {
-        _registries[typeid(T)].Unfile(component, component._creation);
+        if (auto it = _registries.find(typeid(T)); it != _registries.end()) it->second.Unfile(component);
     }
 
     // --- scenes ---
@@ -189,6 +194,28 @@ private:
     template <typename F> void ForEachLive(F&& callback);
     /// Runs `callbacks` between the systems' BeforeLifecycle and AfterLifecycle.
     template <typename F> void LifecycleRound(F&& callbacks);
+    /// The components of one tracked type in creation order. An entry keeps its creation number when its
+    /// component leaves, so the entries stay searchable by it; the gaps are closed once they are half of
+    /// the entries, and the list handed out is made again only after a change.
+    class Registry {
+    public:
+        Registry();
+        void File(Component& component);
+        void Unfile(Component& component);
+        const std::vector<Component*>& Listed() const;
+
+    private:
+        struct Entry {
+            std::uint64_t creation;
+            Component* component; // nullptr once it left
+        };
+        std::vector<Entry>::iterator Place(const Component& component);
+
+        std::vector<Entry> _entries;
+        std::size_t _gaps = 0;
+        mutable std::vector<Component*> _listed;
+        mutable bool _listedStale = false;
+    };
     /// Inserts `component` among list[from, to), which is in creation order, at its place there.
     static void PlaceInOrder(std::vector<Component*>& list, std::size_t from, std::size_t to,
                              Component& component);
@@ -215,8 +242,10 @@ private:
     /// Components switched on during a walk whose place in it was already passed.
     std::vector<Component*> _relistAfterWalk;
     std::vector<Transform*> _movedTransforms;
-    std::map<std::type_index, ComponentRegistry> _registries;
+    std::map<std::type_index, Registry> _registries;
     std::uint64_t _nextCreation = 0;
+    std::uint64_t _parentChanges = 0;
+    std::uint64_t _layerChanges = 0;
     std::vector<Component*> _awaitingAwake;
     std::vector<GameObject*> _pendingDestroy;
     bool _destroying = false;

@@ -4,6 +4,13 @@
 
 namespace Platform {
 
+void GameObject::SetLayer(int layer) {
+    layer = layer >= 0 && layer < 32 ? layer : 0;
+    if (layer == _layer) return;
+    _layer = layer;
+    ++_engine->_layerChanges;
+}
+
 GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->_gameObject = this;

@@ -26,7 +26,7 @@ public:
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     /// Layer number, 0..31 (see Layers).
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer >= 0 && layer < 32 ? layer : 0; }
+    void SetLayer(int layer);
 
     Transform& transform() { return *_transform; }
     const Transform& transform() const { return *_transform; }

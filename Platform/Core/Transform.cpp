@@ -26,6 +26,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 scale = LossyScale();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
+    ++gameObject().engine()._parentChanges;
     if (_parent) _parent->_children.push_back(this);
     WorldChanged();
     if (worldPositionStays) {

@@ -30,7 +30,8 @@ class Simulation;
 struct PhysicsSettings {
     /// Acceleration of gravity in units per second squared.
     Vector3 gravity{0, -9.81f, 0};
-    /// Contact pairs kept in preallocated pools; pairs beyond this many fall back to the heap.
+    /// Contact pairs (and the touches of one step) kept in preallocated pools; beyond this many they fall
+    /// back to the heap.
     int contactPoolSize = 4096;
 };
 

@@ -118,6 +118,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     if (!IsFinite(anchor)) return;
     Refresh();
+    if (anchor != _anchorMin) ++s_placementChanges;
     _anchorMin = anchor;
     Refresh();
 }
@@ -125,6 +126,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor) {
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     if (!IsFinite(anchor)) return;
     Refresh();
+    if (anchor != _anchorMax) ++s_placementChanges;
     _anchorMax = anchor;
     Refresh();
 }
@@ -132,12 +134,15 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
 void RectTransform::SetPivot(Vector2 pivot) {
     if (!IsFinite(pivot)) return;
     Refresh();
+    if (pivot != _pivot) ++s_placementChanges;
     _pivot = pivot;
     Refresh();
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
-    if (IsFinite(sizeDelta)) _sizeDelta = sizeDelta;
+    if (!IsFinite(sizeDelta) || sizeDelta == _sizeDelta) return;
+    _sizeDelta = sizeDelta;
+    ++s_placementChanges;
 }
 
 void RectTransform::Place(const RectPlacement& placement) {
@@ -149,6 +154,7 @@ void RectTransform::Place(const RectPlacement& placement) {
     _anchorMax = placement.anchorMax;
     _pivot = placement.pivot;
     _sizeDelta = placement.sizeDelta;
+    ++s_placementChanges;
     SetAnchoredPosition(placement.anchoredPosition);
 }
 

@@ -14,6 +14,7 @@
 #include "Platform/Core/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Platform {
 
@@ -90,8 +91,12 @@ public:
     /// along z; false for one squashed flat, which covers nothing.
     static bool CornersContain(const Vector3 (&corners)[4], Vector2 point);
 
+    /// Counts the changes of any element's anchors, pivot or size so far, in every engine: the layout
+    /// pass runs again only after one of them (or after an element is made or moved to another parent).
+    static std::uint64_t PlacementChanges() { return s_placementChanges; }
+
     /// Moves the local position so that the anchored position holds after the parent's size, the
-    /// anchors or the pivot changed. The UI system runs it for every element each frame.
+    /// anchors or the pivot changed. The UI system's layout pass runs it for every element.
     void Refresh();
     /// The same with the parent's rectangle already known (nullptr at the top of a UI tree). Allocates
     /// nothing.
@@ -114,6 +119,8 @@ private:
     bool _hasReference = false;
     mutable Parts _parts;
     mutable std::size_t _partsComponentCount = 0;
+
+    static inline std::uint64_t s_placementChanges = 0;
 };
 
 } // namespace Platform

@@ -29,16 +29,19 @@ struct Visit {
     const UI::GroupState& groups;
 };
 
-void LayOut(Transform& node, const UIRect* parentRect) {
+void LayOut(Transform& node, const UIRect* parentRect, std::vector<Ref<Slider>>& sliders) {
     RectTransform* rect = RectTransform::Find(node.gameObject());
     UIRect own;
     if (rect) {
-        if (Slider* slider = rect->UIParts().slider) slider->UpdateFill();
+        if (Slider* slider = rect->UIParts().slider) {
+            slider->UpdateFill();
+            sliders.emplace_back(slider);
+        }
         rect->RefreshWithin(parentRect);
         own = rect->RectWithin(parentRect ? parentRect->Size() : Vector2{0});
     }
     for (Transform* child : node.Children())
-        LayOut(*child, rect ? &own : nullptr);
+        LayOut(*child, rect ? &own : nullptr, sliders);
 }
 
 template <typename F>
@@ -73,6 +76,7 @@ void WorldCorners(const Visit& v, Vector3 (&corners)[4]) {
 
 UISystem::UISystem() {
     _canvases.reserve(16);
+    _sliders.reserve(64);
     if (!Engine::Exists()) return;
     std::vector<Canvas*> existing;
     Engine::Current().FindObjectsOfType(existing);
@@ -84,10 +88,12 @@ void UISystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
         _canvases.push_back(&canvas);
     SortCanvases();
+    _layoutStale = true;
 }
 
 void UISystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    _layoutStale = true;
 }
 
 void UISystem::SortCanvases() {
@@ -106,13 +112,30 @@ void UISystem::BeginFrame(float) {
     HandlePointer();
 }
 
+UISystem::LayoutStamp UISystem::CurrentStamp() const {
+    LayoutStamp stamp;
+    stamp.placements = RectTransform::PlacementChanges();
+    // Every canvas lives in the engine this system belongs to.
+    if (!_canvases.empty()) {
+        const Engine& engine = _canvases.front()->gameObject().engine();
+        stamp.components = engine.ComponentsMade();
+        stamp.parents = engine.ParentChanges();
+    }
+    return stamp;
+}
+
 void UISystem::UpdateLayout() {
     SortCanvases();
-    for (Canvas* canvas : _canvases) {
-        if (!canvas->IsRootCanvas()) continue;
-        canvas->FitToScreen();
-        LayOut(canvas->transform(), nullptr);
-    }
+    for (Canvas* canvas : _canvases)
+        if (canvas->IsRootCanvas()) canvas->FitToScreen();
+    for (const Ref<Slider>& entry : _sliders)
+        if (Slider* slider = entry.Get()) slider->UpdateFill();
+    if (!_layoutStale && CurrentStamp() == _laidOut) return;
+    _sliders.clear();
+    for (Canvas* canvas : _canvases)
+        if (canvas->IsRootCanvas()) LayOut(canvas->transform(), nullptr, _sliders);
+    _laidOut = CurrentStamp();
+    _layoutStale = false;
 }
 
 template <typename F> void UISystem::ForEachGraphic(F&& visit) const {

@@ -1,6 +1,8 @@
 // UISystem: the engine system that runs the UI each frame, right after input is read (add it after the
-// InputSystem). Its frame begin lays every canvas out (screen-space canvases fitted to the screen,
-// anchored positions held, slider fills placed), then hit-tests the pointer: a press and a release over
+// InputSystem). Its frame begin fits screen-space canvases to the screen, places slider fills, and lays
+// the canvases out again (anchored positions held) when something that places an element changed since
+// the last time: an element's anchors, pivot or size, a new component, a new parent, a canvas switched on
+// or off. Then it hit-tests the pointer: a press and a release over
 // the same Button click it, if the button and every canvas group above it are interactable. It also
 // builds the draw list a renderer draws. Topmost means drawn last: world-space canvases before
 // screen-space ones, each by sorting order, then the tree depth-first. Only screen-space canvases take
@@ -11,6 +13,7 @@
 #include "Platform/Core/Object.h"
 #include "Platform/UI/UIDrawList.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Platform {
@@ -18,6 +21,7 @@ namespace Platform {
 class Button;
 class Canvas;
 class Graphic;
+class Slider;
 
 class UISystem final : public EngineSystem {
 public:
@@ -26,7 +30,8 @@ public:
 
     void BeginFrame(float deltaTime) override;
 
-    /// The layout pass (also run at every frame begin). Allocates nothing.
+    /// The layout pass (also run at every frame begin): walks the canvases only when something changed
+    /// since its last walk. Allocates nothing once its list of sliders has grown.
     void UpdateLayout();
     /// The topmost graphic at a screen point (pixels, origin bottom-left) that catches the pointer:
     /// a raycast target, active and enabled, under canvas groups that all block raycasts, on a
@@ -54,7 +59,22 @@ private:
     void Release(const Graphic* hit);
     template <typename F> void ForEachGraphic(F&& visit) const;
 
+    /// What the last layout walk saw: the engine's counts of components made and of new parents, and the
+    /// count of placement changes. A walk with all three the same would move nothing.
+    struct LayoutStamp {
+        std::uint64_t components = 0;
+        std::uint64_t parents = 0;
+        std::uint64_t placements = 0;
+        bool operator==(const LayoutStamp&) const = default;
+    };
+    LayoutStamp CurrentStamp() const;
+
     std::vector<Canvas*> _canvases;
+    LayoutStamp _laidOut;
+    bool _layoutStale = true;
+    /// The sliders the last walk met: their values and ranges are plain fields, so their fills are
+    /// checked every frame.
+    std::vector<Ref<Slider>> _sliders;
     Ref<Button> _pressed;
 };
 

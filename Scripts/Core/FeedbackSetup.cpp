@@ -5,6 +5,7 @@
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameClips.h"
 
+#include <map>
 #include <vector>
 
 namespace Harvest {
@@ -13,22 +14,25 @@ using namespace Platform;
 
 namespace {
 
-// Owns the synthesised clips that the sound manager plays, for as long as the scene lives.
-class ClipLibrary : public Component {
-public:
-    std::vector<AudioClip> clips;
-    const AudioClip* Find(const char* name) const {
-        for (const AudioClip& clip : clips)
-            if (clip.name == name) return &clip;
-        return nullptr;
-    }
-};
+// The synthesised clips the sound manager plays, made once per sample rate and kept for the whole run:
+// composing them takes milliseconds, too long to repeat at every level switch.
+const std::vector<AudioClip>& ClipsAt(int sampleRate) {
+    static std::map<int, std::vector<AudioClip>> made;
+    auto found = made.find(sampleRate);
+    if (found == made.end()) found = made.emplace(sampleRate, GameClips::MakeGameClips(sampleRate)).first;
+    return found->second;
+}
+
+const AudioClip* Find(const std::vector<AudioClip>& clips, const char* name) {
+    for (const AudioClip& clip : clips)
+        if (clip.name == name) return &clip;
+    return nullptr;
+}
 
 } // namespace
 
 SoundManager& AddSoundAndFeedback(GameObject& managers, const FeedbackTuning& looks, int sampleRate) {
-    auto& library = managers.AddComponent<ClipLibrary>();
-    library.clips = GameClips::MakeGameClips(sampleRate);
+    const std::vector<AudioClip>& clips = ClipsAt(sampleRate);
     auto& sound = managers.AddComponent<SoundManager>();
     auto source = [&](const char* name) {
         return &managers.engine().CreateObject(name, &managers.transform()).AddComponent<AudioSource>();
@@ -38,12 +42,12 @@ SoundManager& AddSoundAndFeedback(GameObject& managers, const FeedbackTuning& lo
     sound.feedbackAudioSource = source("Feedback Audio");
     sound.walkAudioSource = source("Walk Audio");
     sound.dropAudioSource = source("Drop Audio");
-    sound.hitSound = library.Find(GameClips::Hit);
-    sound.swingSound = library.Find(GameClips::Swing);
-    sound.levelUpSound = library.Find(GameClips::LevelUp);
-    sound.upgradeSound = library.Find(GameClips::Upgrade);
-    sound.collectSound = library.Find(GameClips::Collect);
-    sound.dropSound = library.Find(GameClips::Drop);
+    sound.hitSound = Find(clips, GameClips::Hit);
+    sound.swingSound = Find(clips, GameClips::Swing);
+    sound.levelUpSound = Find(clips, GameClips::LevelUp);
+    sound.upgradeSound = Find(clips, GameClips::Upgrade);
+    sound.collectSound = Find(clips, GameClips::Collect);
+    sound.dropSound = Find(clips, GameClips::Drop);
     FeedbackEffects::AddTo(managers, looks);
     return sound;
 }

@@ -19,6 +19,8 @@ inline constexpr std::string_view Plant = "Plant";
 inline constexpr std::string_view Drop = "Drop";
 /// The level's ground.
 inline constexpr std::string_view Ground = "Ground";
+/// The slimes' detection zones: they look for the farmer alone, and no ray or query finds them.
+inline constexpr std::string_view Detection = "Detection";
 
 /// Names the game's layers in the engine's layer table; later calls change nothing.
 void Define();

@@ -15,6 +15,11 @@ void InstallGameSystems(Platform::Engine& engine) {
     // them would cost the square of the crowd.
     const int drop = GameLayers::Of(GameLayers::Drop);
     physics.IgnoreLayerTriggers(drop, drop);
+    // A slime's detection zone looks for the farmer alone, yet a crowd of slimes stands inside one
+    // another's zones, and drops fly through them: sensing those pairs would cost the square of the crowd.
+    const int zone = GameLayers::Of(GameLayers::Detection);
+    physics.IgnoreLayerTriggers(zone, GameLayers::Of(GameLayers::Enemy));
+    physics.IgnoreLayerTriggers(zone, drop);
     engine.AddSystem<Platform::TweenSystem>();
     engine.AddSystem<Platform::AnimationSystem>();
 }

@@ -85,6 +85,14 @@ LandscapeConnectionHandler* LandscapeConnectionHandler::Find(const std::string& 
 
 // --- scene start ---
 
+void LandscapeConnectionHandler::OnEnable() {
+    gameObject().engine().Track(*this);
+}
+
+void LandscapeConnectionHandler::OnDisable() {
+    gameObject().engine().Untrack(*this);
+}
+
 void LandscapeConnectionHandler::Start() {
     if (IsOpen()) {
         if (auto* land = landToUnlock.Get()) land->SetActive(true);

@@ -85,6 +85,9 @@ public:
     /// Opens the land at once when it is stored as open (fences and closed display gone, no pop-in),
     /// else closes it; loads the stored remainders.
     void Start() override;
+    /// Files the land in the engine's list of lands in play, which the objective hint reads.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;

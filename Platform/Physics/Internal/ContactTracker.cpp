@@ -6,8 +6,6 @@ namespace Platform::PhysicsDetail {
 
 namespace {
 
-constexpr std::size_t InitialCapacity = 1024;
-
 bool KeyLess(const ContactPair& a, const ContactPair& b) {
     if (a.lo.serial != b.lo.serial) return a.lo.serial < b.lo.serial;
     return a.hi.serial < b.hi.serial;
@@ -15,14 +13,14 @@ bool KeyLess(const ContactPair& a, const ContactPair& b) {
 
 } // namespace
 
-ContactTracker::ContactTracker() {
-    _touches.reserve(InitialCapacity);
-    _order.reserve(InitialCapacity);
-    _current.reserve(InitialCapacity);
-    _contacts.reserve(InitialCapacity);
-    _previous.reserve(InitialCapacity);
-    _events.reserve(InitialCapacity);
-    _walk.reserve(InitialCapacity);
+ContactTracker::ContactTracker(std::size_t touches) {
+    _touches.reserve(touches);
+    _order.reserve(touches);
+    _current.reserve(touches);
+    _contacts.reserve(touches);
+    _previous.reserve(touches);
+    _events.reserve(touches);
+    _walk.reserve(touches);
 }
 
 void ContactTracker::BeginStep() {

@@ -42,7 +42,8 @@ struct ContactEvent {
 
 class ContactTracker {
 public:
-    ContactTracker();
+    /// Room for `touches` touches and as many pairs up front.
+    explicit ContactTracker(std::size_t touches);
 
     /// Starts gathering the touches of a new step.
     void BeginStep();

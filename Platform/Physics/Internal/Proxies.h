@@ -52,7 +52,9 @@ struct ColliderProxy : ProxyTag {
     bool shapeDirty = true;
     std::int32_t slot = -1;
     std::uint32_t serial = 0;
-    std::int32_t gridEntry = -1; // a live static collider's entry in the static grid
+    std::int32_t gridEntry = -1;  // a live static collider's entry in the static grid
+    std::int32_t senseEntry = -1; // the same collider's entry in its layer's grid for trigger sensing
+    int senseLayer = -1;          // the layer it was filed under there
     Collider* owner = nullptr;
     const Transform* transform = nullptr;
     const Transform* lastParent = nullptr;

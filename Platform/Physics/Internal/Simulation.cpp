@@ -3,16 +3,22 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Internal/BulletMath.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform::PhysicsDetail {
@@ -167,6 +173,21 @@ public:
     }
 };
 
+// The physics components are final classes, so an exact type test tells them apart: a failed dynamic_cast
+// walks every base class of the many other components on a moving object, each step.
+Rigidbody* AsBody(Component& component) {
+    return typeid(component) == typeid(Rigidbody) ? static_cast<Rigidbody*>(&component) : nullptr;
+}
+
+Collider* AsCollider(Component& component) {
+    const std::type_info& type = typeid(component);
+    static_assert(std::is_final_v<BoxCollider> && std::is_final_v<SphereCollider> &&
+                  std::is_final_v<CapsuleCollider> && std::is_final_v<Rigidbody>);
+    if (type == typeid(SphereCollider) || type == typeid(BoxCollider) || type == typeid(CapsuleCollider))
+        return static_cast<Collider*>(&component);
+    return nullptr;
+}
+
 ShapeFrame FrameOf(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
 }
@@ -198,7 +219,8 @@ bool Moves(const ColliderProxy& proxy) {
 } // namespace
 
 Simulation::Simulation(const PhysicsSettings& settings)
-    : _gravity(settings.gravity), _statics(GridCells::WorldCell), _moving(GridCells::WorldCell) {
+    : _gravity(settings.gravity), _statics(GridCells::WorldCell), _moving(GridCells::WorldCell),
+      _tracker(static_cast<std::size_t>(std::clamp(settings.contactPoolSize, 64, 65536))) {
     _triggerLayers.fill(~0u);
     if (!Math::IsFinite(_gravity)) {
         Log::Warning("PhysicsWorld: non-finite gravity refused; using the default");
@@ -415,6 +437,7 @@ void Simulation::Teardown(ColliderProxy& proxy) {
     if (proxy.gridEntry >= 0) {
         _statics.Remove(proxy.gridEntry);
         proxy.gridEntry = -1;
+        UnfileSensed(proxy);
     }
     if (proxy.inWorld) {
         _world->removeCollisionObject(&proxy.object);
@@ -457,10 +480,41 @@ void Simulation::UpdateMembership(ColliderProxy& proxy) {
     bool filed = proxy.mode == ColliderMode::Static && proxy.live;
     if (filed && proxy.gridEntry < 0) {
         proxy.gridEntry = _statics.Insert(ShapeOf(proxy), proxy.bounds);
+        FileSensed(proxy);
     } else if (!filed && proxy.gridEntry >= 0) {
         _statics.Remove(proxy.gridEntry);
         proxy.gridEntry = -1;
+        UnfileSensed(proxy);
     }
+}
+
+void Simulation::FileSensed(ColliderProxy& proxy) {
+    const int layer = proxy.owner->gameObject().Layer();
+    auto& grid = _sensedStatics[static_cast<std::size_t>(layer)];
+    if (!grid) grid = std::make_unique<ColliderGrid<StaticShape>>(GridCells::WorldCell);
+    proxy.senseEntry = grid->Insert(ShapeOf(proxy), proxy.bounds);
+    proxy.senseLayer = layer;
+    ++_sensedCounts[static_cast<std::size_t>(layer)];
+    _sensedLayers |= 1u << layer;
+}
+
+void Simulation::UnfileSensed(ColliderProxy& proxy) {
+    if (proxy.senseEntry < 0) return;
+    const auto layer = static_cast<std::size_t>(proxy.senseLayer);
+    _sensedStatics[layer]->Remove(proxy.senseEntry);
+    if (--_sensedCounts[layer] == 0) _sensedLayers &= ~(1u << proxy.senseLayer);
+    proxy.senseEntry = -1;
+    proxy.senseLayer = -1;
+}
+
+void Simulation::RefileChangedLayers() {
+    if (!_engine || _engine->LayerChanges() == _layersSeen) return;
+    _layersSeen = _engine->LayerChanges();
+    for (const auto& proxy : _slots)
+        if (proxy && proxy->senseEntry >= 0 && proxy->senseLayer != proxy->owner->gameObject().Layer()) {
+            UnfileSensed(*proxy);
+            FileSensed(*proxy);
+        }
 }
 
 void Simulation::Reshape(BodyProxy& body) {
@@ -569,6 +623,9 @@ void Simulation::Sync(ColliderProxy& proxy, bool force) {
         if (proxy.gridEntry >= 0) {
             _statics.Move(proxy.gridEntry, proxy.bounds);
             _statics.PayloadOf(proxy.gridEntry) = ShapeOf(proxy);
+            auto& sensed = *_sensedStatics[static_cast<std::size_t>(proxy.senseLayer)];
+            sensed.Move(proxy.senseEntry, proxy.bounds);
+            sensed.PayloadOf(proxy.senseEntry) = ShapeOf(proxy);
         }
         if (proxy.inWorld) _world->updateSingleAabb(&proxy.object);
         break;
@@ -805,13 +862,13 @@ void Simulation::Step(float fixedDeltaTime) {
         const std::vector<Transform*>& moved = _engine->MovedTransforms();
         for (std::size_t i = 0; i < moved.size(); ++i)
             for (const auto& component : moved[i]->gameObject().Components()) {
-                auto* owner = dynamic_cast<Rigidbody*>(component.get());
+                auto* owner = AsBody(*component);
                 if (owner && owner->_simulation == this && owner->_proxy && owner->_proxy->live)
                     SyncBody(*owner->_proxy, false);
             }
         for (std::size_t i = 0; i < moved.size(); ++i)
             for (const auto& component : moved[i]->gameObject().Components()) {
-                auto* collider = dynamic_cast<Collider*>(component.get());
+                auto* collider = AsCollider(*component);
                 ColliderProxy* proxy =
                     collider && collider->_simulation == this ? ProxyOf(*collider) : nullptr;
                 if (!proxy || !proxy->live) continue;
@@ -837,6 +894,7 @@ void Simulation::Step(float fixedDeltaTime) {
     if (_engine) _engine->ClearMovedTransforms();
 
     _tracker.BeginStep();
+    RefileChangedLayers();
     _moving.Build(_movers.size(), [&](std::size_t i) { return _movers[i].bounds; });
     SenseTriggers();
     Gather();
@@ -869,18 +927,17 @@ void Simulation::SenseTriggers() {
     for (std::int32_t at : _moverOrder) {
         const auto i = static_cast<std::size_t>(at);
         const Mover& mover = _movers[i];
-        // Only a mover on a layer that leaves some trigger contacts unsensed needs the statics' layers.
-        const bool choosy = _triggerLayers[static_cast<std::size_t>(mover.layer)] != ~0u;
-        _statics.Query(mover.bounds, [&](const StaticShape& other) {
-            if (!mover.trigger && !other.trigger) return;
-            if (!VolumesOverlap(mover.dims, mover.frame, other.dims, other.frame)) return;
-            if (choosy) {
-                const ColliderProxy* still = StillThere({other.slot, other.serial});
-                if (still && IgnoresLayerTriggers(mover.layer, still->owner->gameObject().Layer())) return;
-            }
-            _tracker.AddTouch(mover.ref, {other.slot, other.serial}, true, Vector3{0}, Vector3{0}, 0,
-                              mover.velocity, Vector3{0});
-        });
+        // Only the layers the mover senses are read; the tracker sorts the touches, so the order of the
+        // layers read makes no difference.
+        for (std::uint32_t layers = _triggerLayers[static_cast<std::size_t>(mover.layer)] & _sensedLayers;
+             layers != 0; layers &= layers - 1)
+            _sensedStatics[static_cast<std::size_t>(std::countr_zero(layers))]->Query(
+                mover.bounds, [&](const StaticShape& other) {
+                    if (!mover.trigger && !other.trigger) return;
+                    if (!VolumesOverlap(mover.dims, mover.frame, other.dims, other.frame)) return;
+                    _tracker.AddTouch(mover.ref, {other.slot, other.serial}, true, Vector3{0}, Vector3{0}, 0,
+                                      mover.velocity, Vector3{0});
+                });
         _moving.Query(mover.bounds, [&](std::int32_t index) {
             if (static_cast<std::size_t>(index) <= i) return;
             const Mover& partner = _movers[static_cast<std::size_t>(index)];

@@ -114,6 +114,11 @@ private:
     void Setup(ColliderProxy& proxy, ColliderMode mode, BodyProxy* body);
     /// Files or unfiles the collider (body part, static grid) after it was switched on or off.
     void UpdateMembership(ColliderProxy& proxy);
+    /// Files a static in, or takes it out of, its layer's sensing grid.
+    void FileSensed(ColliderProxy& proxy);
+    void UnfileSensed(ColliderProxy& proxy);
+    /// Moves statics whose objects changed layer to their new layer's sensing grid.
+    void RefileChangedLayers();
     /// Gives the body the shape of its current parts, keeping its frame where it is.
     void Reshape(BodyProxy& body);
     void MakeShape(ColliderProxy& proxy);
@@ -176,6 +181,15 @@ private:
     std::uint32_t _changes = 0;
 
     ColliderGrid<StaticShape> _statics;
+    /// The statics again, one grid per layer, for sensing triggers: a mover reads only the grids of the
+    /// layers it senses, so statics it never senses (a crowd's detection zones) cost it nothing however
+    /// many lie where it is. Made when a layer gets its first static.
+    std::array<std::unique_ptr<ColliderGrid<StaticShape>>, 32> _sensedStatics;
+    std::array<std::int32_t, 32> _sensedCounts{};
+    /// Bit b: layer b's sensing grid holds some static.
+    std::uint32_t _sensedLayers = 0;
+    /// The engine's count of layer changes when the sensing grids were last checked against the layers.
+    std::uint64_t _layersSeen = 0;
     MovingGrid _moving;
     std::vector<Mover> _movers;
     /// The movers' indices in the order SenseTriggers takes them.

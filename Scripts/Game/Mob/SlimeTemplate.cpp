@@ -112,7 +112,7 @@ Template MakeSlimeTemplate(SlimeKind kind, const EnemyTuning& tuning) {
                     [slime = tuning.Of(kind), tuning](GameObject& root) {
                         // The detection zone stays where the slime is posted; its trigger is found by nothing
                         // else.
-                        root.SetLayer(Physics::IgnoreRaycastLayer);
+                        root.SetLayer(GameLayers::Of(GameLayers::Detection));
                         auto& zone = root.AddComponent<SphereCollider>();
                         zone.SetIsTrigger(true);
                         zone.SetRadius(tuning.detectionRadius);

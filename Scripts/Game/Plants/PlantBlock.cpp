@@ -14,6 +14,14 @@ namespace Harvest {
 
 using namespace Platform;
 
+void PlantBlock::OnEnable() {
+    gameObject().engine().Track(*this);
+}
+
+void PlantBlock::OnDisable() {
+    gameObject().engine().Untrack(*this);
+}
+
 void PlantBlock::Start() {
     _durability = baseHealth;
     _isGrown = true;

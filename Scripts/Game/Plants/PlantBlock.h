@@ -57,6 +57,9 @@ public:
     Platform::Vector3 OriginalScale{1};
 
     void Start() override;
+    /// Files the block in the engine's list of crops in play, which the objective hint reads.
+    void OnEnable() override;
+    void OnDisable() override;
     /// Flashes the plant and takes `damagePoint` off its durability; kills it at 0 or below. Ignored
     /// while the plant is cut or regrowing, and a damage that is not a number takes nothing off.
     /// `weaponHeaviness` means nothing to a plant.

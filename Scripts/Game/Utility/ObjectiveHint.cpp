@@ -63,10 +63,8 @@ bool PanelOpen() {
 void ObjectiveHint::Awake() {
     Singleton::Awake();
     _lands.reserve(ReservedLands);
-    _landScan.reserve(ReservedLands);
     _offers.reserve(ReservedLands);
     _crops.reserve(ReservedCrops);
-    _cropScan.reserve(ReservedCrops);
     _grown.reserve(ReservedCrops);
     _colliderScan.reserve(ReservedCrops);
 }
@@ -86,14 +84,15 @@ void ObjectiveHint::Update() {
 
 void ObjectiveHint::Rescan() {
     Engine& engine = gameObject().engine();
-    _landScan.clear();
-    engine.FindObjectsOfType(_landScan);
-    _lands.assign(_landScan.begin(), _landScan.end());
-    // Crops of a closed land are inactive and not found; they come in with the next look after it opens.
-    _cropScan.clear();
-    engine.FindObjectsOfType(_cropScan);
-    _crops.assign(_cropScan.begin(), _cropScan.end());
+    _lands.clear();
+    for (Component* land : engine.Tracked<LandscapeConnectionHandler>())
+        _lands.emplace_back(static_cast<LandscapeConnectionHandler*>(land));
+    // Crops of a closed land are inactive and not listed; they come in with the next look after it opens.
+    _crops.clear();
+    for (Component* crop : engine.Tracked<PlantBlock>())
+        _crops.emplace_back(static_cast<PlantBlock*>(crop));
     if (_sellArea) return;
+    // The ring is part of the level and stays: once found, the scene is not walked for it again.
     _colliderScan.clear();
     engine.FindObjectsOfType(_colliderScan);
     for (Collider* collider : _colliderScan)

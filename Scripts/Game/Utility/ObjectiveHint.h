@@ -50,7 +50,8 @@ public:
     bool WantsToShow() const;
 
 private:
-    /// Looks for the lands, crops and sell ring again; a reload or an opened land brings new ones.
+    /// Takes the lands and crops in play from the engine's lists, and finds the sell ring once; an opened
+    /// land brings new crops, seen from the next look on.
     void Rescan();
     void Evaluate();
 
@@ -65,8 +66,6 @@ private:
     std::vector<Platform::Ref<PlantBlock>> _crops;
     Platform::Ref<Platform::Transform> _sellArea;
     // Reused every evaluation, so that choosing allocates nothing once they have grown.
-    std::vector<LandscapeConnectionHandler*> _landScan;
-    std::vector<PlantBlock*> _cropScan;
     std::vector<Platform::Collider*> _colliderScan;
     std::vector<LandOffer> _offers;
     std::vector<Platform::Vector3> _grown;

@@ -4,6 +4,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Physics.h"
+#include "Scripts/Core/GameLayers.h"
 
 #include <cmath>
 #include <optional>
@@ -123,8 +124,10 @@ Vector3 PointerOnPlane(int axis, float value, bool cameraNormal) {
 } // namespace
 
 std::uint32_t DefaultLayerMask() {
-    // No layer is named "Everything", so the mask starts from every bit set.
-    return Physics::AllLayers & ~Platform::Layers::GetMask({"Ignore Raycast"});
+    // No layer is named "Everything", so the mask starts from every bit set. The slimes' detection zones
+    // stand in for "Ignore Raycast" in the game.
+    return Physics::AllLayers & ~Platform::Layers::GetMask({"Ignore Raycast"}) &
+           ~GameLayers::Mask({GameLayers::Detection});
 }
 
 Vector3 GetRayHitPointToObject(const Ray&, std::string_view _tag, const Transform& target) {

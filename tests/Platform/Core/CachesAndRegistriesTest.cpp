@@ -231,3 +231,49 @@ TEST(EngineRegistries, TrackedComponentsFollowEnableDisableAndDestroy) {
     Lamp& fourth = engine.CreateObject("fourth").AddComponent<Lamp>();
     EXPECT_EQ(tracked(), (std::vector<Component*>{&first, &second, &fourth}));
 }
+
+// Long runs of switches, as a level switch and pooled objects make them: whatever the order in which
+// lamps go off and come back, and however many gaps that leaves, the list holds exactly the lamps that
+// are on, in creation order.
+TEST(EngineRegistries, ManySwitchesInAnyOrderKeepTheListExact) {
+    struct Lamp : Component {
+        void OnEnable() override { gameObject().engine().Track(*this); }
+        void OnDisable() override { gameObject().engine().Untrack(*this); }
+    };
+    Engine engine;
+    std::vector<Lamp*> lamps;
+    for (int i = 0; i < 60; ++i)
+        lamps.push_back(&engine.CreateObject("lamp").AddComponent<Lamp>());
+    auto expected = [&] {
+        std::vector<Component*> on;
+        for (Lamp* lamp : lamps)
+            if (lamp->Enabled()) on.push_back(lamp);
+        return on;
+    };
+    // A fixed walk of switches: every seventh lamp flips, then most go off, then they come back from the
+    // end, with the list read between the rounds and in the middle of them.
+    std::uint32_t state = 12345;
+    auto next = [&] { return (state = state * 1664525u + 1013904223u) >> 8; };
+    for (int round = 0; round < 40; ++round) {
+        for (std::size_t i = round % 7; i < lamps.size(); i += 7)
+            lamps[i]->SetEnabled(!lamps[i]->Enabled());
+        for (int flips = 0; flips < 25; ++flips) {
+            Lamp* lamp = lamps[next() % lamps.size()];
+            lamp->SetEnabled(!lamp->Enabled());
+            if (flips == 12) {
+                ASSERT_EQ(engine.Tracked<Lamp>(), expected()) << "round " << round;
+            }
+        }
+        ASSERT_EQ(engine.Tracked<Lamp>(), expected()) << "round " << round;
+    }
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+        if (i % 10) lamps[i]->SetEnabled(false);
+    EXPECT_EQ(engine.Tracked<Lamp>(), expected());
+    for (std::size_t i = lamps.size(); i-- > 0;)
+        lamps[i]->SetEnabled(true);
+    EXPECT_EQ(engine.Tracked<Lamp>(), expected());
+    lamps[5]->gameObject().Destroy();
+    lamps.erase(lamps.begin() + 5);
+    engine.Frame(0.02f);
+    EXPECT_EQ(engine.Tracked<Lamp>(), expected());
+}

@@ -1,5 +1,7 @@
 #include "UIFixture.h"
 
+#include <functional>
+
 using namespace UITesting;
 
 namespace {
@@ -127,4 +129,65 @@ TEST_F(UIFixture, NonFiniteValuesAreRefused) {
     ExpectNear(rect.AnchorMin(), {0, 0});
     ExpectNear(rect.Pivot(), {0.5f, 0.5f});
     ExpectNear(rect.SizeDelta(), {3, 4});
+}
+
+// The layout pass walks the canvases only after something that places an element changed. Each case makes
+// one such change alone, in a scene that has settled, and the element watched must move by the frame
+// after as a pass run every frame would move it: the corner keeps its place from its parent's lower-left.
+TEST_F(UIFixture, LayoutFollowsEachKindOfChangeAfterSteadyFrames) {
+    struct Scene {
+        RectTransform& parent;
+        RectTransform& corner;
+        RectTransform& other;
+    };
+    struct ChangeCase {
+        const char* name;
+        std::function<void(Scene&)> change;
+        RectTransform& (*watched)(Scene&);
+        Vector2 moved;
+    };
+    auto corner = [](Scene& s) -> RectTransform& { return s.corner; };
+    auto parent = [](Scene& s) -> RectTransform& { return s.parent; };
+    const ChangeCase cases[] = {
+        {"parent resized",
+         [](Scene& s) {
+             s.parent.SetSizeDelta({400, 300});
+         },
+         corner,
+         {-200, -200}},
+        {"parent's pivot moved",
+         [](Scene& s) {
+             s.parent.SetPivot({0, 0});
+         },
+         corner,
+         {200, 100}},
+        {"screen grew taller", [](Scene&) { Screen::SetSize(1080, 2400); }, parent, {0, 240}},
+        {"new parent resized after the move",
+         [this](Scene& s) {
+             s.corner.transform().SetParent(&s.other.transform());
+             Step();
+             s.other.SetSizeDelta({300, 300});
+         },
+         corner,
+         {-100, -100}},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(1080, 1920);
+        Canvas& canvas = MakeCanvas();
+        Scene s{
+            RectTransform::Of(MakeElement("parent", canvas, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 100}})),
+            RectTransform::Of(MakeElement("corner", canvas, {})),
+            RectTransform::Of(
+                MakeElement("other", canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, {100, 100}}))};
+        s.corner.transform().SetParent(&s.parent.transform());
+        s.corner.Place({{0, 0}, {0, 0}, {0, 0}, {5, 5}, {30, 30}});
+        Step(3);
+        c.change(s);
+        Vector2 before = Vector2(c.watched(s).transform().LocalPosition());
+        Step();
+        ExpectNear(Vector2(c.watched(s).transform().LocalPosition()) - before, c.moved);
+        canvas.gameObject().Destroy();
+        Step();
+    }
 }

@@ -5,6 +5,7 @@
 #include "Scripts/Core/FeedbackSetup.h"
 #include "Scripts/Core/GameClips.h"
 #include "Scripts/Core/GameLayers.h"
+#include "Scripts/Helpers/Extensions/RayExtentions.h"
 #include "Support/GameFixture.h"
 
 #include <set>
@@ -23,8 +24,8 @@ TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClip
     for (std::string_view name : builtIn)
         taken.insert(Layers::NameToLayer(name));
     EXPECT_EQ(taken.size(), 5u) << "the engine's own layers are named without the game";
-    for (std::string_view name :
-         {GameLayers::Player, GameLayers::Enemy, GameLayers::Plant, GameLayers::Drop, GameLayers::Ground}) {
+    for (std::string_view name : {GameLayers::Player, GameLayers::Enemy, GameLayers::Plant, GameLayers::Drop,
+                                  GameLayers::Ground, GameLayers::Detection}) {
         SCOPED_TRACE(name);
         int layer = GameLayers::Of(name);
         EXPECT_GE(layer, 0);
@@ -37,6 +38,12 @@ TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClip
     const int drop = GameLayers::Of(GameLayers::Drop);
     EXPECT_TRUE(Physics::GetIgnoreLayerTriggers(drop, drop));
     EXPECT_FALSE(Physics::GetIgnoreLayerTriggers(drop, GameLayers::Of(GameLayers::Player)));
+    // A slime's detection zone senses the farmer alone, and no ray finds it.
+    const int zone = GameLayers::Of(GameLayers::Detection);
+    EXPECT_FALSE(Physics::GetIgnoreLayerTriggers(zone, GameLayers::Of(GameLayers::Player)));
+    EXPECT_TRUE(Physics::GetIgnoreLayerTriggers(zone, GameLayers::Of(GameLayers::Enemy)));
+    EXPECT_TRUE(Physics::GetIgnoreLayerTriggers(zone, drop));
+    EXPECT_EQ(RayExtentions::DefaultLayerMask() & GameLayers::Mask({GameLayers::Detection}), 0u);
 
     SoundManager& sound = AddSoundAndFeedback(engine->CreateObject("Managers"), FeedbackTuning{}, 8000);
     const std::pair<const AudioClip*, const char*> wired[] = {
