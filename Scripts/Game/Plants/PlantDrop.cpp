@@ -55,6 +55,13 @@ bool PlantDrop::InFlight() const {
             _onUpdate.Contains(&PlantDrop::MoveToSellPoint));
 }
 
+PlantDrop::Carried PlantDrop::CarriedValue() const {
+    if (!InFlight()) return {};
+    if (_mode == Mode::Collectable) return {IsCollectable ? GainValue : 0, 0};
+    if (_mode == Mode::Sellable) return {0, SalePrice(sellPrice, SellMultiplier)};
+    return {};
+}
+
 void PlantDrop::InitializePlantDropAsCollectable(Transform& centerPoint, int gainValue) {
     IsCollectable = true;
     GainValue = gainValue;

@@ -16,6 +16,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Tween/TweenHandle.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Helpers/FrameAction.h"
 
 namespace Harvest {
@@ -68,6 +69,17 @@ public:
     bool IsReadyForCollecting() const { return _isReadyForCollecting; }
     /// Bursting, homing or flying to the sell point.
     bool InFlight() const;
+    /// What the drop adds to the counts when it lands, counted as the player's while it flies: the
+    /// produce of a collectable drop (kind `Kind()`), the gold of a sellable one. Unlock drops, resting
+    /// drops and drops that will never land carry nothing.
+    struct Carried {
+        int produce = 0;
+        int gold = 0;
+    };
+    Carried CarriedValue() const;
+    /// The produce kind of the drop.
+    virtual ProduceKind Kind() const = 0;
+
     /// Flight speed towards the sell point, drawn each time the drop becomes active.
     float CurrentSpeed() const { return _currentSpeed; }
 

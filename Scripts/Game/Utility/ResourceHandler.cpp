@@ -1,6 +1,7 @@
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 #include "Platform/Core/Event.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
@@ -104,7 +105,28 @@ void ResourceHandler::OnSave() {
 
 void ResourceHandler::Save() const {
     for (std::size_t i = 0; i < _counts.size(); ++i)
-        Entry(static_cast<Resource>(i)).write(_counts[i]);
+        Entry(static_cast<Resource>(i)).write(RecordedAmount(static_cast<Resource>(i)));
+}
+
+int ResourceHandler::RecordedAmount(Resource resource) const {
+    long long recorded = static_cast<long long>(Amount(resource)) + CarriedByDrops()[Index(resource)];
+    return static_cast<int>(std::clamp<long long>(recorded, INT_MIN, INT_MAX));
+}
+
+std::array<long long, 5> ResourceHandler::CarriedByDrops() const {
+    std::array<long long, 5> carried{};
+    PoolManager* pools = PoolManager::I.Get();
+    if (!pools) return carried;
+    for (const Pool& pool : pools->pools)
+        for (const Ref<PoolObject>& object : pool.pooledObjects) {
+            auto* pooled = dynamic_cast<PlantDropPoolObject*>(object.Get());
+            const PlantDrop* drop = pooled ? pooled->GetDropController() : nullptr;
+            if (!drop) continue;
+            PlantDrop::Carried value = drop->CarriedValue();
+            carried[Index(Of(drop->Kind()))] += value.produce;
+            carried[Index(Resource::Gold)] += value.gold;
+        }
+    return carried;
 }
 
 // --- counts ---
@@ -130,10 +152,18 @@ int ResourceHandler::SellDropCount(int count) const {
 }
 
 bool ResourceHandler::StartSelling() {
+    std::array<int, 5> recordedBefore{};
+    const bool tracing = AutoSaveHandler::Tracing();
+    for (std::size_t i = 0; tracing && i < recordedBefore.size(); ++i)
+        recordedBefore[i] = RecordedAmount(static_cast<Resource>(i));
+    const std::array<int, 5> countsBefore = _counts;
     bool sold = false;
     for (ProduceKind kind : AllProduceKinds)
         sold |= SellStock(kind, SellDropCount(Amount(Of(kind))));
     if (!sold) return false;
+    // The stock is gone and its gold is on its way: saved at once, with the gold counted as arrived.
+    if (tracing) TraceSale(recordedBefore, countsBefore);
+    SaveLoadManager::SaveProgress();
 
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();
     if (ShopperAnimationController* shop = ShopperAnimationController::Instance()) {
@@ -148,6 +178,18 @@ bool ResourceHandler::StartSelling() {
         ShopKeeperIdleDelay)
         .Execute(*this);
     return true;
+}
+
+void ResourceHandler::TraceSale(const std::array<int, 5>& recordedBefore,
+                                const std::array<int, 5>& countsBefore) const {
+    long long gold = CarriedByDrops()[Index(Resource::Gold)] + Amount(Resource::Gold) -
+                     recordedBefore[Index(Resource::Gold)];
+    std::array<int, 5> sold{};
+    for (std::size_t i = 1; i < sold.size(); ++i)
+        sold[i] = countsBefore[i] - _counts[i];
+    AutoSaveHandler::TraceMoment("sold", "%d %d %d %d %d %d %d %d %d %lld", recordedBefore[0],
+                                 recordedBefore[1], recordedBefore[2], recordedBefore[3], recordedBefore[4],
+                                 sold[1], sold[2], sold[3], sold[4], gold);
 }
 
 bool ResourceHandler::SellStock(ProduceKind kind, int dropCount) {

@@ -52,12 +52,7 @@ void ShoeHandler::UnlockSpecialUpgrade() {
     SpecialShoeUpgrade& upgrade = specialUpgrades[next];
     AddSpeed(upgrade.speedBonus);
     upgrade.isObtained = true;
-    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
-    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
 }
 
 void ShoeHandler::InitializeStats() {

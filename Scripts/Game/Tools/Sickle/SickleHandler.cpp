@@ -83,12 +83,7 @@ void SickleHandler::UnlockSpecialUpgrade() {
     SpecialSickleUpgrade& upgrade = specialUpgrades[next];
     _damage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
-    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
 }
 
 void SickleHandler::Attack() {

@@ -109,12 +109,7 @@ void WaterBottleHandler::UnlockSpecialUpgrade() {
     SpecialWaterBottleUpgrade& upgrade = specialUpgrades[next];
     _attackDamage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
-    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
 }
 
 bool WaterBottleHandler::IsSpecialAttackReady() const {
