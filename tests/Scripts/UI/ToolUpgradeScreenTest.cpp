@@ -119,6 +119,11 @@ TEST_F(ToolUpgradeScreen, PickingAnOfferRaisesThatToolAloneAndPaysTheRewardOnceO
         ++after[offer];
         EXPECT_EQ(Levels(), after);
         EXPECT_EQ(ledger->Gold(), gold + reward);
+        // The pick is saved at once: the new level and the reward, together.
+        const char* levelKeys[] = {"SickleLevel", "WaterBottleLevel", "ShoesLevel"};
+        EXPECT_EQ(Store().GetInt(levelKeys[offer], -1), after[offer]);
+        EXPECT_EQ(Store().GetInt("GoldAmount", -1), gold + reward);
+        EXPECT_FALSE(Store().HasPendingChanges());
         EXPECT_TRUE(Playing());
         tools->CloseUpgradeCanvas(); // a stray second close
         EXPECT_EQ(ledger->Gold(), gold + reward);

@@ -1,8 +1,6 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 
-#include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"

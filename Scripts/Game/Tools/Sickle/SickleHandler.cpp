@@ -3,7 +3,6 @@
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"
 

@@ -4,7 +4,6 @@
 #include "Platform/Core/Random.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottle.h"
