@@ -116,14 +116,15 @@ void ToolLevelHandler::CloseUpgradeCanvas() {
                                      _gainedGold);
     }
     GameEvents::OnGoldGained.Raise(_gainedGold);
-    // The tool's new level and the reward reach the store at once.
+    if (offerNext) {
+        // Still paused: the screen fades out and back in with the next level-up's offer.
+        --_waitingLevelUps;
+        if (auto* ui = UIManager::I.Get()) ui->OpenUpgradeMenu();
+        if (auto* sound = SoundManager::I.Get()) sound->PlayLevelUpSound();
+        FillScreen();
+    }
+    // The tool's new level and the reward reach the store at once, the level-ups still unanswered not.
     SaveLoadManager::SaveProgress();
-    if (!offerNext) return;
-    // Still paused: the screen fades out and back in with the next level-up's offer.
-    --_waitingLevelUps;
-    if (auto* ui = UIManager::I.Get()) ui->OpenUpgradeMenu();
-    if (auto* sound = SoundManager::I.Get()) sound->PlayLevelUpSound();
-    FillScreen();
 }
 
 void ToolLevelHandler::FillScreen() {
