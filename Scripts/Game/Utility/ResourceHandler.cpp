@@ -201,7 +201,7 @@ bool ResourceHandler::SellStock(ProduceKind kind, int dropCount) {
 
     Entry(Of(kind)).lost->Raise(Amount(Of(kind)));
     // The pool holds at most `sellDropLimit` drops of a sale; more would take over drops still in
-    // flight and lose their gold. So a large sale spreads its sell prices over fewer drops.
+    // flight and pay them before they arrive. So a large sale spreads its sell prices over fewer drops.
     const int thrown = std::min(dropCount, std::max(sellDropLimit, 1));
     for (int i = 0; i < thrown && drop; ++i) {
         drop->InitializePlantDropAsSellable(*player);

@@ -250,3 +250,24 @@ TEST_F(Selling, DropsOnTheirWayCountAsArrivedAtEverySaveAndLandOnlyOnce) {
     EXPECT_EQ(Store().GetInt("GoldAmount", 0), saleGold);
     EXPECT_EQ(Store().GetInt("TomatoAmount", 0), 12);
 }
+
+TEST_F(Selling, ADropTakenOverOnItsWayPaysWhatItCarriedAtOnce) {
+    auto takeTomato = [this] {
+        PoolObject* pooled = pools->GetObject<TomatoDropPoolObject>();
+        PlantDrop* drop = static_cast<PlantDropPoolObject*>(pooled)->GetDropController();
+        drop->transform().SetPosition({10, 1, -10});
+        return drop;
+    };
+    PlantDrop* drop = takeTomato();
+    drop->InitializePlantDropAsCollectable(drop->transform(), 4);
+    Step(10);
+    drop->InitializePlantDropAsSellable(drop->transform());
+    EXPECT_EQ(ledger->Tomato(), 4) << "the harvest it carried";
+    Step(10);
+    drop->InitializePlantDropAsUnlock(drop->transform());
+    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato)) << "the gold it carried";
+    Step(10);
+    drop->InitializePlantDropAsCollectable(drop->transform(), 2);
+    EXPECT_EQ(ledger->Tomato(), 4) << "an unlock drop carries nothing";
+    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato));
+}
