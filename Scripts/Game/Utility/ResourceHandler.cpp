@@ -104,13 +104,17 @@ void ResourceHandler::OnSave() {
 }
 
 void ResourceHandler::Save() const {
+    const std::array<long long, 5> carried = CarriedByDrops();
     for (std::size_t i = 0; i < _counts.size(); ++i)
-        Entry(static_cast<Resource>(i)).write(RecordedAmount(static_cast<Resource>(i)));
+        Entry(static_cast<Resource>(i)).write(Recorded(_counts[i], carried[i]));
 }
 
 int ResourceHandler::RecordedAmount(Resource resource) const {
-    long long recorded = static_cast<long long>(Amount(resource)) + CarriedByDrops()[Index(resource)];
-    return static_cast<int>(std::clamp<long long>(recorded, INT_MIN, INT_MAX));
+    return Recorded(Amount(resource), CarriedByDrops()[Index(resource)]);
+}
+
+int ResourceHandler::Recorded(int count, long long carried) {
+    return static_cast<int>(std::clamp<long long>(count + carried, INT_MIN, INT_MAX));
 }
 
 std::array<long long, 5> ResourceHandler::CarriedByDrops() const {

@@ -93,6 +93,8 @@ private:
     void Change(Resource resource, long long delta);
     void Show(Resource resource) const;
     void Save() const;
+    /// A count with what drops carry to it, within the int range.
+    static int Recorded(int count, long long carried);
     /// What the drops in flight carry to each count, in the kinds' order.
     std::array<long long, 5> CarriedByDrops() const;
     /// Prints the sale to the save trace: the recorded counts and the counts before it, and its gold.
