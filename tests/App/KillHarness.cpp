@@ -311,6 +311,7 @@ int main(int argc, char** argv) {
             if (!entry.saved && entry.kind == aim)
                 framesToKill = aim == KillTrace::MomentKind::Sale ? saleFrames(random) : aimFrames(random);
         };
+        // An aimed run waits up to four times the longest random wait for its change, then is killed.
         const double waitSeconds = o.moments ? o.maxWaitSeconds * 4 : wait(random);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
         bool open = true;
