@@ -300,7 +300,9 @@ int main(int argc, char** argv) {
         }
         KillTrace::Run trace;
         std::string pending;
-        const auto aim = aims[run % std::size(aims)];
+        // Each kind in turn, starting one further on with every new store, so that each is aimed at
+        // early and late in a store's life.
+        const auto aim = aims[static_cast<std::size_t>(run + run / RunsPerStore) % std::size(aims)];
         int framesToKill = -1; // counting down once the aimed change was seen
         auto onLine = [&](const std::string& line) {
             std::size_t changes = trace.entries.size();

@@ -14,6 +14,6 @@ set_tests_properties(app.kill_at_random_moments_keeps_the_store_whole PROPERTIES
 # must hold a record the game was in, every land, pile and upgrade saved with the counts of its moment.
 add_test(NAME app.kill_at_payments_loots_sales_and_purchases_keeps_one_record
     COMMAND kill_harness --harvest $<TARGET_FILE:harvest> --content ${PROJECT_SOURCE_DIR}/Content
-            --work ${CMAKE_BINARY_DIR}/app-tests/kill-moments --runs 16 --seed 3 --max-wait 1.5
+            --work ${CMAKE_BINARY_DIR}/app-tests/kill-moments --runs 20 --seed 3 --max-wait 1.5
             --scenario moments)
 set_tests_properties(app.kill_at_payments_loots_sales_and_purchases_keeps_one_record PROPERTIES TIMEOUT 240)
