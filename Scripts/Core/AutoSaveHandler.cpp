@@ -3,11 +3,13 @@
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/SaveLoadManager.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace Harvest {
 
 void AutoSaveHandler::Awake() {
+    Singleton::Awake();
     _playTime = SaveLoadManager::GetPlayTime();
 }
 
@@ -23,22 +25,41 @@ void AutoSaveHandler::Update() {
     // then holds every key, and later saves only change values, which allocates nothing. A millisecond
     // of slack lets frame times that add up to the interval with float rounding save on that frame.
     if (_hasSaved && _sinceSave + 1e-3f < interval) return;
-    Platform::Engine::Current().Save();
-    // Only a save that reached the disk is traced: the kill harness takes the line as stored progress.
-    if (printSaveTrace && SaveLoadManager::AllSaved()) {
-        std::printf("saved %.9g %d %d %d %d %d\n", static_cast<double>(SaveLoadManager::GetPlayTime()),
-                    SaveLoadManager::GetGoldAmount(), SaveLoadManager::GetEggplantAmount(),
-                    SaveLoadManager::GetTomatoAmount(), SaveLoadManager::GetWheatAmount(),
-                    SaveLoadManager::GetCornAmount());
-        std::fflush(stdout);
-    }
+    SaveLoadManager::SaveProgress();
 }
 
-// Every save round restarts the interval, whether it came from here, a pause or the quit.
+// Every save round restarts the interval, whether it came from here, a pause, the quit or a change that
+// must not be undone.
 void AutoSaveHandler::OnSave() {
     SaveLoadManager::SetPlayTime(static_cast<float>(_playTime));
     _sinceSave = 0;
     _hasSaved = true;
+}
+
+bool AutoSaveHandler::Tracing() {
+    AutoSaveHandler* handler = I.Get();
+    return handler && handler->printSaveTrace;
+}
+
+void AutoSaveHandler::TraceMoment(const char* what, const char* format, ...) {
+    if (!Tracing()) return;
+    std::printf("%s %.9g ", what, static_cast<double>(static_cast<float>(I.Get()->_playTime)));
+    va_list rest;
+    va_start(rest, format);
+    std::vprintf(format, rest);
+    va_end(rest);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void AutoSaveHandler::TraceSave() {
+    // Only a save that reached the disk is traced: the kill harness takes the line as stored progress.
+    if (!Tracing() || !SaveLoadManager::AllSaved()) return;
+    std::printf("saved %.9g %d %d %d %d %d\n", static_cast<double>(SaveLoadManager::GetPlayTime()),
+                SaveLoadManager::GetGoldAmount(), SaveLoadManager::GetEggplantAmount(),
+                SaveLoadManager::GetTomatoAmount(), SaveLoadManager::GetWheatAmount(),
+                SaveLoadManager::GetCornAmount());
+    std::fflush(stdout);
 }
 
 } // namespace Harvest

@@ -27,7 +27,7 @@ void GameManager::ReloadScene(bool isSuccess) {
     if (isSuccess) SaveLoadManager::IncreaseLevel();
     // The new scene loads its values from the store: what this one holds is saved first, or the play
     // since the last save would be lost.
-    engine.Save();
+    SaveLoadManager::SaveProgress();
     // The reloaded scene starts at its main menu again, so its start control must be able to start play.
     _isGameRunning = false;
     engine.LoadScene(SceneName);

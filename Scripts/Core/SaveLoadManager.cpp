@@ -1,6 +1,8 @@
 #include "Scripts/Core/SaveLoadManager.h"
 
+#include "Platform/Core/Engine.h"
 #include "Platform/Store/Prefs.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/UIManager.h"
 
 #include <algorithm>
@@ -14,6 +16,14 @@ const std::string PlayerLevelKey = "PlayerLevel";
 const std::string PlayerExpKey = "PlayerExp";
 const std::string ExpToNextLevelKey = "ExpToNextLevel";
 } // namespace
+
+void SaveLoadManager::SaveProgress() {
+    if (Platform::Engine::Exists())
+        Platform::Engine::Current().Save();
+    else
+        Prefs::Flush();
+    AutoSaveHandler::TraceSave();
+}
 
 void SaveLoadManager::IncreaseLevel() {
     Prefs::SetInt(KEY_LEVEL, GetLevel() + 1);
@@ -68,7 +78,6 @@ int SaveLoadManager::GetCornAmount() {
 
 void SaveLoadManager::SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked) {
     Prefs::SetInt(landscapeKey, isUnlocked ? 1 : 0);
-    Prefs::Flush();
 }
 
 bool SaveLoadManager::GetLandscapeStatus(const std::string& landscapeKey) {
@@ -88,7 +97,6 @@ const std::string& LandscapeItemKey(const std::string& landscapeKey, const std::
 void SaveLoadManager::SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
                                                 int itemLeft) {
     Prefs::SetInt(LandscapeItemKey(landscapeKey, itemKey), itemLeft);
-    Prefs::Flush();
 }
 
 int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey) {
@@ -97,7 +105,6 @@ int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, c
 
 void SaveLoadManager::SaveLootStatus(const std::string& lootKey, bool isLooted) {
     Prefs::SetInt(lootKey, isLooted ? 1 : 0);
-    Prefs::Flush();
 }
 
 bool SaveLoadManager::GetLootStatus(const std::string& lootKey) {
@@ -108,7 +115,6 @@ void SaveLoadManager::SetPlayerLevel(int currentLevel, float currentExp, float e
     Prefs::SetInt(PlayerLevelKey, currentLevel);
     Prefs::SetFloat(PlayerExpKey, currentExp);
     Prefs::SetFloat(ExpToNextLevelKey, expToNextLevel);
-    Prefs::Flush();
 }
 
 std::map<std::string, float> SaveLoadManager::GetPlayerLevel() {
@@ -121,7 +127,6 @@ std::map<std::string, float> SaveLoadManager::GetPlayerLevel() {
 
 void SaveLoadManager::SetSickleLevel(int sickleLevel) {
     Prefs::SetInt("SickleLevel", sickleLevel);
-    Prefs::Flush();
 }
 int SaveLoadManager::GetSickleLevel() {
     return Prefs::GetInt("SickleLevel", 1);
@@ -129,7 +134,6 @@ int SaveLoadManager::GetSickleLevel() {
 
 void SaveLoadManager::SaveSpecialUpgradeStatus(const std::string& id, bool isObtained) {
     Prefs::SetInt(id, isObtained ? 1 : 0);
-    Prefs::Flush();
 }
 bool SaveLoadManager::GetSpecialUpgradeStatus(const std::string& id) {
     return Prefs::GetInt(id, 0) != 0;
@@ -137,7 +141,6 @@ bool SaveLoadManager::GetSpecialUpgradeStatus(const std::string& id) {
 
 void SaveLoadManager::SetWaterBottleLevel(int waterBottleLevel) {
     Prefs::SetInt("WaterBottleLevel", waterBottleLevel);
-    Prefs::Flush();
 }
 int SaveLoadManager::GetWaterBottleLevel() {
     return Prefs::GetInt("WaterBottleLevel", 0);
@@ -145,7 +148,6 @@ int SaveLoadManager::GetWaterBottleLevel() {
 
 void SaveLoadManager::SetShoesLevel(int shoesLevel) {
     Prefs::SetInt("ShoesLevel", shoesLevel);
-    Prefs::Flush();
 }
 int SaveLoadManager::GetShoesLevel() {
     return Prefs::GetInt("ShoesLevel", 0);

@@ -1,6 +1,8 @@
 // SaveLoadManager: the only code that touches the progress store. One reader and one writer per stored
-// value, each with its fixed key, type and default. Values written without a flush are written to disk
-// at the next flush, which the engine makes after every application pause, quit and steady save.
+// value, each with its fixed key, type and default. The writers change the store's memory only; they
+// are called from the components' save steps, and a save round (an application pause, the quit, the
+// steady save, SaveProgress) writes what they wrote to disk in one transaction. So the file always holds
+// the whole progress as it was at one moment, never one value newer than another.
 #pragma once
 
 #include <map>
@@ -12,6 +14,10 @@ class SaveLoadManager {
 public:
     static inline const std::string KEY_LEVEL = "levels";
     static inline const std::string KEY_VIBRATION = "vibration";
+
+    /// Saves the whole progress now (every component's save step) in one transaction. Called at every
+    /// change that must not be undone: a payment, a loot, a purchase, a level-up pick, a sale.
+    static void SaveProgress();
 
     static void IncreaseLevel();
     static int GetLevel();
@@ -33,7 +39,7 @@ public:
     static void SetCornAmount(int cornAmount);
     static int GetCornAmount();
 
-    /// Land status under its key: 1 open, 0 closed; flushed.
+    /// Land status under its key: 1 open, 0 closed.
     static void SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked);
     static bool GetLandscapeStatus(const std::string& landscapeKey);
     /// What is still owed of one item of a land's price, under the land key followed by the item key.
@@ -42,11 +48,11 @@ public:
     /// -1 when nothing is stored.
     static int GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey);
 
-    /// Whether the loot pile stored under `lootKey` was looted: 1 looted, 0 not; flushed.
+    /// Whether the loot pile stored under `lootKey` was looted: 1 looted, 0 not.
     static void SaveLootStatus(const std::string& lootKey, bool isLooted);
     static bool GetLootStatus(const std::string& lootKey);
 
-    /// Writes level, experience and threshold, then flushes once.
+    /// Writes level, experience and threshold.
     static void SetPlayerLevel(int currentLevel, float currentExp, float expToNextLevel);
     /// {"PlayerLevel", "PlayerExp", "ExpToNextLevel"}, defaults 1, 0 and 100.
     static std::map<std::string, float> GetPlayerLevel();

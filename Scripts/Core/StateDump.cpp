@@ -40,6 +40,8 @@ nlohmann::json DumpPlayer(const PlayerController& player) {
     return out;
 }
 
+constexpr const char* ResourceNames[5] = {"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
+
 nlohmann::json DumpResources(const ResourceHandler& ledger) {
     return {{"Gold", ledger.Gold()},
             {"Eggplant", ledger.Eggplant()},
@@ -113,6 +115,12 @@ nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* 
             std::string name = ContentName(kind);
             name[0] = static_cast<char>(name[0] - 'a' + 'A');
             out["collected"][name] = ledger->TotalGained(ResourceHandler::Of(kind));
+        }
+    // What the drops in flight carry to each count: the store counts it as arrived.
+    if (ledger)
+        for (std::size_t i = 0; i < 5; ++i) {
+            auto resource = static_cast<ResourceHandler::Resource>(i);
+            out["carried"][ResourceNames[i]] = ledger->RecordedAmount(resource) - ledger->Amount(resource);
         }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/LevelHandler.h"
@@ -71,7 +72,7 @@ int& LandscapeConnectionHandler::Count(Item item) {
 }
 
 bool LandscapeConnectionHandler::IsOpen() const {
-    return SaveLoadManager::GetLandscapeStatus(landscapeKey);
+    return _isOpen;
 }
 
 LandscapeConnectionHandler* LandscapeConnectionHandler::Find(const std::string& key) {
@@ -94,7 +95,8 @@ void LandscapeConnectionHandler::OnDisable() {
 }
 
 void LandscapeConnectionHandler::Start() {
-    if (IsOpen()) {
+    _isOpen = SaveLoadManager::GetLandscapeStatus(landscapeKey);
+    if (_isOpen) {
         if (auto* land = landToUnlock.Get()) land->SetActive(true);
         if (auto* display = unlockObject.Get()) display->SetActive(false);
         DeactivateBorders();
@@ -109,7 +111,10 @@ void LandscapeConnectionHandler::Start() {
         if (!IsNeeded(item)) continue;
         int stored = SaveLoadManager::GetLandscapeRequirements(landscapeKey, KeyOf(item));
         // What is owed never grows past the price nor below nothing, whatever the store holds.
-        if (stored != -1) Count(item) = std::clamp(stored, 0, std::max(Count(item), 0));
+        if (stored != -1) {
+            Count(item) = std::clamp(stored, 0, std::max(Count(item), 0));
+            _hasRemainder = true;
+        }
         ShowCount(item);
     }
 }
@@ -158,6 +163,16 @@ void LandscapeConnectionHandler::StayInArea() {
     Pay();
     FeedbackEffects::Play(Feedback::Payment, transform().Position());
     if (AreRequirementsMet()) OpenLand();
+    // The counts, what is owed and whether the land is open reach the store together, at once.
+    SaveLoadManager::SaveProgress();
+}
+
+void LandscapeConnectionHandler::OnSave() {
+    if (_isOpen) SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
+    if (!_hasRemainder) return;
+    for (Item item : AllItems)
+        if (IsNeeded(item))
+            SaveLoadManager::SaveLandscapeRequirements(landscapeKey, KeyOf(item), Count(item));
 }
 
 // --- paying ---
@@ -170,15 +185,17 @@ void LandscapeConnectionHandler::Pay() {
         // A debt (a negative count) pays nothing rather than raising what is owed.
         int held = ledger ? std::max(ledger->Amount(entry.resource), 0) : 0;
         int paid = std::min(held, Count(item));
+        if (AutoSaveHandler::Tracing())
+            AutoSaveHandler::TraceMoment("paid", "%s %s %d %d %d", landscapeKey.c_str(), KeyOf(item).c_str(),
+                                         Count(item) - paid,
+                                         ledger ? ledger->RecordedAmount(entry.resource) : 0, paid);
         entry.lost->Raise(paid);
         Count(item) -= paid;
         ShowCount(item);
         if (entry.produce && ledger)
             ledger->SpawnUnlockDrops(*entry.produce, paid <= 9 ? 1 : std::min(paid / 10, MaxUnlockDrops));
     }
-    for (Item item : AllItems)
-        if (IsNeeded(item))
-            SaveLoadManager::SaveLandscapeRequirements(landscapeKey, KeyOf(item), Count(item));
+    _hasRemainder = true;
 }
 
 bool LandscapeConnectionHandler::AreRequirementsMet() const {
@@ -196,7 +213,8 @@ bool LandscapeConnectionHandler::AreRequirementsMet() const {
 void LandscapeConnectionHandler::OpenLand() {
     if (auto* particle = unlockParticle.Get()) particle->Play();
     FeedbackEffects::Play(Feedback::LandOpened, transform().Position());
-    SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
+    _isOpen = true;
+    AutoSaveHandler::TraceMoment("opened", "%s", landscapeKey.c_str());
     if (auto* display = unlockObject.Get()) display->SetActive(false);
     if (auto* land = landToUnlock.Get()) land->SetActive(true);
     // The player is not sent out of the area: with it switched off, no later stay runs the opening again.

@@ -1,10 +1,11 @@
 // LandscapeConnectionHandler: the gate of a closed piece of land. Standing in its area for a while pays
 // in its price (gold, produce, and optionally a minimum player level that is only compared): everything
 // the player holds of each item, up to what is still owed, is taken at once and unlock drops burst from
-// the player as the sign of it. What is still owed is stored per land and item at every payment, so a
-// land can be paid off over several visits and restarts; once nothing is owed and the level is high
-// enough, the land opens, is stored as open and pops in, and its fences go; the level handler hears of
-// it, since the last land of a level finishes the level.
+// the player as the sign of it. Every payment saves the whole progress at once, what is still owed per
+// land and item among it, so a land can be paid off over several visits and restarts and the same
+// produce never pays twice; once nothing is owed and the level is high enough, the land opens, is
+// saved as open and pops in, and its fences go; the level handler hears of it, since the last land of a
+// level finishes the level.
 // Depends on GameEvents, SaveLoadManager, the resource ledger, the player controller and the tweens.
 #pragma once
 
@@ -91,9 +92,11 @@ public:
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;
+    /// Writes whether the land is open and, once anything was paid or stored, what is still owed.
+    void OnSave() override;
 
     const std::string& LandscapeKey() const { return landscapeKey; }
-    /// Whether the land is stored as open.
+    /// Whether the land is open (stored as open at scene start, or opened since).
     bool IsOpen() const;
     /// Whether the item is part of the price.
     bool IsNeeded(Item item) const;
@@ -124,6 +127,10 @@ private:
     Platform::Sequence _indicateSequence;
     Platform::Sequence _defaultSequence;
     float _timePassedInUpgradeArea = 0;
+    bool _isOpen = false;
+    /// Whether a remainder is stored or a payment was made: only then are the remainders written, so a
+    /// land never paid keeps following its price in the content.
+    bool _hasRemainder = false;
     FrameAction<LandscapeConnectionHandler> _onUpdate;
 };
 

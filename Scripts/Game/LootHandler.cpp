@@ -3,9 +3,11 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Game/Utility/ResourceHandler.h"
 
 namespace Harvest {
 
@@ -52,8 +54,13 @@ void LootHandler::CountDown() {
     });
 }
 
+void LootHandler::OnSave() {
+    if (_isLooted && !lootKey.empty()) SaveLoadManager::SaveLootStatus(lootKey, true);
+}
+
 void LootHandler::PayOut() {
     _isLooted = true;
+    if (AutoSaveHandler::Tracing()) TracePayOut();
     const std::pair<int, Event<int>*> contents[] = {
         {_goldToGain, &GameEvents::OnGoldGained},     {_eggplantToGain, &GameEvents::OnEggplantGained},
         {_tomatoToGain, &GameEvents::OnTomatoGained}, {_wheatToGain, &GameEvents::OnWheatGained},
@@ -62,7 +69,17 @@ void LootHandler::PayOut() {
     for (const auto& [amount, gained] : contents)
         if (amount > 0) gained->Raise(amount);
     FeedbackEffects::Play(Feedback::Loot, transform().Position());
-    if (!lootKey.empty()) SaveLoadManager::SaveLootStatus(lootKey, true);
+    SaveLoadManager::SaveProgress();
+}
+
+void LootHandler::TracePayOut() const {
+    using R = ResourceHandler::Resource;
+    ResourceHandler* ledger = ResourceHandler::I.Get();
+    auto recorded = [ledger](R resource) { return ledger ? ledger->RecordedAmount(resource) : 0; };
+    AutoSaveHandler::TraceMoment(
+        "looted", "%s %d %d %d %d %d %d %d %d %d %d", lootKey.empty() ? "-" : lootKey.c_str(),
+        recorded(R::Gold), recorded(R::Eggplant), recorded(R::Tomato), recorded(R::Wheat), recorded(R::Corn),
+        _goldToGain, _eggplantToGain, _tomatoToGain, _wheatToGain, _cornToGain);
 }
 
 } // namespace Harvest

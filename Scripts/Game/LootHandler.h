@@ -1,6 +1,7 @@
 // LootHandler: a loot pile. Once the player has stood on it for `timeToLoot` seconds it pays its
-// contents into the resource ledger through the gained events, shrinks away and is gone for good: it
-// pays once, and with a `lootKey` the store remembers it was looted, so it stays gone after a restart.
+// contents into the resource ledger through the gained events, saves the whole progress at once (so the
+// pile is never stored as looted without its contents in the counts), shrinks away and is gone for good:
+// it pays once, and with a `lootKey` the store remembers it was looted, so it stays gone after a restart.
 // The level fills it through SetLoot when it is built. Depends on GameEvents, SaveLoadManager and the
 // tweens.
 #pragma once
@@ -29,6 +30,8 @@ public:
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;
+    /// Writes that the pile was looted, once it was (and only with a key).
+    void OnSave() override;
 
     /// Replaces the five amounts the pile pays.
     void SetLoot(int gold, int eggplant, int tomato, int wheat, int corn);
@@ -46,6 +49,8 @@ public:
 private:
     void CountDown();
     void PayOut();
+    /// Prints the payout to the save trace: the recorded counts before it and the contents.
+    void TracePayOut() const;
 
     int _goldToGain = 0;
     int _eggplantToGain = 0;

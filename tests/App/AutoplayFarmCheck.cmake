@@ -1,7 +1,7 @@
 # Runs the bot headless for three simulated minutes, then starts the game again on the same store.
 # The first dump must show gold from sales, every produce kind collected and the swings, drops and
-# pickups heard; the second run must load the five counts and the sickle's level the first run saved
-# when it quit.
+# pickups heard; the second run must load the five counts (with what drops in flight carried) and the
+# sickle's level the first run saved when it quit.
 # -DHARVEST=path -DSCRATCH=dir
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessDump.cmake)
 set(save ${SCRATCH}/farm.db)
@@ -31,11 +31,14 @@ if(NOT panel STREQUAL "InGame")
 endif()
 
 harvest_headless_dump("the second start" ${second} reloaded --frames 2 --save ${save})
+# What the drops in flight at the quit carry is stored as arrived.
 foreach(kind Gold Eggplant Tomato Wheat Corn)
-    string(JSON saved GET "${dump}" resources ${kind})
+    string(JSON held GET "${dump}" resources ${kind})
+    string(JSON carried GET "${dump}" crops carried ${kind})
+    math(EXPR saved "${held} + ${carried}")
     string(JSON loaded GET "${reloaded}" resources ${kind})
     if(NOT saved EQUAL loaded)
-        message(FATAL_ERROR "${kind}: ${saved} at quit, ${loaded} after the restart")
+        message(FATAL_ERROR "${kind}: ${held} held and ${carried} in flight at quit, ${loaded} after the restart")
     endif()
 endforeach()
 string(JSON savedLevel GET "${dump}" tools sickle level)

@@ -1,13 +1,23 @@
 // Kill harness: starts the headless autoplay on one progress store again and again and kills it with
 // SIGKILL at a random moment of each run (seeded), then checks what a player would find at the next
-// start: SQLite's integrity check passes, the next start does not move the store aside, and the stored
-// progress is no older than the save interval (the game prints its play time every frame and the stamp
-// and counts of every steady save; the store holds the stamp of its last save). A run the bot ends
-// itself by finishing a level is checked as a normal quit and is not counted as a kill; runs go on
-// until --runs kills have been made.
-// Prints "kill_runs: N" (kills made), "kill_failures: F" (runs with a failed check), "kill_max_age_s: X",
-// "kill_in_save: W" (kills that came while a save was running) and "kill_level_ends: E" (runs that ended
-// on a finished level); exits 1 when a check failed.
+// start: SQLite's integrity check passes, the next start does not move the store aside, the stored
+// progress is no older than the save interval, and it is a record the game was in at some moment (see
+// KillTrace.h): every land owes what the payments saved with the counts left it, no pile is looted and no
+// special upgrade bought without the counts of that moment. A run the bot ends itself by finishing a
+// level is checked as a normal quit and is not counted as a kill; runs go on until --runs kills have
+// been made.
+// With --scenario moments the bot plays a small copy of the first level whose lands, special upgrades
+// and stays cost little, with loot piles on its way and a store that starts over every few runs with
+// produce to sell; each run aims its kill at a few frames after a payment, a loot, a sale or a purchase,
+// in turn, so kills land at those moments far more often than the bot's own play would bring them.
+// Prints, under the prefix "kill" (or --prefix), "kill_runs: N" (kills made), "kill_failures: F" (runs with a
+// failed check), "kill_max_age_s: X", "kill_in_save: W" (kills that came while a save was running),
+// "kill_level_ends: E" (runs that ended on a finished level) and
+// "kill_during_<payment|loot|purchase|sale|pick>: K" (kills that came at such a change, or while a sale's
+// drops flew); exits 1 when a check failed.
+#include "KillScenario.h"
+#include "KillTrace.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -19,6 +29,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <poll.h>
@@ -43,18 +54,8 @@ struct Options {
     double maxWaitSeconds = 1.5;
     std::optional<double> interval; // replaces the content's save interval
     double frameTime = 1.0 / 60.0;
-};
-
-/// One steady save as the game printed it.
-struct SavedLine {
-    float stamp = 0;
-    int counts[5] = {};
-};
-
-/// What a killed run printed before it died.
-struct RunTrace {
-    std::optional<double> lastPlay;
-    std::vector<SavedLine> saves;
+    bool moments = false;        // the moments scenario
+    std::string prefix = "kill"; // of the figures printed
 };
 
 /// What the store file holds, read from a copy so the game's next start sees the file as it was left.
@@ -62,11 +63,8 @@ struct StoreState {
     bool exists = false;
     std::string integrity;
     std::optional<float> stamp;
-    int counts[5] = {};
+    KillTrace::Rows rows;
 };
-
-constexpr const char* CountKeys[5] = {"GoldAmount", "EggplantAmount", "TomatoAmount", "WheatAmount",
-                                      "CornAmount"};
 
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -86,26 +84,19 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.maxWaitSeconds = std::stod(value);
         else if (name == "--interval")
             o.interval = std::stod(value);
+        else if (name == "--scenario" && value == "moments")
+            o.moments = true;
+        else if (name == "--prefix")
+            o.prefix = value;
         else
             return false;
     }
     return !o.harvest.empty() && !o.content.empty() && !o.work.empty() && o.runs > 0;
 }
 
-void ParseLine(const std::string& line, RunTrace& trace) {
-    if (line.rfind("play ", 0) == 0) {
-        trace.lastPlay = std::strtod(line.c_str() + 5, nullptr);
-    } else if (line.rfind("saved ", 0) == 0) {
-        SavedLine saved;
-        if (std::sscanf(line.c_str() + 6, "%f %d %d %d %d %d", &saved.stamp, &saved.counts[0],
-                        &saved.counts[1], &saved.counts[2], &saved.counts[3], &saved.counts[4]) == 6)
-            trace.saves.push_back(saved);
-    }
-}
-
 // Reads everything available on `fd` into `pending`, handing every complete line to the trace.
 // Returns false at the end of the stream.
-bool ReadLines(int fd, std::string& pending, RunTrace& trace) {
+template <typename OnLine> bool ReadLines(int fd, std::string& pending, OnLine&& onLine) {
     char buffer[8192];
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) return errno == EINTR || errno == EAGAIN;
@@ -113,7 +104,7 @@ bool ReadLines(int fd, std::string& pending, RunTrace& trace) {
     pending.append(buffer, static_cast<std::size_t>(got));
     std::size_t start = 0;
     for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
-        ParseLine(pending.substr(start, end - start), trace);
+        onLine(pending.substr(start, end - start));
     pending.erase(0, start);
     return true;
 }
@@ -189,9 +180,8 @@ StoreState ReadStore(const fs::path& store, const fs::path& scratch) {
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
         while (sqlite3_step(rows) == SQLITE_ROW) {
             std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            state.rows[key] = sqlite3_column_double(rows, 1);
             if (key == "PlayTime") state.stamp = static_cast<float>(sqlite3_column_double(rows, 1));
-            for (int i = 0; i < 5; ++i)
-                if (key == CountKeys[i]) state.counts[i] = sqlite3_column_int(rows, 1);
         }
     }
     sqlite3_finalize(rows);
@@ -220,14 +210,28 @@ std::string StoreComplaint(const fs::path& errorFile) {
 }
 
 fs::path PrepareContent(const Options& o) {
-    if (!o.interval) return o.content;
+    if (!o.interval && !o.moments) return o.content;
     const fs::path copy = o.work / "content";
     fs::remove_all(copy);
     fs::copy(o.content, copy, fs::copy_options::recursive);
-    nlohmann::json tuning = nlohmann::json::parse(ReadText(copy / "tuning.json"));
-    tuning["save"]["interval"] = *o.interval;
-    std::ofstream(copy / "tuning.json") << tuning.dump(2);
+    if (o.moments) KillScenario::PrepareMomentsContent(copy);
+    if (o.interval) {
+        nlohmann::json tuning = nlohmann::json::parse(ReadText(copy / "tuning.json"));
+        tuning["save"]["interval"] = *o.interval;
+        std::ofstream(copy / "tuning.json") << tuning.dump(2);
+    }
     return copy;
+}
+
+// The kind of change a kill came at: the last change printed, when the kill came within a few frames
+// of it (or before its save was printed), or while the drops of a sale still flew.
+std::optional<KillTrace::MomentKind> KilledAt(const KillTrace::Run& run, double killedBy) {
+    const KillTrace::Entry* change = run.LastChange();
+    if (!change) return std::nullopt;
+    bool unsaved = run.entries.back().saved == false;
+    double window = change->kind == KillTrace::MomentKind::Sale ? 3.0 : 0.25;
+    if (unsaved || killedBy - change->stamp <= window) return change->kind;
+    return std::nullopt;
 }
 
 double IntervalOf(const fs::path& content) {
@@ -241,7 +245,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: kill_harness --harvest PATH --content DIR --work DIR [--runs N] [--seed N] "
-                     "[--max-wait SECONDS] [--interval SECONDS]\n");
+                     "[--max-wait SECONDS] [--interval SECONDS] [--scenario moments] [--prefix NAME]\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
@@ -266,15 +270,26 @@ int main(int argc, char** argv) {
     int inSave = 0; // kills that came while a save was running
     int kills = 0;
     int levelEnds = 0; // runs the bot ended itself by finishing a level
+    std::map<KillTrace::MomentKind, int> killedAt;
     auto fail = [&](int run, const std::string& what) {
         failedRuns.insert(run);
         std::fprintf(stderr, "kill run %d: %s\n", run, what.c_str());
     };
+    // The moments scenario aims each run's kill at one kind of change, in turn, a few frames after it.
+    const KillTrace::MomentKind aims[] = {KillTrace::MomentKind::Payment, KillTrace::MomentKind::Loot,
+                                          KillTrace::MomentKind::Sale, KillTrace::MomentKind::Purchase};
+    std::uniform_int_distribution<int> aimFrames(0, 6);
+    std::uniform_int_distribution<int> saleFrames(0, 100);
+    constexpr int RunsPerStore = 4;
 
     // A run the bot ends by finishing a level is no kill, so there may be more runs than kills.
     const int maxRuns = o.runs * 4;
     int run = 0;
     for (; kills < o.runs && run < maxRuns; ++run) {
+        if (o.moments && run % RunsPerStore == 0 && !KillScenario::SeedStore(store)) {
+            fail(run, "cannot write the scenario's store");
+            break;
+        }
         const StoreState before = ReadStore(store, o.work / "check");
         const double startStamp = before.stamp.value_or(0.f);
         int fd = -1;
@@ -283,17 +298,33 @@ int main(int argc, char** argv) {
             fail(run, "cannot start the game");
             break;
         }
-        RunTrace trace;
+        KillTrace::Run trace;
         std::string pending;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait(random));
+        // Each kind in turn, starting one further on with every new store, so that each is aimed at
+        // early and late in a store's life.
+        const auto aim = aims[static_cast<std::size_t>(run + run / RunsPerStore) % std::size(aims)];
+        int framesToKill = -1; // counting down once the aimed change was seen
+        auto onLine = [&](const std::string& line) {
+            std::size_t changes = trace.entries.size();
+            trace.Parse(line);
+            if (framesToKill > 0 && line.rfind("play ", 0) == 0) --framesToKill;
+            if (!o.moments || framesToKill >= 0 || trace.entries.size() == changes) return;
+            const KillTrace::Entry& entry = trace.entries.back();
+            if (!entry.saved && entry.kind == aim)
+                framesToKill = aim == KillTrace::MomentKind::Sale ? saleFrames(random) : aimFrames(random);
+        };
+        // An aimed run waits up to four times the longest random wait for its change, then is killed.
+        const double waitSeconds = o.moments ? o.maxWaitSeconds * 4 : wait(random);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
         bool open = true;
         bool exitedEarly = false;
         while (open) {
+            if (framesToKill == 0) break;
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd poll{fd, POLLIN, 0};
-            if (::poll(&poll, 1, static_cast<int>(left.count())) > 0) open = ReadLines(fd, pending, trace);
+            if (::poll(&poll, 1, static_cast<int>(left.count())) > 0) open = ReadLines(fd, pending, onLine);
         }
         // Output closed before the kill: the game is quitting on its own (it closes its standard output
         // just before the process ends), so it is left to finish rather than killed on its way out.
@@ -302,7 +333,7 @@ int main(int argc, char** argv) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         while (open)
-            open = ReadLines(fd, pending, trace);
+            open = ReadLines(fd, pending, onLine);
         ::close(fd);
 
         if (exitedEarly && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
@@ -312,6 +343,8 @@ int main(int argc, char** argv) {
             const StoreState ended = ReadStore(store, o.work / "check");
             if (!ended.exists || ended.integrity != "ok")
                 fail(run, "the store after the run that finished a level: " + ended.integrity);
+            for (const std::string& fault : KillTrace::CheckChanges(trace))
+                fail(run, fault);
             continue;
         }
         if (exitedEarly || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
@@ -331,9 +364,11 @@ int main(int argc, char** argv) {
 
         // The frame that printed the last play time was due to save (the first frame always is) and
         // never reported the save: the kill came during that save or just after it.
-        if (trace.lastPlay &&
-            (trace.saves.empty() || *trace.lastPlay - trace.saves.back().stamp >= interval - 1e-3))
+        const std::vector<const KillTrace::Entry*> saves = trace.Saves();
+        if (trace.lastPlay && (saves.empty() || *trace.lastPlay - saves.back()->stamp >= interval - 1e-3))
             ++inSave;
+        const double killedBy = trace.lastPlay.value_or(startStamp) + o.frameTime;
+        if (auto kind = KilledAt(trace, killedBy)) ++killedAt[*kind];
         const StoreState after = ReadStore(store, o.work / "check");
         if (!after.exists) {
             if (before.exists) fail(run, "the store file is gone");
@@ -344,7 +379,6 @@ int main(int argc, char** argv) {
             continue;
         }
         const double stamp = after.stamp.value_or(0.f);
-        const double killedBy = trace.lastPlay.value_or(startStamp) + o.frameTime;
         const double age = killedBy - stamp;
         maxAge = std::max(maxAge, age);
         char line[256];
@@ -359,19 +393,22 @@ int main(int argc, char** argv) {
                           killedBy);
             fail(run, line);
         }
-        if (!trace.saves.empty() && after.stamp.value_or(0.f) < trace.saves.back().stamp) {
+        if (!saves.empty() && after.stamp.value_or(0.f) < saves.back()->stamp) {
             std::snprintf(line, sizeof line, "the save at %.3f was reported but the store holds %.3f",
-                          trace.saves.back().stamp, stamp);
+                          static_cast<double>(saves.back()->stamp), stamp);
             fail(run, line);
         }
-        // The save the store holds, if the run reported it, must be there whole: one transaction.
-        for (const SavedLine& saved : trace.saves) {
-            if (!after.stamp || saved.stamp != *after.stamp) continue;
-            if (!std::equal(std::begin(saved.counts), std::end(saved.counts), std::begin(after.counts)))
-                fail(run, "the store holds the stamp of a save but not all of its counts");
-        }
+        for (const std::string& fault : KillTrace::CheckChanges(trace))
+            fail(run, fault);
+        if (auto fault = KillTrace::CheckStoredRecord(trace, before.rows, after.rows))
+            fail(run, "the store holds no record the game was in: " + *fault);
     }
 
+    // The scenario is there to kill at each kind of change it aims at: a run of it that never did proves
+    // nothing about that kind.
+    for (KillTrace::MomentKind kind : aims)
+        if (o.moments && killedAt[kind] == 0)
+            fail(run, std::string("no kill came at a ") + KillTrace::Name(kind));
     if (kills < o.runs)
         fail(run, "only " + std::to_string(kills) + " kills in " + std::to_string(run) + " runs");
 
@@ -379,9 +416,10 @@ int main(int argc, char** argv) {
     if (fs::exists(store)) {
         int fd = -1;
         pid_t pid = StartGame(o, {"--frames", "3"}, store, content, errors, o.seed, fd);
-        RunTrace trace;
+        KillTrace::Run trace;
         std::string pending;
-        while (pid > 0 && ReadLines(fd, pending, trace)) {
+        auto onLine = [&trace](const std::string& line) { trace.Parse(line); };
+        while (pid > 0 && ReadLines(fd, pending, onLine)) {
         }
         int status = 0;
         if (pid > 0) ::waitpid(pid, &status, 0);
@@ -393,8 +431,10 @@ int main(int argc, char** argv) {
         if (MovedAsideFiles(o.work)) fail(run, "the store was moved aside after the last kill");
     }
 
-    std::printf(
-        "kill_runs: %d\nkill_failures: %zu\nkill_max_age_s: %.3f\nkill_in_save: %d\nkill_level_ends: %d\n",
-        kills, failedRuns.size(), maxAge, inSave, levelEnds);
+    const char* p = o.prefix.c_str();
+    std::printf("%s_runs: %d\n%s_failures: %zu\n%s_max_age_s: %.3f\n%s_in_save: %d\n%s_level_ends: %d\n", p,
+                kills, p, failedRuns.size(), p, maxAge, p, inSave, p, levelEnds);
+    for (KillTrace::MomentKind kind : KillTrace::AllMomentKinds)
+        std::printf("%s_during_%s: %d\n", p, KillTrace::Name(kind), killedAt[kind]);
     return failedRuns.empty() ? 0 : 1;
 }

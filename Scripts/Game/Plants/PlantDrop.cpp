@@ -55,7 +55,15 @@ bool PlantDrop::InFlight() const {
             _onUpdate.Contains(&PlantDrop::MoveToSellPoint));
 }
 
+PlantDrop::Carried PlantDrop::CarriedValue() const {
+    if (!InFlight()) return {};
+    if (_mode == Mode::Collectable) return {IsCollectable ? GainValue : 0, 0};
+    if (_mode == Mode::Sellable) return {0, SalePrice(sellPrice, SellMultiplier)};
+    return {};
+}
+
 void PlantDrop::InitializePlantDropAsCollectable(Transform& centerPoint, int gainValue) {
+    SettleCarried();
     IsCollectable = true;
     GainValue = gainValue;
     SellMultiplier = 1;
@@ -63,12 +71,14 @@ void PlantDrop::InitializePlantDropAsCollectable(Transform& centerPoint, int gai
 }
 
 void PlantDrop::InitializePlantDropAsSellable(Transform& centerPoint) {
+    SettleCarried();
     IsCollectable = false;
     SellMultiplier = 1;
     Burst(centerPoint, Mode::Sellable);
 }
 
 void PlantDrop::InitializePlantDropAsUnlock(Transform& centerPoint) {
+    SettleCarried();
     IsCollectable = false;
     SellMultiplier = 1;
     Burst(centerPoint, Mode::Unlock);
@@ -84,6 +94,15 @@ void PlantDrop::ClearMovement() {
 
 void PlantDrop::SetVelocity(Vector3 velocity) {
     if (Rigidbody* body = dropRigidbody.Get(); body && Math::IsFinite(velocity)) body->SetVelocity(velocity);
+}
+
+void PlantDrop::SettleCarried() {
+    // Taken over on its way: what it carries is the player's already, and the store counted it so.
+    Carried carried = CarriedValue();
+    static Event<int>* const gained[] = {&GameEvents::OnEggplantGained, &GameEvents::OnTomatoGained,
+                                         &GameEvents::OnWheatGained, &GameEvents::OnCornGained};
+    if (carried.produce > 0) gained[static_cast<std::size_t>(Kind())]->Raise(carried.produce);
+    if (carried.gold > 0) GameEvents::OnGoldGained.Raise(carried.gold);
 }
 
 void PlantDrop::Burst(Transform& centerPoint, Mode mode) {

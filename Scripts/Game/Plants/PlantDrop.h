@@ -5,9 +5,10 @@
 // sellable drop touching the sell shop is sold. The kinds differ only in the gained event a collection
 // raises.
 //
-// A pool may hand out a drop that is still in flight; every initialisation therefore starts from a clean
-// drop (no burst, no movement action, no velocity), and a sale or a collection clears them all too, so
-// nothing from an earlier use can move the drop or pay again.
+// A pool may hand out a drop that is still in flight; every initialisation therefore first pays what the
+// drop carried (its produce or its gold, which the store already counts as the player's) and starts
+// from a clean drop (no burst, no movement action, no velocity), and a sale or a collection clears them
+// all too, so nothing from an earlier use can move the drop, pay again or be lost.
 // Depends on Core, Physics and Tween, the player, the resource ledger and the sound manager.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Tween/TweenHandle.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Helpers/FrameAction.h"
 
 namespace Harvest {
@@ -68,6 +70,17 @@ public:
     bool IsReadyForCollecting() const { return _isReadyForCollecting; }
     /// Bursting, homing or flying to the sell point.
     bool InFlight() const;
+    /// What the drop adds to the counts when it lands, counted as the player's while it flies: the
+    /// produce of a collectable drop (kind `Kind()`), the gold of a sellable one. Unlock drops, resting
+    /// drops and drops that will never land carry nothing.
+    struct Carried {
+        int produce = 0;
+        int gold = 0;
+    };
+    Carried CarriedValue() const;
+    /// The produce kind of the drop.
+    virtual ProduceKind Kind() const = 0;
+
     /// Flight speed towards the sell point, drawn each time the drop becomes active.
     float CurrentSpeed() const { return _currentSpeed; }
 
@@ -83,6 +96,8 @@ private:
     void Burst(Platform::Transform& centerPoint, Mode mode);
     void BurstFinished(Mode mode);
     void ClearMovement();
+    /// Pays at once what the drop carries on its way, before it is taken over for another use.
+    void SettleCarried();
     void MoveToPlayer();
     void MoveToSellPoint();
     /// The sale action: pays `sellPrice` × `SellMultiplier` gold and sends the drop back.

@@ -170,9 +170,13 @@ void PlayerController::PlayLevelUpParticle() {
 }
 
 void PlayerController::OnSave() {
-    if (_playerLevelSystem)
-        SaveLoadManager::SetPlayerLevel(_playerLevelSystem->CurrentLevel(), _playerLevelSystem->CurrentExp(),
-                                        _playerLevelSystem->ExpToNextLevel());
+    if (!_playerLevelSystem) return;
+    // A level-up whose pick has not been made is not stored: it comes back after a restart.
+    int unanswered = 0;
+    if (const ToolLevelHandler* screen = ToolLevelHandler::I.Get())
+        unanswered = (screen->IsOpen() ? 1 : 0) + screen->WaitingLevelUps();
+    const LevelingSystem::Record record = _playerLevelSystem->RecordBefore(unanswered);
+    SaveLoadManager::SetPlayerLevel(record.level, record.exp, record.expToNextLevel);
 }
 
 // --- the sell and upgrade areas ---

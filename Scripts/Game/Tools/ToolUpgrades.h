@@ -1,5 +1,6 @@
 // ToolUpgrades: the list lookups every upgradable tool makes over its level tiers and special
-// upgrades: a tier's description read safely, and the next special upgrade not yet obtained.
+// upgrades: a tier's description read safely, and the next special upgrade not yet obtained; and the
+// steps every purchase of a special upgrade ends with.
 #pragma once
 
 #include <cstddef>
@@ -22,5 +23,11 @@ template <typename Upgrade> std::size_t NextNotObtained(const std::vector<Upgrad
         ++index;
     return index;
 }
+
+/// Ends the purchase of the special upgrade `id`, already applied and marked obtained by its tool: the
+/// ledger takes `unlockPrice` gold off (the panel enables the buy button only when the gold covers it),
+/// the gold upgrade panel shows the new state, and the whole progress is saved at once, so the upgrade
+/// is never stored without its price taken, nor the price without the upgrade.
+void FinishPurchase(const std::string& id, int unlockPrice);
 
 } // namespace Harvest::ToolUpgrades

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 #include "Platform/Core/Event.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
@@ -103,8 +104,33 @@ void ResourceHandler::OnSave() {
 }
 
 void ResourceHandler::Save() const {
+    const std::array<long long, 5> carried = CarriedByDrops();
     for (std::size_t i = 0; i < _counts.size(); ++i)
-        Entry(static_cast<Resource>(i)).write(_counts[i]);
+        Entry(static_cast<Resource>(i)).write(Recorded(_counts[i], carried[i]));
+}
+
+int ResourceHandler::RecordedAmount(Resource resource) const {
+    return Recorded(Amount(resource), CarriedByDrops()[Index(resource)]);
+}
+
+int ResourceHandler::Recorded(int count, long long carried) {
+    return static_cast<int>(std::clamp<long long>(count + carried, INT_MIN, INT_MAX));
+}
+
+std::array<long long, 5> ResourceHandler::CarriedByDrops() const {
+    std::array<long long, 5> carried{};
+    PoolManager* pools = PoolManager::I.Get();
+    if (!pools) return carried;
+    for (const Pool& pool : pools->pools)
+        for (const Ref<PoolObject>& object : pool.pooledObjects) {
+            auto* pooled = dynamic_cast<PlantDropPoolObject*>(object.Get());
+            const PlantDrop* drop = pooled ? pooled->GetDropController() : nullptr;
+            if (!drop) continue;
+            PlantDrop::Carried value = drop->CarriedValue();
+            carried[Index(Of(drop->Kind()))] += value.produce;
+            carried[Index(Resource::Gold)] += value.gold;
+        }
+    return carried;
 }
 
 // --- counts ---
@@ -130,10 +156,18 @@ int ResourceHandler::SellDropCount(int count) const {
 }
 
 bool ResourceHandler::StartSelling() {
+    std::array<int, 5> recordedBefore{};
+    const bool tracing = AutoSaveHandler::Tracing();
+    for (std::size_t i = 0; tracing && i < recordedBefore.size(); ++i)
+        recordedBefore[i] = RecordedAmount(static_cast<Resource>(i));
+    const std::array<int, 5> countsBefore = _counts;
     bool sold = false;
     for (ProduceKind kind : AllProduceKinds)
         sold |= SellStock(kind, SellDropCount(Amount(Of(kind))));
     if (!sold) return false;
+    // The stock is gone and its gold is on its way: saved at once, with the gold counted as arrived.
+    if (tracing) TraceSale(recordedBefore, countsBefore);
+    SaveLoadManager::SaveProgress();
 
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();
     if (ShopperAnimationController* shop = ShopperAnimationController::Instance()) {
@@ -150,6 +184,18 @@ bool ResourceHandler::StartSelling() {
     return true;
 }
 
+void ResourceHandler::TraceSale(const std::array<int, 5>& recordedBefore,
+                                const std::array<int, 5>& countsBefore) const {
+    long long gold = CarriedByDrops()[Index(Resource::Gold)] + Amount(Resource::Gold) -
+                     recordedBefore[Index(Resource::Gold)];
+    std::array<int, 5> sold{};
+    for (std::size_t i = 1; i < sold.size(); ++i)
+        sold[i] = countsBefore[i] - _counts[i];
+    AutoSaveHandler::TraceMoment("sold", "%d %d %d %d %d %d %d %d %d %lld", recordedBefore[0],
+                                 recordedBefore[1], recordedBefore[2], recordedBefore[3], recordedBefore[4],
+                                 sold[1], sold[2], sold[3], sold[4], gold);
+}
+
 bool ResourceHandler::SellStock(ProduceKind kind, int dropCount) {
     if (dropCount <= 0) return false;
     Transform* player = PlayerTransform();
@@ -159,7 +205,7 @@ bool ResourceHandler::SellStock(ProduceKind kind, int dropCount) {
 
     Entry(Of(kind)).lost->Raise(Amount(Of(kind)));
     // The pool holds at most `sellDropLimit` drops of a sale; more would take over drops still in
-    // flight and lose their gold. So a large sale spreads its sell prices over fewer drops.
+    // flight and pay them before they arrive. So a large sale spreads its sell prices over fewer drops.
     const int thrown = std::min(dropCount, std::max(sellDropLimit, 1));
     for (int i = 0; i < thrown && drop; ++i) {
         drop->InitializePlantDropAsSellable(*player);

@@ -40,7 +40,9 @@ public:
     void Start() override;
     /// Unsubscribes from the ten events.
     void OnDisable() override;
-    /// Writes the five counts (on a pause, at quit and at every steady save).
+    /// Writes the five counts, each with what the drops in flight carry to it (on a pause, at quit and
+    /// at every save), so neither a quit nor a kill loses a drop on its way or pays it twice: once the
+    /// game starts again, those drops are gone.
     void OnSave() override;
 
     /// Sells the player's whole stock of each produce kind: raises the kind's lost event with its count
@@ -66,6 +68,8 @@ public:
     int Tomato() const { return Amount(Resource::Tomato); }
     int Wheat() const { return Amount(Resource::Wheat); }
     int Corn() const { return Amount(Resource::Corn); }
+    /// A count as the store keeps it: the count plus what the drops in flight carry to it.
+    int RecordedAmount(Resource resource) const;
 
     /// Everything gained and everything lost of a kind since the scene started, whatever the cause; the
     /// count always equals its loaded value plus the one minus the other (while it stays in range).
@@ -89,6 +93,12 @@ private:
     void Change(Resource resource, long long delta);
     void Show(Resource resource) const;
     void Save() const;
+    /// A count with what drops carry to it, within the int range.
+    static int Recorded(int count, long long carried);
+    /// What the drops in flight carry to each count, in the kinds' order.
+    std::array<long long, 5> CarriedByDrops() const;
+    /// Prints the sale to the save trace: the recorded counts and the counts before it, and its gold.
+    void TraceSale(const std::array<int, 5>& recordedBefore, const std::array<int, 5>& countsBefore) const;
 
     /// Sells the whole stock of one kind as `dropCount` drops' worth of sell prices; false when there is
     /// nothing to sell or no drop of the kind can be thrown.

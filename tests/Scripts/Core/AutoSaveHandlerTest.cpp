@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Saves a count of its saves through the game's store facade, flushing as the tools do.
+// Saves a count of its saves through the game's store facade, in two writes as the tools do.
 struct CountingSaver : Component {
     int saves = 0;
     void OnSave() override {

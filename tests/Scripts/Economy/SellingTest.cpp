@@ -1,4 +1,6 @@
 #include "EconomyFixture.h"
+#include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Game/Plants/PlantDropPoolObject.h"
 
 #include <climits>
 
@@ -196,4 +198,76 @@ TEST_F(Selling, WithoutDropsToCarryItTheStockIsKept) {
     EXPECT_FALSE(ledger->StartSelling());
     EXPECT_EQ(ledger->Corn(), 4);
     EXPECT_EQ(ledger->Wheat(), 20);
+}
+
+// The shipped economy, in numbers a player would check: 1,000 corn at 5 a drop and 6 gold a drop.
+TEST_F(Selling, AQuitWhileASalesDropsFlyStoresAllOfItsGoldAndNoStock) {
+    const Tuning shipped = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
+    ledger->sellDivider = shipped.economy.sellDivider;
+    ledger->sellDropLimit = shipped.economy.sellDropLimit;
+    for (const Pool& pool : pools->pools)
+        for (const auto& object : pool.pooledObjects)
+            if (auto* pooled = dynamic_cast<PlantDropPoolObject*>(object.Get()))
+                if (PlantDrop* drop = pooled->GetDropController(); drop && drop->Kind() == ProduceKind::Corn)
+                    drop->sellPrice = shipped.produce[Index(ProduceKind::Corn)].drop.sellPrice;
+    Give(Resource::Gold, 75);
+    Give(Resource::Corn, 1000);
+    ASSERT_TRUE(ledger->StartSelling());
+    EXPECT_EQ(Store().GetInt("GoldAmount", 0), 75 + 1200) << "the sale is saved at once, its gold as arrived";
+    EXPECT_EQ(Store().GetInt("CornAmount", -1), 0);
+
+    Step(70);
+    ASSERT_GT(DropsInFlight(), 0);
+    ASSERT_LT(ledger->Gold(), 75 + 1200) << "some gold is still on its way";
+    engine->Quit();
+    EXPECT_EQ(Store().GetInt("GoldAmount", 0), 75 + 1200);
+    EXPECT_EQ(Store().GetInt("CornAmount", -1), 0);
+}
+
+TEST_F(Selling, DropsOnTheirWayCountAsArrivedAtEverySaveAndLandOnlyOnce) {
+    // Harvest drops on their way to the player and sell drops on their way to the stall.
+    Give(Resource::Wheat, 9);
+    ASSERT_TRUE(ledger->StartSelling());
+    const int saleGold = SellPrice(ProduceKind::Wheat);
+    for (int i = 0; i < 3; ++i) {
+        PoolObject* pooled = pools->GetObject<TomatoDropPoolObject>();
+        auto* drop = static_cast<PlantDropPoolObject*>(pooled)->GetDropController();
+        drop->transform().SetPosition({10, 1, -10});
+        drop->InitializePlantDropAsCollectable(drop->transform(), 4);
+    }
+    ASSERT_EQ(InFlight(ProduceKind::Tomato), 3);
+    for (int frame = 0; DropsInFlight() > 0 && frame < 600; ++frame) {
+        engine->Save();
+        EXPECT_EQ(Store().GetInt("GoldAmount", 0), saleGold) << "frame " << frame;
+        EXPECT_EQ(Store().GetInt("TomatoAmount", 0), 12) << "frame " << frame;
+        EXPECT_EQ(Store().GetInt("WheatAmount", -1), 0) << "frame " << frame;
+        Step();
+    }
+    EXPECT_EQ(DropsInFlight(), 0);
+    EXPECT_EQ(ledger->Gold(), saleGold);
+    EXPECT_EQ(ledger->Tomato(), 12);
+    engine->Save();
+    EXPECT_EQ(Store().GetInt("GoldAmount", 0), saleGold);
+    EXPECT_EQ(Store().GetInt("TomatoAmount", 0), 12);
+}
+
+TEST_F(Selling, ADropTakenOverOnItsWayPaysWhatItCarriedAtOnce) {
+    auto takeTomato = [this] {
+        PoolObject* pooled = pools->GetObject<TomatoDropPoolObject>();
+        PlantDrop* drop = static_cast<PlantDropPoolObject*>(pooled)->GetDropController();
+        drop->transform().SetPosition({10, 1, -10});
+        return drop;
+    };
+    PlantDrop* drop = takeTomato();
+    drop->InitializePlantDropAsCollectable(drop->transform(), 4);
+    Step(10);
+    drop->InitializePlantDropAsSellable(drop->transform());
+    EXPECT_EQ(ledger->Tomato(), 4) << "the harvest it carried";
+    Step(10);
+    drop->InitializePlantDropAsUnlock(drop->transform());
+    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato)) << "the gold it carried";
+    Step(10);
+    drop->InitializePlantDropAsCollectable(drop->transform(), 2);
+    EXPECT_EQ(ledger->Tomato(), 4) << "an unlock drop carries nothing";
+    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato));
 }

@@ -68,7 +68,7 @@ TEST_F(LandConnection, AStayTakesWhatThePlayerHoldsUpToWhatIsOwed) {
     }
 }
 
-TEST_F(LandConnection, EveryPaymentIsFlushedAndAPartPaidLandIsPaidOffOverVisitsAndRestarts) {
+TEST_F(LandConnection, EveryPaymentSavesTheCountsWithWhatIsOwedAndAPartPaidLandIsPaidOffOverVisits) {
     Land().price = {10, 0, 0, 30, 0};
     BuildLevel();
     Hold(Resource::Gold, 4);
@@ -79,6 +79,9 @@ TEST_F(LandConnection, EveryPaymentIsFlushedAndAPartPaidLandIsPaidOffOverVisitsA
     EXPECT_FALSE(Store().HasPendingChanges());
     EXPECT_EQ(Stored("Farm2Gold"), 6);
     EXPECT_EQ(Stored("Farm2Wheat"), 18);
+    // The counts the payment took from are saved with it, or the same produce could pay again.
+    EXPECT_EQ(Stored("GoldAmount"), 0);
+    EXPECT_EQ(Stored("WheatAmount"), 0);
 
     // A new scene over the same store shows and asks for the rest only.
     BuildLevel();

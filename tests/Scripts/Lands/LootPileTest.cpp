@@ -61,6 +61,7 @@ TEST_F(LootPile, ALootedPileShrinksAwayAndNeverPaysAgain) {
     StepSeconds(tuning.lands.timeToLoot + 0.05f);
     ASSERT_EQ(ledger->Gold(), 40);
     EXPECT_EQ(Stored(layout.lootPiles[0].StoreKey()), 1);
+    EXPECT_EQ(Stored("GoldAmount"), 40) << "the contents are saved with the pile's looted mark";
     EXPECT_FALSE(Store().HasPendingChanges());
 
     // Leaving and coming back while it shrinks takes nothing more.

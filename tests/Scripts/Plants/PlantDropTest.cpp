@@ -160,7 +160,9 @@ TEST_F(PlantDrops, TouchingTheSellShopSellsACollectableOrSellableDropButNeverAnU
     }
 }
 
-TEST_F(PlantDrops, ADropTakenOverInFlightCarriesNothingFromItsEarlierUse) {
+// What the earlier use carried is paid once, at the takeover (the store counted it as the player's
+// already); nothing else of it goes on.
+TEST_F(PlantDrops, ADropTakenOverInFlightPaysWhatItCarriedOnceAndKeepsNothingElseOfItsEarlierUse) {
     struct Case {
         Mode first;
         float takenAt;
@@ -168,12 +170,12 @@ TEST_F(PlantDrops, ADropTakenOverInFlightCarriesNothingFromItsEarlierUse) {
         std::vector<int> gold, wheat;
     };
     const Case cases[] = {
-        {Mode::Collectable, 0.9f, Mode::Sellable, {7}, {}},   // homing on the player, then sold
-        {Mode::Sellable, 0.9f, Mode::Collectable, {}, {5}},   // flying to the sell point, then collected
-        {Mode::Unlock, 0.3f, Mode::Collectable, {}, {5}},     // the old burst would end the new use early
-        {Mode::Collectable, 0.3f, Mode::Unlock, {}, {}},      // the old burst would start a homing flight
-        {Mode::Sellable, 0.3f, Mode::Sellable, {7}, {}},      // paid once, not twice
-        {Mode::Collectable, 0.9f, Mode::Collectable, {}, {5}} // collected once, not twice
+        {Mode::Collectable, 0.9f, Mode::Sellable, {7}, {9}},     // homing on the player, then sold
+        {Mode::Sellable, 0.9f, Mode::Collectable, {42}, {5}},    // flying to the sell point, then collected
+        {Mode::Unlock, 0.3f, Mode::Collectable, {}, {5}},        // the old burst would end the new use early
+        {Mode::Collectable, 0.3f, Mode::Unlock, {}, {9}},        // the old burst would start a homing flight
+        {Mode::Sellable, 0.3f, Mode::Sellable, {42, 7}, {}},     // each sale paid once
+        {Mode::Collectable, 0.9f, Mode::Collectable, {}, {9, 5}} // each harvest collected once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << Name(c.first) << " taken over as " << Name(c.second));

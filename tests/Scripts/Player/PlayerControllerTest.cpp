@@ -5,6 +5,7 @@
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Game/Plants/DropTemplates.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
+#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
@@ -163,6 +164,13 @@ TEST_F(Player, ALevelUpRaisesAndFillsTheHealth) {
 
 TEST_F(Player, TheLevelRecordIsStoredOnPauseAndQuit) {
     GameEvents::OnEntityKilled.Raise(130.f);
+    // Stored from the pick on: a level-up still waiting for it is not stored.
+    engine->ApplicationPause(true);
+    EXPECT_EQ(Store().GetInt("PlayerLevel", 0), 1);
+    EXPECT_FLOAT_EQ(Store().GetFloat("PlayerExp", 0), 130.f);
+    ASSERT_TRUE(ToolLevelHandler::I.Get());
+    ToolLevelHandler::I->UpgradeSickle();
+    engine->ApplicationPause(false);
     engine->ApplicationPause(true);
     EXPECT_EQ(Store().GetInt("PlayerLevel", 0), 2);
     EXPECT_FLOAT_EQ(Store().GetFloat("PlayerExp", 0), 30.f);

@@ -143,10 +143,9 @@ TEST_F(Shoes, SpecialUpgradesAddTheirSpeedFromTheStoreAtAnyLevelAndWhenBought) {
     EXPECT_EQ(gold.amounts.size(), 1u);
     GameEvents::OnGoldLost.Unsubscribe(&gold, &GoldLostCounter::OnGoldLost);
 
-    EXPECT_FALSE(Store().GetInt("test_laces", 0) != 0) << "the flag is stored at the next save";
-    engine->Quit();
-    EXPECT_TRUE(Store().GetInt("test_laces", 0) != 0);
+    EXPECT_TRUE(Store().GetInt("test_laces", 0) != 0) << "a purchase is saved at once";
     EXPECT_TRUE(Store().GetInt("test_wings", 0) != 0);
+    EXPECT_FALSE(Store().HasPendingChanges());
 }
 
 TEST(ShoesContent, TiersAndUpgradesThatCannotWorkAreRefused) {

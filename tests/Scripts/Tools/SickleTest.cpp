@@ -259,20 +259,16 @@ TEST_F(Sickle, StoredSpecialUpgradesAddTheirDamageWhereverTheyStand) {
     ExpectStats(AtLevel(1), 30);
 }
 
-TEST_F(Sickle, BuyingChargesThePriceAndRaisesDamageAtOnceButStoresTheFlagAtTheNextPause) {
+TEST_F(Sickle, BuyingChargesThePriceRaisesDamageAndStoresTheFlagAtOnce) {
     GoldLostCounter gold;
     GameEvents::OnGoldLost.Subscribe(&gold, &GoldLostCounter::OnGoldLost);
     sickle->UnlockSpecialUpgrade();
     EXPECT_EQ(gold.amounts, std::vector<int>{150});
     EXPECT_FLOAT_EQ(sickle->Damage(), 15);
     EXPECT_EQ(sickle->GetNextSpecialUpgrade()->id, "test_steel");
-    EXPECT_FALSE(Store().HasKey("test_whetstone"));
-
-    engine->ApplicationPause(false);
-    EXPECT_FALSE(Store().HasKey("test_whetstone")) << "coming back from the background writes nothing";
-    engine->ApplicationPause(true);
-    EXPECT_EQ(Store().GetInt("test_whetstone", 0), 1);
+    EXPECT_EQ(Store().GetInt("test_whetstone", 0), 1) << "a purchase is saved at once";
     EXPECT_EQ(Store().GetInt("test_steel", -1), 0);
+    EXPECT_FALSE(Store().HasPendingChanges());
 
     sickle->UnlockSpecialUpgrade();
     GameEvents::OnGoldLost.Unsubscribe(&gold, &GoldLostCounter::OnGoldLost);

@@ -156,7 +156,7 @@ TEST_F(WaterBottleSkill, AnAreaUpgradePositionOutsideTheListOpensNoAreaAttack) {
     EXPECT_EQ(bottle->GetNextSpecialUpgrade(), nullptr);
 }
 
-TEST_F(WaterBottleSkill, BuyingChargesThePriceRaisesDamageAtOnceAndStoresTheFlagAtTheNextPause) {
+TEST_F(WaterBottleSkill, BuyingChargesThePriceRaisesDamageAndStoresTheFlagAtOnce) {
     GoldLostCounter gold;
     GameEvents::OnGoldLost.Subscribe(&gold, &GoldLostCounter::OnGoldLost);
     bottle->UnlockSpecialUpgrade();
@@ -167,11 +167,9 @@ TEST_F(WaterBottleSkill, BuyingChargesThePriceRaisesDamageAtOnceAndStoresTheFlag
     GameEvents::OnGoldLost.Unsubscribe(&gold, &GoldLostCounter::OnGoldLost);
     EXPECT_EQ(gold.amounts, (std::vector<int>{200, 800}));
     ExpectStats(AtLevel(0), 48);
-    EXPECT_FALSE(SaveLoadManager::GetSpecialUpgradeStatus("test_bottle_flood"));
-
-    engine->ApplicationPause(true);
     EXPECT_TRUE(SaveLoadManager::GetSpecialUpgradeStatus("test_bottle_cold"));
     EXPECT_TRUE(SaveLoadManager::GetSpecialUpgradeStatus("test_bottle_flood"));
+    EXPECT_FALSE(Store().HasPendingChanges());
 }
 
 TEST_F(WaterBottleSkill, LockedAtLevelZeroTheRhythmRunsButNothingIsThrown) {

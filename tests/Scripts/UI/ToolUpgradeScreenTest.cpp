@@ -119,6 +119,11 @@ TEST_F(ToolUpgradeScreen, PickingAnOfferRaisesThatToolAloneAndPaysTheRewardOnceO
         ++after[offer];
         EXPECT_EQ(Levels(), after);
         EXPECT_EQ(ledger->Gold(), gold + reward);
+        // The pick is saved at once: the new level and the reward, together.
+        const char* levelKeys[] = {"SickleLevel", "WaterBottleLevel", "ShoesLevel"};
+        EXPECT_EQ(Store().GetInt(levelKeys[offer], -1), after[offer]);
+        EXPECT_EQ(Store().GetInt("GoldAmount", -1), gold + reward);
+        EXPECT_FALSE(Store().HasPendingChanges());
         EXPECT_TRUE(Playing());
         tools->CloseUpgradeCanvas(); // a stray second close
         EXPECT_EQ(ledger->Gold(), gold + reward);
@@ -204,9 +209,19 @@ TEST_F(ToolUpgradeScreen, TwoLevelUpsInARowAreEachAnsweredBeforePlayResumes) {
     EXPECT_EQ(player->Leveling()->CurrentLevel(), 3);
     WaitForTheFades();
     int firstReward = tools->GainedGold();
+    // A save while both picks wait stores the record before them, the experience they took gathered
+    // again: after a restart each level-up comes back with the next experience instead of being lost.
+    auto expectStored = [this](int level, float exp, float toNext) {
+        EXPECT_EQ(Store().GetInt("PlayerLevel", -1), level);
+        EXPECT_FLOAT_EQ(Store().GetFloat("PlayerExp", -1), exp);
+        EXPECT_FLOAT_EQ(Store().GetFloat("ExpToNextLevel", -1), toNext);
+    };
+    engine->Save();
+    expectStored(1, 300, 100);
 
     Tap(OfferButton(0));
     EXPECT_EQ(ledger->Gold(), gold + firstReward);
+    expectStored(2, 200, 200);
     EXPECT_FALSE(Playing()) << "the second level-up is still to be answered";
     WaitForTheFades();
     EXPECT_EQ(ui->ActivePanelName(), "Upgrade");
@@ -216,6 +231,7 @@ TEST_F(ToolUpgradeScreen, TwoLevelUpsInARowAreEachAnsweredBeforePlayResumes) {
     Tap(OfferButton(0));
     EXPECT_EQ(sickle->CurrentLevel(), 3);
     EXPECT_EQ(ledger->Gold(), gold + firstReward + secondReward);
+    expectStored(3, 0, 250);
     EXPECT_TRUE(Playing());
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 1);

@@ -30,6 +30,17 @@ float LevelingSystem::ThresholdFor(int level) {
     return l * 150.f + BaseExpNeed;
 }
 
+LevelingSystem::Record LevelingSystem::RecordBefore(int unanswered) const {
+    Record record{_currentLevel, _currentExp, _expToNextLevel};
+    for (int i = 0; i < unanswered && record.level > 1; ++i) {
+        --record.level;
+        // Level 1 asks for the base amount, as a new game does.
+        record.expToNextLevel = record.level == 1 ? BaseExpNeed : ThresholdFor(record.level);
+        record.exp += record.expToNextLevel;
+    }
+    return record;
+}
+
 void LevelingSystem::AddExp(float exp) {
     if (std::isfinite(exp)) _currentExp += exp;
     CheckLevelUp();

@@ -22,6 +22,17 @@ public:
     float CurrentExp() const { return _currentExp; }
     float ExpToNextLevel() const { return _expToNextLevel; }
 
+    /// The level record as it was before the last `unanswered` level-ups: what is stored while their
+    /// picks still wait on the tool upgrade screen. The experience they took counts as gathered again,
+    /// so after a restart each comes back with the next experience gained instead of being lost with
+    /// its free upgrade and reward. Never below level 1.
+    struct Record {
+        int level;
+        float exp;
+        float expToNextLevel;
+    };
+    Record RecordBefore(int unanswered) const;
+
     /// Called once per level gained, before the experience change is reported.
     Platform::Event<> OnLevelUp;
 

@@ -2,14 +2,17 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Random.h"
+#include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/PauseTracker.h"
+#include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
+#include "Scripts/Game/Utility/ResourceHandler.h"
 
 #include <charconv>
 #include <climits>
@@ -106,13 +109,22 @@ void ToolLevelHandler::CloseUpgradeCanvas() {
     }
     if (auto* player = PlayerController::I.Get()) player->PlayLevelUpParticle();
     if (auto* sound = SoundManager::I.Get()) sound->PlayUpgradeSound();
+    if (AutoSaveHandler::Tracing()) {
+        ResourceHandler* ledger = ResourceHandler::I.Get();
+        AutoSaveHandler::TraceMoment("picked", "%d %d",
+                                     ledger ? ledger->RecordedAmount(ResourceHandler::Resource::Gold) : 0,
+                                     _gainedGold);
+    }
     GameEvents::OnGoldGained.Raise(_gainedGold);
-    if (!offerNext) return;
-    // Still paused: the screen fades out and back in with the next level-up's offer.
-    --_waitingLevelUps;
-    if (auto* ui = UIManager::I.Get()) ui->OpenUpgradeMenu();
-    if (auto* sound = SoundManager::I.Get()) sound->PlayLevelUpSound();
-    FillScreen();
+    if (offerNext) {
+        // Still paused: the screen fades out and back in with the next level-up's offer.
+        --_waitingLevelUps;
+        if (auto* ui = UIManager::I.Get()) ui->OpenUpgradeMenu();
+        if (auto* sound = SoundManager::I.Get()) sound->PlayLevelUpSound();
+        FillScreen();
+    }
+    // The tool's new level and the reward reach the store at once, the level-ups still unanswered not.
+    SaveLoadManager::SaveProgress();
 }
 
 void ToolLevelHandler::FillScreen() {

@@ -7,6 +7,9 @@
 namespace Harvest {
 
 class CornDrop final : public PlantDrop {
+public:
+    ProduceKind Kind() const override { return ProduceKind::Corn; }
+
 protected:
     void DropCollected() override {
         if (!IsCollectable) return;

@@ -7,6 +7,9 @@
 namespace Harvest {
 
 class EggplantDrop final : public PlantDrop {
+public:
+    ProduceKind Kind() const override { return ProduceKind::Eggplant; }
+
 protected:
     void DropCollected() override {
         if (!IsCollectable) return;

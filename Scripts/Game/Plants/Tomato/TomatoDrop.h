@@ -7,6 +7,9 @@
 namespace Harvest {
 
 class TomatoDrop final : public PlantDrop {
+public:
+    ProduceKind Kind() const override { return ProduceKind::Tomato; }
+
 protected:
     void DropCollected() override {
         if (!IsCollectable) return;

@@ -7,6 +7,9 @@
 namespace Harvest {
 
 class WheatDrop final : public PlantDrop {
+public:
+    ProduceKind Kind() const override { return ProduceKind::Wheat; }
+
 protected:
     void DropCollected() override {
         if (!IsCollectable) return;

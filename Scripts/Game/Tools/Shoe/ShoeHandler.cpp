@@ -1,8 +1,6 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 
-#include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"
@@ -52,12 +50,7 @@ void ShoeHandler::UnlockSpecialUpgrade() {
     SpecialShoeUpgrade& upgrade = specialUpgrades[next];
     AddSpeed(upgrade.speedBonus);
     upgrade.isObtained = true;
-    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
-    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
 }
 
 void ShoeHandler::InitializeStats() {

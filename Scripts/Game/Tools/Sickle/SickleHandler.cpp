@@ -3,7 +3,6 @@
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"
 
@@ -83,12 +82,7 @@ void SickleHandler::UnlockSpecialUpgrade() {
     SpecialSickleUpgrade& upgrade = specialUpgrades[next];
     _damage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
-    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
 }
 
 void SickleHandler::Attack() {

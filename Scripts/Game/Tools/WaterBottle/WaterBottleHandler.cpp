@@ -4,7 +4,6 @@
 #include "Platform/Core/Random.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottle.h"
@@ -109,12 +108,7 @@ void WaterBottleHandler::UnlockSpecialUpgrade() {
     SpecialWaterBottleUpgrade& upgrade = specialUpgrades[next];
     _attackDamage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    // The panel enables the buy button only when the gold covers the price; the ledger takes it off.
-    GameEvents::OnGoldLost.Raise(upgrade.unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
 }
 
 bool WaterBottleHandler::IsSpecialAttackReady() const {
