@@ -1,7 +1,8 @@
 // UISystem: the engine system that runs the UI each frame, right after input is read (add it after the
 // InputSystem). Its frame begin lays every canvas out (screen-space canvases fitted to the screen,
 // anchored positions held, slider fills placed), then hit-tests the pointer: a press and a release over
-// the same Button click it, if the button and every canvas group above it are interactable. It also
+// the same Button click it, if the button and every canvas group above it are interactable both when
+// the press began and when it ended. It also
 // builds the draw list a renderer draws. Topmost means drawn last: world-space canvases before
 // screen-space ones, each by sorting order, then the tree depth-first. Only screen-space canvases take
 // the pointer. Depends on Core, Input (the pointer facade) and the UI components.

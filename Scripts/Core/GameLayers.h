@@ -19,6 +19,8 @@ inline constexpr std::string_view Plant = "Plant";
 inline constexpr std::string_view Drop = "Drop";
 /// The level's ground.
 inline constexpr std::string_view Ground = "Ground";
+/// The sickle's hit volume: it senses the crops and the slimes, nothing else.
+inline constexpr std::string_view Sickle = "Sickle";
 
 /// Names the game's layers in the engine's layer table; later calls change nothing.
 void Define();

@@ -15,6 +15,13 @@ void InstallGameSystems(Platform::Engine& engine) {
     // them would cost the square of the crowd.
     const int drop = GameLayers::Of(GameLayers::Drop);
     physics.IgnoreLayerTriggers(drop, drop);
+    // The hit volume belongs to the farmer's body, so whatever it touched would reach him as his own
+    // contact: a ring grazed by a swing would start a stay, and a volume switched off sends no exit.
+    const int sickle = GameLayers::Of(GameLayers::Sickle);
+    const int plant = GameLayers::Of(GameLayers::Plant);
+    const int enemy = GameLayers::Of(GameLayers::Enemy);
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != plant && layer != enemy) physics.IgnoreLayerTriggers(sickle, layer);
     engine.AddSystem<Platform::TweenSystem>();
     engine.AddSystem<Platform::AnimationSystem>();
 }
