@@ -105,14 +105,13 @@ void UIManager::FadeInAndOutPanels(CanvasGroup& menuToEnable) {
     CanvasGroup* old = _activePanel.Get();
     _activePanel = &menuToEnable;
     _fadedInPanel = nullptr;
+    _panelOpenedAt = gameObject().engine().GameTime();
     Ref<CanvasGroup> incoming = &menuToEnable;
     Ref<UIManager> self = this;
     float fade = uiFadeOutTime;
     auto fadeIn = [self, incoming, fade] {
-        UIManager* ui = self.Get();
         CanvasGroup* panel = incoming.Get();
-        if (!ui || !panel) return;
-        ui->_panelShowingSince = ui->gameObject().engine().GameTime();
+        if (!panel) return;
         Tween::CanvasGroupAlpha(*panel, 1.f, fade).OnComplete([self, incoming] {
             UIManager* shown = self.Get();
             // A later switch has taken over: that panel is not to take touches.
@@ -132,7 +131,7 @@ void UIManager::FadeInAndOutPanels(CanvasGroup& menuToEnable) {
 
 void UIManager::TakeTouchesWhenGuarded() {
     CanvasGroup* panel = _fadedInPanel.Get();
-    if (!panel || gameObject().engine().GameTime() - _panelShowingSince < pressGuard) return;
+    if (!panel || gameObject().engine().GameTime() - _panelOpenedAt < pressGuard) return;
     panel->interactable = true;
     panel->blocksRaycasts = true;
     _fadedInPanel = nullptr;

@@ -394,12 +394,12 @@ protected:
 };
 
 TEST_P(PausesAndHolds, PlayAlwaysComesBackWithTheFarmerOnHisFeet) {
+    // The success panel ends a level, so it comes once, somewhere in the run; play goes on in the next.
+    const int winAt = std::uniform_int_distribution<int>(0, EventsPerRun - 1)(_random);
     for (int event = 0; event < EventsPerRun && !_failed; ++event) {
-        // The success panel ends a level, so it comes now and then rather than as often as the others.
-        int last = static_cast<int>(Source::Count) - (Uniform(0, 1) < 0.15f ? 1 : 2);
-        auto source = static_cast<Source>(std::uniform_int_distribution<int>(0, last)(_random));
+        const int other = std::uniform_int_distribution<int>(0, static_cast<int>(Source::Win) - 1)(_random);
         _deadline = engine->GameTime() + 30.f;
-        Play(source);
+        Play(event == winAt ? Source::Win : static_cast<Source>(other));
         Frames(Uniform(0.f, 1.f));
         CheckPlayCameBack();
     }
