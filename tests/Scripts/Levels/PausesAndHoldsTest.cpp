@@ -228,19 +228,39 @@ protected:
         WalkOff();
     }
 
+    /// Where a death or a focus loss finds him: in the open, or in the middle of a stay on a ring.
+    void StandSomewhere() {
+        std::vector<Vector3> places{Layout().spawnPoint, Layout().sellPoint.position,
+                                    Layout().upgradePoint.position};
+        std::vector<LandscapeConnectionHandler*> lands;
+        engine->FindObjectsOfType(lands);
+        for (const LandscapeConnectionHandler* land : lands)
+            if (land->gameObject().ActiveInHierarchy()) places.push_back(land->transform().Position());
+        std::vector<LootHandler*> piles;
+        engine->FindObjectsOfType(piles);
+        for (const LootHandler* pile : piles)
+            places.push_back(pile->transform().Position());
+        Teleport(places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(_random)]);
+        Frames(Uniform(0.f, 1.5f));
+        if (!InPlay()) AnswerScreens();
+    }
+
     void Death() {
+        StandSomewhere();
         PlayerStats* stats = PlayerStats::Instance();
         Player().TakeDamage(stats->currentHealth + 1.f, {0, 0, 1}, Uniform(0.f, 20.f));
         Frames(Uniform(0.f, 4.f));
     }
 
     void FocusLoss() {
+        StandSomewhere();
         if (Uniform(0, 1) < 0.5f) Pointer().Press({270, 300});
         engine->ApplicationPause(true);
         Frames(Uniform(0.f, 2.f));
         engine->ApplicationPause(false);
         Frames(Uniform(0.f, 0.5f));
         if (Pointer().IsHeld()) Pointer().Release();
+        WalkOff();
     }
 
     void SlimesPressIn() {
