@@ -247,6 +247,8 @@ protected:
 
     void Death() {
         StandSomewhere();
+        // Slimes stand still while a panel holds the game: a hit only ever comes in play.
+        if (!BackInPlay()) return;
         PlayerStats* stats = PlayerStats::Instance();
         Player().TakeDamage(stats->currentHealth + 1.f, {0, 0, 1}, Uniform(0.f, 20.f));
         Frames(Uniform(0.f, 4.f));
@@ -425,6 +427,6 @@ TEST_P(PausesAndHolds, PlayAlwaysComesBackWithTheFarmerOnHisFeet) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PausesAndHolds, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, PausesAndHolds, ::testing::Range(1, 13));
 
 } // namespace
