@@ -59,6 +59,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
         Log::Warning("Rigidbody: non-finite velocity refused on " + gameObject().Name());
         return;
     }
+    if (_freezeHeight) velocity.y = 0;
     _velocity = velocity;
     if (_proxy) _proxy->body.setLinearVelocity(ToBullet(velocity));
 }
@@ -118,6 +119,14 @@ void Rigidbody::SetDrag(float drag) {
 void Rigidbody::SetUseGravity(bool useGravity) {
     _useGravity = useGravity;
     if (_proxy) _simulation->ApplySettings(*_proxy);
+}
+
+void Rigidbody::SetFreezeHeight(bool freeze) {
+    _freezeHeight = freeze;
+    if (freeze) _velocity.y = 0;
+    if (!_proxy) return;
+    _simulation->ApplySettings(*_proxy);
+    if (freeze) SetVelocity(Velocity());
 }
 
 } // namespace Platform

@@ -50,6 +50,10 @@ public:
     /// Whether the world's gravity pulls this body (default true).
     bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
+    /// Whether the body keeps its height (default false): no contact, force, gravity or velocity moves
+    /// it up or down; only code setting its position does.
+    bool FreezesHeight() const { return _freezeHeight; }
+    void SetFreezeHeight(bool freeze);
 
     void Awake() override;
     void OnEnable() override;
@@ -64,6 +68,7 @@ private:
     float _mass = 1;
     float _drag = 0;
     bool _useGravity = true;
+    bool _freezeHeight = false;
     Vector3 _velocity{0};
 };
 

@@ -1,5 +1,6 @@
-// Button: a clickable UI element. A click is a press and a release over the button while it, and every
-// canvas group above it, is interactable; its click handlers run in the order they were added.
+// Button: a clickable UI element. A click is a press that began on the button and a release on it, with
+// the button and every canvas group above it interactable at both; its click handlers run in the order
+// they were added.
 #pragma once
 
 #include "Platform/Core/Component.h"

@@ -183,7 +183,12 @@ void UISystem::HandlePointer() {
     // Pressed, released and still held: the finger lifted and touched down again between two frames.
     bool releasedFirst = pointer.pressed && pointer.released && pointer.held;
     if (releasedFirst) Release(hit);
-    if (pointer.pressed) _pressed = ButtonFor(hit);
+    if (pointer.pressed) {
+        // A press counts only where it lands on a button that takes it: one made while a panel is still
+        // coming up is no press, even if the finger lifts there once the panel takes touches.
+        Button* button = ButtonFor(hit);
+        _pressed = button && button->IsInteractable() ? button : nullptr;
+    }
     if (pointer.released && !releasedFirst) Release(hit);
 }
 

@@ -2,8 +2,9 @@
 // InputSystem). Its frame begin fits screen-space canvases to the screen, places slider fills, and lays
 // the canvases out again (anchored positions held) when something that places an element changed since
 // the last time: an element's anchors, pivot or size, a new component, a new parent, a canvas switched on
-// or off. Then it hit-tests the pointer: a press and a release over
-// the same Button click it, if the button and every canvas group above it are interactable. It also
+// or off. Then it hit-tests the pointer: a press and a release over the same Button click it, if the
+// button and every canvas group above it are interactable both when the press began and when it ended.
+// It also
 // builds the draw list a renderer draws. Topmost means drawn last: world-space canvases before
 // screen-space ones, each by sorting order, then the tree depth-first. Only screen-space canvases take
 // the pointer. Depends on Core, Input (the pointer facade) and the UI components.

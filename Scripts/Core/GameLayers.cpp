@@ -7,7 +7,7 @@ namespace Harvest::GameLayers {
 void Define() {
     // Once per process: the engine's layer table outlives every engine and scene.
     static const bool defined = [] {
-        for (std::string_view name : {Player, Enemy, Plant, Drop, Ground, Detection})
+        for (std::string_view name : {Player, Enemy, Plant, Drop, Ground, Detection, Sickle})
             Platform::Layers::Define(name);
         return true;
     }();

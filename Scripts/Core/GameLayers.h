@@ -21,6 +21,8 @@ inline constexpr std::string_view Drop = "Drop";
 inline constexpr std::string_view Ground = "Ground";
 /// The slimes' detection zones: they look for the farmer alone, and no ray or query finds them.
 inline constexpr std::string_view Detection = "Detection";
+/// The sickle's hit volume: it senses the crops and the slimes, nothing else.
+inline constexpr std::string_view Sickle = "Sickle";
 
 /// Names the game's layers in the engine's layer table; later calls change nothing.
 void Define();

@@ -6,6 +6,11 @@
 
 namespace Harvest {
 
+void GameManager::Awake() {
+    Singleton::Awake();
+    _isLevelOver = false;
+}
+
 void GameManager::OnStartGame() {
     if (_isGameRunning) return;
     _isGameRunning = true;
@@ -13,11 +18,13 @@ void GameManager::OnStartGame() {
 }
 
 void GameManager::OnLevelCompleted() {
+    _isLevelOver = true;
     GameEvents::OnWon.Raise();
     GameEvents::OnGameEnded.Raise();
 }
 
 void GameManager::OnLevelFailed() {
+    _isLevelOver = true;
     GameEvents::OnLose.Raise();
     GameEvents::OnGameEnded.Raise();
 }
@@ -30,6 +37,7 @@ void GameManager::ReloadScene(bool isSuccess) {
     SaveLoadManager::SaveProgress();
     // The reloaded scene starts at its main menu again, so its start control must be able to start play.
     _isGameRunning = false;
+    _isLevelOver = false;
     engine.LoadScene(SceneName);
 }
 

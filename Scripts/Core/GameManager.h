@@ -20,13 +20,23 @@ public:
     static void ReloadScene(bool isSuccess);
 
     static bool IsGameRunning() { return _isGameRunning; }
+    /// Whether the level was won or failed: its result panel then stays until the scene reloads, and no
+    /// other screen may open over it.
+    static bool IsLevelOver() { return _isLevelOver; }
     /// For tests and a fresh run in the same process: forget that the game was started.
-    static void ResetForNewRun() { _isGameRunning = false; }
+    static void ResetForNewRun() {
+        _isGameRunning = false;
+        _isLevelOver = false;
+    }
+
+    /// A new scene holds a level still to be played.
+    void Awake() override;
 
     static constexpr const char* SceneName = "Game";
 
 private:
     static inline bool _isGameRunning = false;
+    static inline bool _isLevelOver = false;
 };
 
 } // namespace Harvest

@@ -48,6 +48,7 @@ void Title(Transform& parent, const char* text, float y, float size, Color color
 
 void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const UITuning& tuning) {
     ui.uiFadeOutTime = tuning.fadeTime;
+    ui.pressGuard = tuning.pressGuard;
     GameObject& canvasObject = engine.CreateObject("Screen Canvas");
     canvasObject.AddComponent<Canvas>().sortingOrder = 0;
     canvasObject.AddComponent<CanvasScaler>();

@@ -18,8 +18,15 @@ void InstallGameSystems(Platform::Engine& engine) {
     // A slime's detection zone looks for the farmer alone, yet a crowd of slimes stands inside one
     // another's zones, and drops fly through them: sensing those pairs would cost the square of the crowd.
     const int zone = GameLayers::Of(GameLayers::Detection);
-    physics.IgnoreLayerTriggers(zone, GameLayers::Of(GameLayers::Enemy));
+    const int enemy = GameLayers::Of(GameLayers::Enemy);
+    physics.IgnoreLayerTriggers(zone, enemy);
     physics.IgnoreLayerTriggers(zone, drop);
+    // The hit volume belongs to the farmer's body, so whatever it touched would reach him as his own
+    // contact: a ring grazed by a swing would start a stay, and a volume switched off sends no exit.
+    const int sickle = GameLayers::Of(GameLayers::Sickle);
+    const int plant = GameLayers::Of(GameLayers::Plant);
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != plant && layer != enemy) physics.IgnoreLayerTriggers(sickle, layer);
     engine.AddSystem<Platform::TweenSystem>();
     engine.AddSystem<Platform::AnimationSystem>();
 }

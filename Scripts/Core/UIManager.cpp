@@ -104,16 +104,21 @@ void UIManager::HideJoystickHighlights() {
 void UIManager::FadeInAndOutPanels(CanvasGroup& menuToEnable) {
     CanvasGroup* old = _activePanel.Get();
     _activePanel = &menuToEnable;
+    _fadedInPanel = nullptr;
+    _panelOpenedAt = gameObject().engine().GameTime();
     Ref<CanvasGroup> incoming = &menuToEnable;
+    Ref<UIManager> self = this;
     float fade = uiFadeOutTime;
-    auto fadeIn = [incoming, fade] {
-        if (CanvasGroup* panel = incoming.Get())
-            Tween::CanvasGroupAlpha(*panel, 1.f, fade).OnComplete([incoming] {
-                if (CanvasGroup* shown = incoming.Get()) {
-                    shown->interactable = true;
-                    shown->blocksRaycasts = true;
-                }
-            });
+    auto fadeIn = [self, incoming, fade] {
+        CanvasGroup* panel = incoming.Get();
+        if (!panel) return;
+        Tween::CanvasGroupAlpha(*panel, 1.f, fade).OnComplete([self, incoming] {
+            UIManager* shown = self.Get();
+            // A later switch has taken over: that panel is not to take touches.
+            if (!shown || !incoming || !(shown->_activePanel == incoming)) return;
+            shown->_fadedInPanel = incoming;
+            shown->TakeTouchesWhenGuarded();
+        });
     };
     if (!old) {
         fadeIn();
@@ -122,6 +127,14 @@ void UIManager::FadeInAndOutPanels(CanvasGroup& menuToEnable) {
     old->interactable = false;
     old->blocksRaycasts = false;
     Tween::CanvasGroupAlpha(*old, 0.f, fade).OnComplete(fadeIn);
+}
+
+void UIManager::TakeTouchesWhenGuarded() {
+    CanvasGroup* panel = _fadedInPanel.Get();
+    if (!panel || gameObject().engine().GameTime() - _panelOpenedAt < pressGuard) return;
+    panel->interactable = true;
+    panel->blocksRaycasts = true;
+    _fadedInPanel = nullptr;
 }
 
 void UIManager::EnableEmoji(RectTransform& emojiTransform) {
@@ -393,6 +406,7 @@ bool UIManager::CountDown(float& timeLeft, float deltaTime) {
 }
 
 void UIManager::Update() {
+    TakeTouchesWhenGuarded();
     float deltaTime = Time::DeltaTime();
     if (CountDown(_healthBarDisappearTimeLeft, deltaTime)) HideHealthBar();
     for (std::size_t i = 0; i < Counters.size(); ++i)

@@ -50,6 +50,9 @@ public:
     Texts texts;
     /// Seconds of each half of a panel switch.
     float uiFadeOutTime = 0.25f;
+    /// Seconds from the moment a panel is asked for during which it takes no press, so a tap meant for
+    /// what was there before never lands on it.
+    float pressGuard = 0.3f;
     /// Whether the gold upgrade panel is open (set when it opens, cleared when the player leaves the area).
     bool isGoldUpgradeMenuOpen = false;
 
@@ -145,7 +148,8 @@ public:
     void ShowJoystickHighlights(int area);
     /// Hides the highlights, stopping at the first missing one.
     void HideJoystickHighlights();
-    /// Fades the active panel out, then `menuToEnable` in; only a fully shown panel takes touches.
+    /// Fades the active panel out, then `menuToEnable` in; only a fully shown panel takes touches, and
+    /// none before `pressGuard` has passed since it was asked for.
     void FadeInAndOutPanels(Platform::CanvasGroup& menuToEnable);
     /// Pops a face up from nothing to double size while it turns once, then settles.
     void EnableEmoji(Platform::RectTransform& emojiTransform);
@@ -228,8 +232,13 @@ private:
     void BindFloatingHealthBar();
     void HideHealthBar();
     void FlashExpBar();
+    /// Lets the panel that has faded in take touches once its press guard has passed.
+    void TakeTouchesWhenGuarded();
 
     Platform::Ref<Platform::CanvasGroup> _activePanel;
+    /// The active panel once fully shown, until it takes touches; and the game time it was asked for.
+    Platform::Ref<Platform::CanvasGroup> _fadedInPanel;
+    float _panelOpenedAt = 0.f;
     Platform::Vector3 _emojiImageOriginalScale{1};
     float _healthBarDisappearTimeLeft = 0.f;
     float _goldBarDisappearTimeLeft = 0.f;

@@ -44,8 +44,8 @@ endif()
 
 # What the dump showed is what the store holds: a new start loads the same progress.
 harvest_headless_dump("the second start" ${second} reloaded --frames 2 --save ${save})
-foreach(path "resources;Gold" "resources;Wheat" "resources;Corn" "player;level" "tools;sickle;level"
-             "tools;waterBottle;level" "tools;shoes;level")
+harvest_check_counts_stored("${dump}" "${reloaded}")
+foreach(path "player;level" "tools;sickle;level" "tools;waterBottle;level" "tools;shoes;level")
     string(JSON saved GET "${dump}" ${path})
     string(JSON loaded GET "${reloaded}" ${path})
     if(NOT saved STREQUAL loaded)

@@ -9,3 +9,17 @@ function(harvest_headless_dump what dumpPath outVar)
     file(READ ${dumpPath} dump)
     set(${outVar} "${dump}" PARENT_SCOPE)
 endfunction()
+
+# harvest_check_counts_stored(DUMP RELOADED): fails unless the five counts a second start loaded are the
+# counts at the first run's quit plus what its drops in flight carried, which the quit stores as arrived.
+function(harvest_check_counts_stored dump reloaded)
+    foreach(kind Gold Eggplant Tomato Wheat Corn)
+        string(JSON held GET "${dump}" resources ${kind})
+        string(JSON carried GET "${dump}" crops carried ${kind})
+        math(EXPR saved "${held} + ${carried}")
+        string(JSON loaded GET "${reloaded}" resources ${kind})
+        if(NOT saved EQUAL loaded)
+            message(FATAL_ERROR "${kind}: ${held} held and ${carried} in flight at quit, ${loaded} after the restart")
+        endif()
+    endforeach()
+endfunction()

@@ -755,6 +755,8 @@ void Simulation::ApplySettings(BodyProxy& body) {
     body.body.setMassProps(owner._mass, btVector3(0, 0, 0));
     body.body.updateInertiaTensor();
     body.body.setGravity(owner._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
+    // Bullet scales every impulse, force and push-out by this factor, so a frozen height holds in contacts.
+    body.body.setLinearFactor(btVector3(1, owner._freezeHeight ? 0 : 1, 1));
     body.drag = owner._drag;
     // Bullet damps by (1 - d)^step; pick d so one step divides the velocity by 1 + drag × step. A body
     // without solid parts is moved here, drag and all, so Bullet must not damp it too.
@@ -813,6 +815,7 @@ void Simulation::Integrate(BodyProxy& body, float step) {
     if (body.drag > 0) velocity /= 1 + body.drag * step;
     btVector3 acceleration = ToBullet(body.pendingForce) * body.body.getInvMass() + body.body.getGravity();
     velocity += acceleration * step;
+    velocity *= body.body.getLinearFactor();
     btTransform transform = body.body.getWorldTransform();
     transform.setOrigin(transform.getOrigin() + velocity * step);
     body.body.setLinearVelocity(velocity);

@@ -199,6 +199,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.camera = ReadCamera(root.Child("camera"));
     ContentNode ui = root.Child("ui");
     tuning.ui.fadeTime = ui.Number("fadeTime", 0.f, 5.f);
+    tuning.ui.pressGuard = ui.Number("pressGuard", 0.f, 5.f, tuning.ui.pressGuard);
     tuning.ui.hud = ReadHud(ui.Child("hud"));
     tuning.ui.upgrades = ReadUpgradeScreens(ui.Child("upgrades"));
     tuning.economy = ReadEconomy(root.Child("economy"));

@@ -81,6 +81,8 @@ struct HudTuning {
 
 struct UITuning {
     float fadeTime = 0.25f;
+    /// Seconds a screen takes no press after it is asked for.
+    float pressGuard = 0.3f;
     HudTuning hud;
     /// The level-up tool upgrade screen and the gold upgrade panel.
     UpgradeScreensTuning upgrades;

@@ -41,6 +41,10 @@ constexpr float HuntHealthShare = 0.6f;
 // Frames a panel is looked at before the bot answers it, and the most frames spent on one errand.
 constexpr int PanelLookFrames = 30;
 constexpr int ErrandFrames = 60 * 25;
+// A farmer who walks less than StuckDistance in StuckFrames of dragging sidesteps for SidestepFrames.
+constexpr int StuckFrames = 45;
+constexpr float StuckDistance = 0.5f;
+constexpr int SidestepFrames = 60;
 
 bool Usable(const Button* button) {
     return button && button->gameObject().ActiveInHierarchy() && button->IsInteractable();
@@ -82,6 +86,7 @@ void AutoplayBot::WatchForNewScene() {
     _down = false;
     _holdFrames = _panelFrames = _phaseFrames = 0;
     _leaveUpgradeRing = false;
+    _progressFrames = _sidestepFrames = 0;
     _wander = WanderPoint();
 }
 
@@ -139,7 +144,7 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
         Vector3 toEnemy = enemy->transform().Position() - position;
         toEnemy.y = 0;
         if (glm::length(toEnemy) > 1e-3f) {
-            Drag(pointer, Math::Normalize(health < FleeHealthShare ? -toEnemy : toEnemy));
+            Drag(pointer, Unstick(position, Math::Normalize(health < FleeHealthShare ? -toEnemy : toEnemy)));
             return;
         }
     }
@@ -154,7 +159,7 @@ void AutoplayBot::Step(ScriptedPointer& pointer) {
         return;
     }
     Vector3 heading = Math::Normalize(toTarget);
-    Drag(pointer, _phase == Phase::Shop ? heading : AvoidUpgradeRing(position, heading));
+    Drag(pointer, Unstick(position, _phase == Phase::Shop ? heading : AvoidUpgradeRing(position, heading)));
 }
 
 bool AutoplayBot::HasFinishedLevel() const {
@@ -312,6 +317,25 @@ Vector3 AutoplayBot::AvoidUpgradeRing(Vector3 position, Vector3 heading) const {
     // Blend in a push away from the ring that grows as the farmer comes closer.
     float push = 1.f - std::max(distance - keepOut, 0.f) / 2.f;
     return Math::Normalize(heading + away / distance * (1.5f * push));
+}
+
+Vector3 AutoplayBot::Unstick(Vector3 position, Vector3 heading) {
+    if (_sidestepFrames > 0) {
+        --_sidestepFrames;
+        _progressMark = position;
+        _progressFrames = 0;
+        return _sidestep;
+    }
+    if (++_progressFrames < StuckFrames) return heading;
+    bool stuck = VectorExtentions::HorizontalDistance(position, _progressMark) < StuckDistance;
+    _progressMark = position;
+    _progressFrames = 0;
+    if (!stuck) return heading;
+    // Square to the way he wants to go, to either side.
+    float side = Uniform(0, 1) < 0.5f ? 1.f : -1.f;
+    _sidestep = Vector3{-heading.z * side, 0, heading.x * side};
+    _sidestepFrames = SidestepFrames;
+    return _sidestep;
 }
 
 void AutoplayBot::Drag(ScriptedPointer& pointer, Vector3 heading) {

@@ -55,6 +55,10 @@ private:
     bool WantsToShop(const LandscapeConnectionHandler* land) const;
     /// Pushes a heading away from the upgrade ring when the farmer walks close past it.
     Platform::Vector3 AvoidUpgradeRing(Platform::Vector3 position, Platform::Vector3 heading) const;
+    /// The heading to drag along: `heading`, or a sidestep while one runs. A farmer who has hardly moved
+    /// for a while is pressed against something between him and his goal (a stall, a fence, a slime),
+    /// and steps sideways for a moment before heading on.
+    Platform::Vector3 Unstick(Platform::Vector3 position, Platform::Vector3 heading);
     void Drag(Platform::ScriptedPointer& pointer, Platform::Vector3 heading);
     void Lift(Platform::ScriptedPointer& pointer);
     Platform::Vector3 WanderPoint();
@@ -80,6 +84,12 @@ private:
     /// Offers picked so far, to spread the level-up picks over the tools.
     int _picks = 0;
     Platform::Vector2 _touchPoint{0};
+    /// Where the farmer stood when the bot last looked at his progress, and the frames since.
+    Platform::Vector3 _progressMark{0};
+    int _progressFrames = 0;
+    /// The sidestep under way and the frames it has left.
+    Platform::Vector3 _sidestep{0};
+    int _sidestepFrames = 0;
     Platform::Vector3 _wander{0};
 };
 

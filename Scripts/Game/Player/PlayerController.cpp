@@ -7,6 +7,7 @@
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameLayers.h"
+#include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
@@ -255,6 +256,8 @@ void PlayerController::UpgradeStay() {
     // While another screen holds the game paused (a level-up's offer), the ring waits its turn: its panel
     // opened over that screen would shut it unanswered and keep every later offer from showing.
     if (PauseTracker::IsPaused()) return;
+    // Nor over a result panel: the level is over and that panel's control is the way on.
+    if (GameManager::IsLevelOver()) return;
     _timePassedInUpgradeArea += Time::DeltaTime();
     if (needTimeForMakeAction > _timePassedInUpgradeArea) return;
     _onUpdate.Reset();

@@ -219,6 +219,9 @@ Template MakePlayerTemplate(const Tuning& content) {
 
             auto& body = root.AddComponent<Rigidbody>();
             body.SetUseGravity(false);
+            // Slimes pressing in, knock-backs and fences push sideways only: the farmer's feet stay on the
+            // ground, where his hit volume meets the crops and the rings meet him.
+            body.SetFreezeHeight(true);
             body.SetMass(1.f);
             auto& capsule = root.AddComponent<CapsuleCollider>();
             capsule.SetRadius(0.55f);
@@ -249,7 +252,9 @@ Template MakePlayerTemplate(const Tuning& content) {
             controller.playerAnimator = &animator;
 
             // The sickle's hit volume in front of the farmer, on only during a swing.
+            // It senses crops and slimes only (see the game's systems), never the rings.
             GameObject& hitVolume = Part(root, "Sickle Hit Volume", {0, 1.0f, 1.3f});
+            hitVolume.SetLayer(GameLayers::Of(GameLayers::Sickle));
             auto& volume = hitVolume.AddComponent<BoxCollider>();
             volume.SetIsTrigger(true);
             volume.SetSize({2.6f, 1.6f, 1.8f});

@@ -63,6 +63,27 @@ TEST_F(UIFixture, ButtonClicksOnlyWhileItAndEveryGroupAboveAreInteractable) {
     }
 }
 
+TEST_F(UIFixture, APressMadeBeforeThePanelTakesTouchesNeverClicks) {
+    // The panel comes up under a finger already down on the button's place (a screen opening mid-drag):
+    // lifting there once the panel takes touches is no click; the next full tap is.
+    Canvas& canvas = MakeCanvas();
+    GameObject& panel = MakeElement("Panel", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto& group = panel.AddComponent<CanvasGroup>();
+    group.interactable = false;
+    int clicks = 0;
+    MakeButton("Pick", panel, ButtonCentre, clicks);
+
+    pointer->Press(ButtonCentre);
+    Step();
+    group.interactable = true;
+    Step();
+    pointer->Release();
+    Step();
+    EXPECT_EQ(clicks, 0);
+    Tap(ButtonCentre);
+    EXPECT_EQ(clicks, 1);
+}
+
 // An overlay panel lies over a button: whether it swallows the tap depends on its canvas group's
 // blocksRaycasts and on being active, never on its alpha.
 TEST_F(UIFixture, OverlayBlocksTheButtonBelowOnlyWhileItBlocksRaycasts) {

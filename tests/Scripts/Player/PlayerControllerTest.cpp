@@ -1,4 +1,6 @@
 #include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
 #include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameLayers.h"
@@ -228,4 +230,51 @@ TEST_F(Player, TheTurnIsALerpByFrameTimeTimesRotationSpeedAndRunsAlongTheFacing)
     player->movementHandler->StopMoving();
     EXPECT_EQ(player->playerRigidbody->Velocity(), Vector3(0));
     EXPECT_NEAR(glm::distance(playerObject->transform().Forward(), Vector3(1, 0, 0)), 0, 1e-4);
+}
+
+TEST_F(Player, TheRingsAnswerTheFarmersBodyAndNeverTheSickleHitVolume) {
+    // He stands just off each ring facing it: only the hit volume, switched on for a swing and off again
+    // (which sends no exit), reaches in. Neither ring may start its stay.
+    struct Case {
+        Vector3 ringAt;
+        float (PlayerController::*stayTime)() const;
+    };
+    for (const Case& c : {Case{{20, 0, 0}, &PlayerController::TimeInSellArea},
+                          Case{{-20, 0, 0}, &PlayerController::TimeInUpgradeArea}}) {
+        CarryTomato();
+        StandAt(c.ringAt - Vector3{0, 0, 3.4f});
+        playerObject->transform().SetRotation(Math::Euler(0, 0, 0));
+        Step(3);
+        player->EnableSickleParticle();
+        Step(10);
+        player->DisableSickleParticle();
+        StepSeconds(player->needTimeForMakeAction + 0.5f);
+        EXPECT_FLOAT_EQ((player->*c.stayTime)(), 0.f);
+        EXPECT_EQ(Sales(), 0);
+        EXPECT_EQ(ui->ActivePanelName(), "InGame");
+        Leave();
+    }
+}
+
+TEST_F(Player, NothingThatPushesTheFarmerLiftsHisFeet) {
+    // Pinned against a wall, a small body presses into him from below his middle, as a slime does; then
+    // a knock-back with an upward push.
+    GameObject& wall = engine->CreateObject("Fence");
+    wall.transform().SetPosition({0, 2, 1.3f});
+    wall.AddComponent<BoxCollider>().SetSize({6, 4, 1});
+    GameObject& slime = engine->CreateObject("Slime");
+    slime.transform().SetPosition({0, 0.4f, -1.2f});
+    auto& slimeBody = slime.AddComponent<Rigidbody>();
+    slimeBody.SetUseGravity(false);
+    slime.AddComponent<SphereCollider>().SetRadius(0.4f);
+    StandAt({0, 0, 0});
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        slimeBody.SetVelocity({0, 0, 4});
+        Step();
+        ASSERT_NEAR(playerObject->transform().Position().y, 0.f, 1e-4f) << "frame " << frame;
+    }
+    slime.SetActive(false);
+    player->TakeDamage(1, Math::Normalize(Vector3{0, 1, -1}), 400);
+    StepSeconds(1.f);
+    EXPECT_NEAR(playerObject->transform().Position().y, 0.f, 1e-4f);
 }

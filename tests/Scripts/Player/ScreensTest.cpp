@@ -1,5 +1,7 @@
+#include "Platform/UI/RectTransform.h"
 #include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Helpers/UI/CanvasFixer.h"
 
 using namespace Harvest;
@@ -8,8 +10,12 @@ using namespace Platform;
 namespace {
 
 class Screens : public PlayerFixture {
+public:
+    void CountPick(int) { ++picks; }
+
 protected:
     float fade() const { return ui->uiFadeOutTime; }
+    int picks = 0;
 };
 
 bool TakesTouches(const CanvasGroup& panel) {
@@ -19,6 +25,8 @@ bool TakesTouches(const CanvasGroup& panel) {
 } // namespace
 
 TEST_F(Screens, TheFirstSwitchFadesTheMainMenuInAndOnlyThenTakesTouches) {
+    // Its one fade is shorter than the press guard: fully shown, it still waits for the guard.
+    ASSERT_LT(fade() + 0.02f, ui->pressGuard);
     input->Initialize();
     CanvasGroup& menu = *ui->panels.mainMenu;
     EXPECT_TRUE(ui->images.tapToStart->gameObject().ActiveSelf());
@@ -28,8 +36,48 @@ TEST_F(Screens, TheFirstSwitchFadesTheMainMenuInAndOnlyThenTakesTouches) {
     EXPECT_FALSE(TakesTouches(menu));
     StepSeconds(fade() * 0.5f + 0.02f);
     EXPECT_FLOAT_EQ(menu.Alpha(), 1.f);
+    EXPECT_FALSE(TakesTouches(menu));
+    StepSeconds(ui->pressGuard - fade());
     EXPECT_TRUE(TakesTouches(menu));
     EXPECT_EQ(ui->ActivePanelName(), "MainMenu");
+}
+
+TEST_F(Screens, ATapInAScreensFirstMomentsIsNoTapAndADragOntoItPicksNothing) {
+    StartGame();
+    ui->uiFadeOutTime = 0; // the guard alone keeps the taps off
+    GameEvents::OnGoldGained.Subscribe(this, &Screens::CountPick);
+    ToolLevelHandler& tools = *ToolLevelHandler::I;
+    const Button& offer = *tools.sickleUpgradeButton;
+    Vector3 corners[4];
+    RectTransform::Of(offer.gameObject()).GetWorldCorners(corners);
+    const Vector2 onOffer{(corners[0] + corners[2]) * 0.5f};
+
+    // A drag under way when the screen opens, ending on an offer.
+    Pointer().Press({270, 200});
+    Step();
+    tools.OpenUpgradeCanvas();
+    StepSeconds(ui->pressGuard + 0.1f);
+    Pointer().MoveTo(onOffer);
+    Step();
+    Pointer().Release();
+    Step();
+    EXPECT_TRUE(tools.IsOpen());
+
+    // A tap in the first moments of the next opening, then one after them.
+    tools.CloseUpgradeCanvas();
+    picks = 0;
+    GameEvents::OnEntityKilled.Raise(player->Leveling()->ExpToNextLevel());
+    ASSERT_TRUE(tools.IsOpen());
+    Step(2);
+    Pointer().Tap(onOffer);
+    Step();
+    EXPECT_TRUE(tools.IsOpen());
+    StepSeconds(ui->pressGuard);
+    Pointer().Tap(onOffer);
+    Step();
+    EXPECT_FALSE(tools.IsOpen());
+    EXPECT_EQ(picks, 1);
+    GameEvents::OnGoldGained.Unsubscribe(this, &Screens::CountPick);
 }
 
 TEST_F(Screens, ASwitchStopsTouchesAtOnceAndShowsTheNewPanelAfterTwoFades) {

@@ -1,6 +1,7 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
@@ -135,6 +136,11 @@ protected:
     GameObject& Target(const char* tag, Vector3 at) {
         GameObject& target = engine->CreateObject(std::string(tag) + " Target");
         target.SetTag(tag);
+        // On the layer the game puts that kind on: the hit volume senses crops and slimes only.
+        const std::string_view kind = tag;
+        if (kind == "PlantBlock") target.SetLayer(GameLayers::Of(GameLayers::Plant));
+        if (kind == "Enemy") target.SetLayer(GameLayers::Of(GameLayers::Enemy));
+        if (kind == "PlantDrop") target.SetLayer(GameLayers::Of(GameLayers::Drop));
         target.transform().SetPosition(at);
         auto& box = target.AddComponent<BoxCollider>();
         box.SetIsTrigger(true);

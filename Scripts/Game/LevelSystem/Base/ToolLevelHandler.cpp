@@ -4,6 +4,7 @@
 #include "Platform/Core/Random.h"
 #include "Scripts/Core/AutoSaveHandler.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
@@ -62,6 +63,9 @@ const std::array<ToolLevelHandler::Offer, 3> ToolLevelHandler::Offers = {{
 }};
 
 void ToolLevelHandler::OpenUpgradeCanvas() {
+    // Experience still counts after the level is won, but its result panel stays: the player's way on
+    // is its control, and a screen over it would resume play inside a finished level.
+    if (GameManager::IsLevelOver()) return;
     if (_isOpen || PauseTracker::IsPaused()) {
         // Answered later, so no level-up loses its step or its reward, and the resume at its end
         // cannot end another pause early.
@@ -72,7 +76,7 @@ void ToolLevelHandler::OpenUpgradeCanvas() {
 }
 
 void ToolLevelHandler::Update() {
-    if (_waitingLevelUps <= 0 || _isOpen || PauseTracker::IsPaused()) return;
+    if (_waitingLevelUps <= 0 || _isOpen || PauseTracker::IsPaused() || GameManager::IsLevelOver()) return;
     --_waitingLevelUps;
     Open();
 }
