@@ -120,6 +120,8 @@ int Run(const Options& options) {
         window.width = options.windowWidth;
         window.height = options.windowHeight;
         window.fullscreen = options.fullscreen;
+        window.quality = content.tuning.render;
+        window.qualityLevel = options.quality;
         std::string error;
         desktop = Platform::DesktopBackend::Create(window, error);
         if (!desktop) {

@@ -7,8 +7,10 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Input/Pointer.h"
+#include "Platform/Render/RenderQuality.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -25,8 +27,10 @@ struct DesktopOptions {
     bool hidden = false;
     /// Opens the audio device; off, the sources stay silent.
     bool audio = true;
-    /// Multisampling of the frame (1 = off).
-    int samples = 4;
+    /// What each quality level draws with, and when "auto" steps.
+    RenderQualitySettings quality;
+    /// A fixed quality level; none: "auto", which starts at high and steps by the frame's cost.
+    std::optional<QualityLevel> qualityLevel;
     std::string title = "Harvest";
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -56,6 +60,11 @@ public:
     bool SaveScreenshot(const std::string& path) const;
     /// Draw calls of the last rendered frame.
     int DrawCalls() const;
+    /// The quality the next frame draws at, and whether "auto" chooses it.
+    QualityLevel Quality() const;
+    bool AutoQualityOn() const;
+    /// Fixes the quality at `level`, or with none hands it to "auto" (starting again at high).
+    void SetQuality(std::optional<QualityLevel> level);
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);

@@ -23,6 +23,7 @@ struct SceneBuffers {
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
     GLuint shadowMap = 0, shadowFramebuffer = 0;
+    int shadowMapSize = 0;
 
     SceneBuffers() = default;
     ~SceneBuffers();
@@ -32,6 +33,8 @@ struct SceneBuffers {
     /// Makes every object; `particleStride` is the bytes of one particle instance (position and size, then
     /// colour, four floats each). False with a one-line `error` when the driver cannot take the shadow map.
     bool Create(int shadowMapSize, GLsizei particleStride, std::string& error);
+    /// (Re)makes the shadow map and its framebuffer at `size` texels a side (a quality change).
+    bool CreateShadowMap(int size, std::string& error);
 };
 
 } // namespace Platform
