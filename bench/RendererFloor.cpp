@@ -174,3 +174,19 @@ int RendererFloor::DrawFrame() {
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
     return drawCalls;
 }
+
+std::size_t RendererFloor::ShadowTriangles() const {
+    std::size_t triangles = 0;
+    for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
+        triangles += _scene.Batches()[shape].shadowCount *
+                     static_cast<std::size_t>(_buffers.meshes[shape].vertexCount / 3);
+    return _shadows ? triangles : 0;
+}
+
+std::size_t RendererFloor::LitTriangles() const {
+    std::size_t triangles = 0;
+    for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
+        triangles += _scene.Batches()[shape].litCount *
+                     static_cast<std::size_t>(_buffers.meshes[shape].vertexCount / 3);
+    return triangles;
+}

@@ -31,6 +31,9 @@ public:
                 bool shadows, std::string& error);
     /// Draws the captured scene and swaps the window; returns the draw calls made.
     int DrawFrame();
+    /// Triangles each frame sends through the shadow pass and through the opaque pass.
+    std::size_t ShadowTriangles() const;
+    std::size_t LitTriangles() const;
 
 private:
     void PointInstances(std::size_t firstInstance) const;

@@ -50,7 +50,8 @@ Harvest::GameContent ShippedContent() {
 
 int OpenLands(const Engine& engine) {
     int open = 0;
-    for (const auto& land : Harvest::DumpState(engine)["lands"])
+    const nlohmann::json state = Harvest::DumpState(engine);
+    for (const auto& land : state["lands"])
         open += land["open"].get<bool>() ? 1 : 0;
     return open;
 }
@@ -228,6 +229,8 @@ void RendererAgainstFloors(benchmark::State& state, bool lateGame, int width, in
             state.counters["auto_fps"] = 1000.0 / autoMs;
             state.counters["auto_level"] = static_cast<double>(backend.Quality());
             state.counters["high_draw_calls"] = highDraws;
+            state.counters["lit_triangles"] = static_cast<double>(choicesFloor.LitTriangles());
+            state.counters["shadow_triangles"] = static_cast<double>(choicesFloor.ShadowTriangles());
         }
     }
     if (!store.empty()) std::filesystem::remove(store);

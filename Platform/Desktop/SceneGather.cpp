@@ -9,8 +9,10 @@
 #include "Platform/Render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 namespace Platform {
 
@@ -20,10 +22,15 @@ SceneGather::SceneGather() {
         vertices.clear();
         MeshFactory::Build(static_cast<MeshShape>(shape), vertices);
         float radius = 0;
-        for (const MeshVertex& v : vertices)
+        Vector3 extent{0};
+        for (const MeshVertex& v : vertices) {
             radius = std::max(radius, glm::length(v.position));
+            extent = glm::max(extent, glm::abs(v.position));
+        }
         _meshRadius[static_cast<std::size_t>(shape)] = radius;
+        _meshExtent[static_cast<std::size_t>(shape)] = extent;
     }
+    _candidates.reserve(2048);
     for (auto& list : _shadowLists)
         list.reserve(256);
     for (auto& list : _litLists)
@@ -48,28 +55,20 @@ void SceneGather::Gather(const Engine& engine, const Camera& camera, float aspec
     const Color ambient = light ? light->ambient : Color{0.55f, 0.6f, 0.7f, 1};
     l.ambient = {ambient.r, ambient.g, ambient.b};
     l.shadows = light && light->castShadows;
+    const float floor = ReadMeshes(engine, Frustum(_viewProjection));
     if (l.shadows) {
-        ShadowFit fit = FitShadow(camera, aspect, l.direction, shadowMapSize, shadowDistance);
+        ShadowFit fit = FitShadow(camera, aspect, l.direction, shadowMapSize, shadowDistance, floor);
         l.lightViewProjection = fit.lightViewProjection;
         l.shadowTexelWorld = fit.texelWorld;
     }
-    GatherMeshes(engine, camera);
+    SortMeshes(camera);
     l.shadows = l.shadows && ShadowInstanceCount() > 0;
     GatherParticles(engine);
 }
 
-void SceneGather::GatherMeshes(const Engine& engine, const Camera& camera) {
-    for (auto& list : _shadowLists)
-        list.clear();
-    for (auto& list : _litLists)
-        list.clear();
-    _transparent.clear();
-
-    const Frustum view(_viewProjection);
-    const Frustum lightView(_lighting.lightViewProjection);
-    const bool shadows = _lighting.shadows;
-    const Vector3 eye = camera.transform().Position();
-    const Vector3 forward = camera.transform().Forward();
+float SceneGather::ReadMeshes(const Engine& engine, const Frustum& view) {
+    _candidates.clear();
+    float floor = std::numeric_limits<float>::infinity();
     for (Component* tracked : engine.Tracked<MeshRenderer>()) {
         const auto* renderer = static_cast<const MeshRenderer*>(tracked);
         const auto shape = static_cast<std::size_t>(renderer->shape);
@@ -81,28 +80,53 @@ void SceneGather::GatherMeshes(const Engine& engine, const Camera& camera) {
         const bool transparent = material.Blend() == BlendMode::Transparent;
         if (transparent && color.a <= 0.f) continue;
 
+        Candidate c;
         const Matrix4 model = renderer->transform().LocalToWorldMatrix();
-        const Vector3 centre{model[3]};
-        const float radius = BoundingRadius(model, _meshRadius[shape]);
-        const bool seen = view.Touches(centre, radius);
-        const bool casts =
-            shadows && !transparent && renderer->castShadows && lightView.Touches(centre, radius);
-        if (!seen && !casts) continue;
+        std::memcpy(c.instance.model, glm::value_ptr(model), sizeof(c.instance.model));
+        c.instance.color[0] = color.r;
+        c.instance.color[1] = color.g;
+        c.instance.color[2] = color.b;
+        c.instance.color[3] = transparent ? color.a : 1.f;
+        c.instance.params[0] = dissolve;
+        c.instance.params[1] = renderer->receiveShadows ? 1.f : 0.f;
+        c.centre = Vector3{model[3]};
+        c.radius = BoundingRadius(model, _meshRadius[shape]);
+        c.shape = static_cast<int>(shape);
+        c.seen = view.Touches(c.centre, c.radius);
+        c.transparent = transparent;
+        c.castShadows = renderer->castShadows;
+        if (c.seen && !transparent) {
+            // The lowest point of the mesh's box as placed: how far each of its axes reaches down.
+            const Vector3 e = _meshExtent[shape];
+            const float down =
+                std::fabs(model[0].y) * e.x + std::fabs(model[1].y) * e.y + std::fabs(model[2].y) * e.z;
+            floor = std::min(floor, c.centre.y - down);
+        }
+        _candidates.push_back(c);
+    }
+    return std::isfinite(floor) ? floor : -std::numeric_limits<float>::infinity();
+}
 
-        SceneInstance instance;
-        std::memcpy(instance.model, glm::value_ptr(model), sizeof(instance.model));
-        instance.color[0] = color.r;
-        instance.color[1] = color.g;
-        instance.color[2] = color.b;
-        instance.color[3] = transparent ? color.a : 1.f;
-        instance.params[0] = dissolve;
-        instance.params[1] = renderer->receiveShadows ? 1.f : 0.f;
-        if (transparent) {
-            _transparent.push_back({glm::dot(centre - eye, forward), static_cast<int>(shape), instance});
+void SceneGather::SortMeshes(const Camera& camera) {
+    for (auto& list : _shadowLists)
+        list.clear();
+    for (auto& list : _litLists)
+        list.clear();
+    _transparent.clear();
+
+    const Frustum lightView(_lighting.lightViewProjection);
+    const bool shadows = _lighting.shadows;
+    const Vector3 eye = camera.transform().Position();
+    const Vector3 forward = camera.transform().Forward();
+    for (const Candidate& c : _candidates) {
+        const auto shape = static_cast<std::size_t>(c.shape);
+        if (c.transparent) {
+            if (c.seen) _transparent.push_back({glm::dot(c.centre - eye, forward), c.shape, c.instance});
             continue;
         }
-        if (casts) _shadowLists[shape].push_back(instance);
-        if (seen) _litLists[shape].push_back(instance);
+        if (shadows && c.castShadows && lightView.Touches(c.centre, c.radius))
+            _shadowLists[shape].push_back(c.instance);
+        if (c.seen) _litLists[shape].push_back(c.instance);
     }
 
     _instances.clear();

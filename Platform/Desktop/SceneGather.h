@@ -14,6 +14,8 @@
 
 namespace Platform {
 
+class Frustum;
+
 struct SceneInstance {
     float model[16];
     float color[4];
@@ -71,11 +73,24 @@ private:
         int shape;
         SceneInstance instance;
     };
+    /// A mesh read this frame, before the shadow map's view is known.
+    struct Candidate {
+        SceneInstance instance;
+        Vector3 centre;
+        float radius;
+        int shape;
+        bool seen, transparent, castShadows;
+    };
 
-    void GatherMeshes(const Engine& engine, const Camera& camera);
+    /// Reads every mesh into the candidates; returns the height of the lowest opaque surface in view.
+    float ReadMeshes(const Engine& engine, const Frustum& view);
+    void SortMeshes(const Camera& camera);
     void GatherParticles(const Engine& engine);
 
     std::array<float, MeshFactory::ShapeCount> _meshRadius{};
+    /// Half the size of each mesh along its own axes.
+    std::array<Vector3, MeshFactory::ShapeCount> _meshExtent{};
+    std::vector<Candidate> _candidates;
     std::array<std::vector<SceneInstance>, MeshFactory::ShapeCount> _shadowLists, _litLists;
     std::array<Batch, MeshFactory::ShapeCount> _batches{};
     std::vector<Transparent> _transparent;

@@ -24,11 +24,12 @@ TEST(SceneGather, EachPassDrawsOnlyWhatItsViewTouches) {
     const Case cases[] = {
         {"in view", {0, 0.5f, 0}, Vector3{1}, true, true, true},
         {"in view, casting no shadow", {1, 0.5f, 0}, Vector3{1}, false, false, true},
-        {"behind the camera, where its shadow may still fall into view",
+        {"a pole behind the camera, whose shadow falls into view", {0, 4, -13}, {1, 8, 1}, true, true, false},
+        {"a low block behind the camera, whose shadow stays out of view",
          {0, 0.5f, -14},
          Vector3{1},
          true,
-         true,
+         false,
          false},
         {"far behind: in neither", {0, 0.5f, -300}, Vector3{1}, true, false, false},
         {"far to the side: in neither", {400, 0.5f, 0}, Vector3{1}, true, false, false},
@@ -37,9 +38,9 @@ TEST(SceneGather, EachPassDrawsOnlyWhatItsViewTouches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine scene;
-        // Looking down at 45 degrees on the origin, lit from above.
+        // Looking down at 45 degrees on the origin, lit from above and behind the camera.
         AddCamera(scene, {0, 10, -10}, {0, 0, 0});
-        AddLight(scene, {0.2f, -1.f, 0.3f});
+        AddLight(scene, {0.1f, -1.f, 0.9f});
         AddMesh(scene, MeshShape::Box, {0, 0.5f, 2}, Vector3{1}, Color{1, 1, 1}); // keeps the shadow pass on
         MeshRenderer& mesh = AddMesh(scene, MeshShape::Sphere, c.position, c.scale, Color{1, 0, 0});
         mesh.castShadows = c.castShadows;
