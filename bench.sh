@@ -18,11 +18,21 @@ run_bench() {
         "$@"
     fi
 }
-run_bench "$bench" "$@"
-# The late game's renderer once more on two cores, as a modest machine has; its figures carry two_cores/.
-if [ $# -eq 0 ] && command -v taskset >/dev/null; then
-    run_bench taskset -c 0,1 "$bench" --benchmark_filter='RendererAgainstFloors/LateGame' |
-        sed -E 's#^(RendererAgainstFloors/[^ :]*):#two_cores/\1:#'
+if [ $# -gt 0 ]; then
+    run_bench "$bench" "$@"
+else
+    run_bench "$bench" --benchmark_filter=-RendererAgainstFloors
+    # Each renderer run opens its own window in a process of its own.
+    for scene in FirstLevel_540x960 FirstLevel_1080x1920 LateGame_540x960 LateGame_1080x1920; do
+        run_bench "$bench" --benchmark_filter="RendererAgainstFloors/$scene\$"
+    done
+    # The late game once more on two cores, as a modest machine has; its figures carry two_cores/.
+    if command -v taskset >/dev/null; then
+        for scene in LateGame_540x960 LateGame_1080x1920; do
+            run_bench taskset -c 0,1 "$bench" --benchmark_filter="RendererAgainstFloors/$scene\$" |
+                sed -E 's#^(RendererAgainstFloors/[^ :]*):#two_cores/\1:#'
+        done
+    fi
 fi
 
 # --- kill harness: SIGKILL the headless autoplay at random moments; the progress store must stay whole ---
