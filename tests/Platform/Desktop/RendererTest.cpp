@@ -116,6 +116,34 @@ TEST(DesktopRenderer, DissolvedAndTransparentMeshesAndParticlesDrawWithoutAlloca
     EXPECT_GT(particles.LiveCount(), 0u);
 }
 
+TEST(DesktopRenderer, AQualityChangeTakesEffectAndLeavesSteadyFramesFreeOfAllocations) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    Engine engine;
+    backend->Install(engine);
+    AddCamera(engine, {0, 9, -9}, {0, 0, 0});
+    AddLight(engine, {0.4f, -1.f, 0.5f});
+    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color::Hex(0x7cc25a));
+    AddCrops(engine, 100);
+    Step(engine, *backend, 5);
+    for (QualityLevel level :
+         {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High, QualityLevel::Low}) {
+        SCOPED_TRACE(QualityLevelName(level));
+        backend->SetQuality(level);
+        EXPECT_FALSE(backend->AutoQualityOn());
+        Step(engine, *backend, 5); // the new level's buffers are made here
+        std::uint64_t before = AllocationCounter::Count();
+        Step(engine, *backend, 10);
+        EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "heap allocations in 10 steady frames";
+        Picture picture;
+        ASSERT_TRUE(Capture(*backend, picture, std::string("switched-") + QualityLevelName(level)));
+        EXPECT_EQ(picture.width, 540);
+        EXPECT_EQ(picture.height, 960);
+    }
+    backend->SetQuality(std::nullopt);
+    EXPECT_TRUE(backend->AutoQualityOn());
+    EXPECT_EQ(backend->Quality(), QualityLevel::High) << "auto starts again at the top";
+}
+
 TEST(DesktopRenderer, ShaderErrorsNameTheShader) {
     DESKTOP_OPEN_OR_SKIP(backend);
     const char* vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
