@@ -68,6 +68,10 @@ void RendererFloor::PointInstances(std::size_t firstInstance) const {
                           reinterpret_cast<const void*>(base + 20 * sizeof(float)));
 }
 
+const SceneBuffers::Mesh& RendererFloor::ShadowMesh(std::size_t shape) const {
+    return (_choices.coarseShadows ? _buffers.shadowProxies : _buffers.meshes)[shape];
+}
+
 int RendererFloor::DrawFrame() {
     int drawCalls = 0;
     const auto& instances = _scene.Instances();
@@ -96,9 +100,10 @@ int RendererFloor::DrawFrame() {
                            glm::value_ptr(light.lightViewProjection));
         for (std::size_t shape = 0; shape < batches.size(); ++shape) {
             if (!batches[shape].shadowCount) continue;
-            glBindVertexArray(_buffers.meshes[shape].vao);
+            const SceneBuffers::Mesh& mesh = ShadowMesh(shape);
+            glBindVertexArray(mesh.vao);
             PointInstances(batches[shape].shadowFirst);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
+            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount,
                                   static_cast<GLsizei>(batches[shape].shadowCount));
             ++drawCalls;
         }
@@ -178,8 +183,8 @@ int RendererFloor::DrawFrame() {
 std::size_t RendererFloor::ShadowTriangles() const {
     std::size_t triangles = 0;
     for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
-        triangles += _scene.Batches()[shape].shadowCount *
-                     static_cast<std::size_t>(_buffers.meshes[shape].vertexCount / 3);
+        triangles +=
+            _scene.Batches()[shape].shadowCount * static_cast<std::size_t>(ShadowMesh(shape).vertexCount / 3);
     return _shadows ? triangles : 0;
 }
 

@@ -37,6 +37,7 @@ public:
 
 private:
     void PointInstances(std::size_t firstInstance) const;
+    const Platform::SceneBuffers::Mesh& ShadowMesh(std::size_t shape) const;
 
     Platform::GlProgram _lit, _shadow, _particle;
     Platform::FrameTarget _target, _upscaled;

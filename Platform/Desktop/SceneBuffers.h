@@ -20,6 +20,8 @@ struct SceneBuffers {
     };
 
     std::array<Mesh, MeshFactory::ShapeCount> meshes{};
+    /// Coarser stand-ins with nearly the same outlines, for a cheaper shadow pass.
+    std::array<Mesh, MeshFactory::ShapeCount> shadowProxies{};
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
     GLuint shadowMap = 0, shadowFramebuffer = 0;

@@ -23,11 +23,13 @@ bool SceneRenderer::Create(const QualityPreset& quality, std::string& error) {
     if (!_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error)) return false;
     if (!_buffers.Create(quality.shadowMapSize, sizeof(SceneParticle), error)) return false;
     _shadowReads = quality.shadowReads;
+    _coarseShadows = quality.coarseShadows;
     return true;
 }
 
 bool SceneRenderer::SetQuality(const QualityPreset& quality, std::string& error) {
     _shadowReads = quality.shadowReads;
+    _coarseShadows = quality.coarseShadows;
     if (quality.shadowMapSize == _buffers.shadowMapSize && !_shadowMapMissing) return true;
     _shadowMapMissing = !_buffers.CreateShadowMap(quality.shadowMapSize, error);
     return !_shadowMapMissing;
@@ -97,10 +99,11 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         for (std::size_t shape = 0; shape < _buffers.meshes.size(); ++shape) {
             const SceneGather::Batch& batch = _gather.Batches()[shape];
             if (!batch.shadowCount) continue;
-            glBindVertexArray(_buffers.meshes[shape].vao);
+            const SceneBuffers::Mesh& mesh =
+                (_coarseShadows ? _buffers.shadowProxies : _buffers.meshes)[shape];
+            glBindVertexArray(mesh.vao);
             PointInstances(batch.shadowFirst);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
-                                  static_cast<GLsizei>(batch.shadowCount));
+            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(batch.shadowCount));
             ++drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);

@@ -53,6 +53,7 @@ private:
     std::size_t _instanceCapacity = 0;
     std::size_t _particleCapacity = 0;
     int _shadowReads = 4;
+    bool _coarseShadows = false;
     bool _shadowMapMissing = false;
 };
 

@@ -23,6 +23,9 @@ struct QualityPreset {
     int shadowReads = 4;
     /// Share of the window's pixels the scene is drawn at (0.25..1), scaled up to the window after.
     float renderScale = 1.f;
+    /// Shadows are drawn from coarser stand-ins of the round and bevelled meshes (nearly the same outline,
+    /// a third of the triangles).
+    bool coarseShadows = false;
 };
 
 /// When "auto" steps. Costs are compared with the display interval.
@@ -41,8 +44,9 @@ struct AutoQualityTuning {
 
 struct RenderQualitySettings {
     /// Indexed by QualityLevel.
-    std::array<QualityPreset, QualityLevelCount> presets{
-        QualityPreset{1, 1024, 1, 0.75f}, QualityPreset{1, 2048, 4, 1.f}, QualityPreset{4, 2048, 4, 1.f}};
+    std::array<QualityPreset, QualityLevelCount> presets{QualityPreset{1, 1024, 1, 0.6f, true},
+                                                         QualityPreset{1, 2048, 4, 1.f, false},
+                                                         QualityPreset{4, 2048, 4, 1.f, false}};
     AutoQualityTuning automatic;
 
     const QualityPreset& Of(QualityLevel level) const { return presets[static_cast<std::size_t>(level)]; }

@@ -15,6 +15,7 @@ Platform::QualityPreset ReadPreset(const ContentNode& node) {
     p.shadowReads = node.Integer("shadowReads", 1, 4);
     if (p.shadowReads != 1 && p.shadowReads != 4) node.Fail("shadowReads", "must be 1 or 4");
     p.renderScale = node.Number("renderScale", 0.25f, 1.f);
+    p.coarseShadows = node.Boolean("coarseShadows", false);
     return p;
 }
 
