@@ -38,8 +38,6 @@ public:
 
     /// The view-projection of the last frame (world-space UI draws with it).
     const Matrix4& ViewProjection() const { return _gather.ViewProjection(); }
-    /// What the last frame drew.
-    const SceneGather& LastGather() const { return _gather; }
 
 private:
     void Upload(GLuint buffer, const void* data, std::size_t bytes, std::size_t& capacity);
