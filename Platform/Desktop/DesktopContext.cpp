@@ -247,12 +247,15 @@ void DesktopContext::RenderFrame(const Engine& engine) {
     _targetFailed = false;
     const Camera* camera = Camera::Main();
     int draws = scene->Draw(engine, camera, target->DrawFramebuffer(), sceneWidth, sceneHeight);
-    // The interface is drawn at the window's own resolution over the scaled-up scene.
+    // World-space canvases hide behind the scene, so they are drawn with it; the screen's interface is
+    // drawn at the window's own resolution over the scaled-up scene.
+    ui->Prepare(engine, camera ? &scene->ViewProjection() : nullptr);
+    draws += ui->DrawWorld();
     if (scaled) {
         target->CopyInto(*upscaled);
         glViewport(0, 0, drawableWidth, drawableHeight);
     }
-    draws += ui->Draw(engine, camera ? &scene->ViewProjection() : nullptr, drawableWidth, drawableHeight);
+    draws += ui->DrawScreen(drawableWidth, drawableHeight);
     draws += overlay->Draw();
     _upscaledLast = scaled;
     (scaled ? *upscaled : *target).Present(drawableWidth, drawableHeight);

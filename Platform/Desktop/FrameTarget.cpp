@@ -55,29 +55,25 @@ bool FrameTarget::Resize(int width, int height, int samples, std::string& error)
     return true;
 }
 
-void FrameTarget::Resolve(bool depth) {
+void FrameTarget::Resolve() {
     if (_samples <= 1) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height,
-                      GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void FrameTarget::CopyInto(const FrameTarget& other) {
-    Resolve(true);
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.DrawFramebuffer());
-    // Depth can only be copied with the nearest filter; both blits are allowed between single-sampled
-    // buffers of different sizes in GL 3.3 and GLES 3.0 alike.
+    // A scaling blit between single-sampled buffers is allowed in GL 3.3 and GLES 3.0 alike.
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, other._width, other._height, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, other._width, other._height, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, other.DrawFramebuffer());
 }
 
 void FrameTarget::Present(int windowWidth, int windowHeight) {
-    Resolve(false);
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);

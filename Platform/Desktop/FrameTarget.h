@@ -25,8 +25,8 @@ public:
     GLuint DrawFramebuffer() const { return _samples > 1 ? _msaaFramebuffer : _resolveFramebuffer; }
     /// Resolves the drawn frame and copies it to the window's framebuffer.
     void Present(int windowWidth, int windowHeight);
-    /// Resolves the drawn frame and scales its colour (linearly) and depth (nearest) into `other`'s
-    /// drawing framebuffer, so that what is drawn there next still hides behind the scene.
+    /// Resolves the drawn frame and scales its colour (linearly) into `other`'s drawing framebuffer,
+    /// which stays bound.
     void CopyInto(const FrameTarget& other);
     /// The last presented frame as RGBA rows, top row first; false when nothing was drawn yet.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
@@ -36,8 +36,8 @@ public:
 
 private:
     void Release();
-    /// Multisampled colour and, when asked, depth into the single-sampled buffers.
-    void Resolve(bool depth);
+    /// Multisampled colour into the single-sampled buffer.
+    void Resolve();
 
     int _width = 0, _height = 0, _samples = 0;
     bool _presented = false;
