@@ -31,6 +31,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         "the order Content/playorder.json names)");
     app.add_option("--window", window, "window size, WxH (default 540x960)");
     app.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    std::string quality = "auto";
+    app.add_option("--quality", quality,
+                   "render quality: high, medium, low, or auto (the default: steps by the frame time)")
+        ->check(CLI::IsMember({"high", "medium", "low", "auto"}));
     app.add_option("--screenshot", options.screenshotPath,
                    "write the last rendered frame as PNG before quitting");
     app.add_option("--record", options.recordPath, "write the pointer input, frame by frame");
@@ -56,6 +60,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     }
     if (frames >= 0) options.frames = frames;
     options.seedGiven = seed->count() > 0;
+    options.quality = Platform::ParseQualityLevel(quality);
     if (level->count() > 0 && options.level.empty()) {
         std::fprintf(stderr, "harvest: --level needs a level name or a path to a .json file\n");
         return 2;

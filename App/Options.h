@@ -1,6 +1,8 @@
 // Options: the command line of harvest.
 #pragma once
 
+#include "Platform/Render/RenderQuality.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
+    /// A fixed render quality; none: "auto".
+    std::optional<Platform::QualityLevel> quality;
     std::string screenshotPath;
     std::string recordPath;
     std::string replayPath;

@@ -165,6 +165,8 @@ std::optional<int> RunSession::Start() {
         window.appId = HARVEST_APP_ID;
         window.iconSize = GameIcon::WindowSize;
         window.iconPixels = GameIcon::Paint(GameIcon::WindowSize);
+        window.quality = content.tuning.render;
+        window.qualityLevel = options.quality;
         std::string error;
         _desktop = Platform::DesktopBackend::Create(window, error);
         if (!_desktop) {

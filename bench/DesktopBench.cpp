@@ -83,6 +83,8 @@ std::unique_ptr<DesktopBackend> OpenBackend(benchmark::State& state) {
     options.hidden = true;
     options.vsync = false;
     options.audio = false;
+    // One fixed level: "auto" stepping mid-run would change what is timed and remake buffers.
+    options.qualityLevel = QualityLevel::High;
     std::string error;
     auto backend = DesktopBackend::Create(options, error);
     if (!backend) state.SkipWithError(("skipped: " + error).c_str());

@@ -1,44 +1,43 @@
 #include "RendererFloor.h"
 
-#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/Desktop/Shaders.h"
-#include "Platform/Desktop/ShadowFit.h"
-#include "Platform/Render/Light.h"
-#include "Platform/Render/MeshRenderer.h"
-#include "Platform/Render/ParticleSystem.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 using namespace Platform;
 
-namespace {
-constexpr int MapSize = SceneRenderer::ShadowMapSize;
-} // namespace
-
 RendererFloor::~RendererFloor() = default;
 
-bool RendererFloor::Create(const Engine& engine, int width, int height, int samples, std::string& error) {
+bool RendererFloor::Create(const Engine& engine, int width, int height, const QualityPreset& choices,
+                           bool shadows, std::string& error) {
     const Camera* camera = Camera::Main();
     if (!camera) {
         error = "the scene has no main camera";
         return false;
     }
+    _width = width;
+    _height = height;
+    _choices = choices;
+    const float scale = std::clamp(choices.renderScale, 0.25f, 1.f);
+    _sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    _sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     if (!_lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment, error) ||
         !_shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment, error) ||
         !_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error) ||
-        !_target.Resize(width, height, samples, error))
+        !_target.Resize(_sceneWidth, _sceneHeight, choices.samples, error) ||
+        !_upscaled.Resize(width, height, 1, error) ||
+        !_buffers.Create(choices.shadowMapSize, sizeof(SceneParticle), error))
         return false;
-    _width = width;
-    _height = height;
-    Capture(engine, *camera);
-
-    if (!_buffers.Create(MapSize, 8 * sizeof(float), error)) return false;
+    _scene.Gather(engine, *camera, static_cast<float>(width) / static_cast<float>(height),
+                  choices.shadowMapSize, SceneRenderer::ShadowDistance);
+    _shadows = shadows && _scene.Lighting().shadows;
+    _cameraRight = camera->transform().Right();
+    _cameraUp = camera->transform().Up();
 
     _litViewProjection = _lit.Uniform("uViewProjection");
     _litLightViewProjection = _lit.Uniform("uLightViewProjection");
@@ -48,6 +47,7 @@ bool RendererFloor::Create(const Engine& engine, int width, int height, int samp
     _litAmbient = _lit.Uniform("uAmbient");
     _litShadowTexel = _lit.Uniform("uShadowTexel");
     _litShadowsOn = _lit.Uniform("uShadowsOn");
+    _litShadowReads = _lit.Uniform("uShadowReads");
     _litShadowMap = _lit.Uniform("uShadowMap");
     _shadowLightViewProjection = _shadow.Uniform("uLightViewProjection");
     _particleViewProjection = _particle.Uniform("uViewProjection");
@@ -56,102 +56,31 @@ bool RendererFloor::Create(const Engine& engine, int width, int height, int samp
     return true;
 }
 
-void RendererFloor::Capture(const Engine& engine, const Camera& camera) {
-    std::array<std::vector<Instance>, MeshFactory::ShapeCount> casters, others;
-    std::vector<Transparent> transparent;
-    std::vector<MeshRenderer*> renderers;
-    engine.FindObjectsOfType(renderers);
-    const Vector3 eye = camera.transform().Position(), forward = camera.transform().Forward();
-    for (const MeshRenderer* renderer : renderers) {
-        auto shape = static_cast<std::size_t>(renderer->shape);
-        if (!renderer->Enabled() || renderer->Materials().empty() || shape >= _batches.size()) continue;
-        const Material& material = renderer->Materials().front();
-        float dissolve = Math::Clamp01(material.GetFloat("_Dissolve", 0.f));
-        if (!(dissolve < 1.f)) continue;
-        Color color = material.GetColor();
-        Matrix4 model = renderer->transform().LocalToWorldMatrix();
-        Instance instance{
-            {}, {color.r, color.g, color.b, color.a}, {dissolve, renderer->receiveShadows ? 1.f : 0.f}};
-        std::memcpy(instance.model, glm::value_ptr(model), sizeof(instance.model));
-        if (material.Blend() == BlendMode::Transparent) {
-            if (color.a > 0.f)
-                transparent.push_back(
-                    {glm::dot(Vector3(model[3]) - eye, forward), static_cast<int>(shape), instance});
-            continue;
-        }
-        instance.color[3] = 1.f;
-        (renderer->castShadows ? casters : others)[shape].push_back(instance);
-    }
-    for (std::size_t shape = 0; shape < _batches.size(); ++shape) {
-        Batch& batch = _batches[shape];
-        batch.first = _instances.size();
-        batch.casters = casters[shape].size();
-        batch.count = batch.casters + others[shape].size();
-        _instances.insert(_instances.end(), casters[shape].begin(), casters[shape].end());
-        _instances.insert(_instances.end(), others[shape].begin(), others[shape].end());
-    }
-    std::sort(transparent.begin(), transparent.end(), [](auto& a, auto& b) { return a.depth > b.depth; });
-    for (const Transparent& item : transparent) {
-        _instances.push_back(item.instance);
-        _transparentShapes.push_back(item.shape);
-    }
-
-    std::vector<ParticleSystem*> systems;
-    engine.FindObjectsOfType(systems);
-    for (const ParticleSystem* system : systems) {
-        if (!system->Enabled()) continue;
-        const ParticleSettings& s = system->settings;
-        for (std::size_t i = 0; i < system->LiveCount() && i < system->Particles().size(); ++i) {
-            const Particle& p = system->Particles()[i];
-            float t = p.lifetime > 0 ? Math::Clamp01(p.age / p.lifetime) : 1.f;
-            Color c = Color::Lerp(s.startColor, s.endColor, t);
-            float size = s.startSize + (s.endSize - s.startSize) * t;
-            if (c.a > 0.f && size > 0.f)
-                _particles.insert(_particles.end(),
-                                  {p.position.x, p.position.y, p.position.z, size, c.r, c.g, c.b, c.a});
-        }
-    }
-
-    _viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    _cameraRight = camera.transform().Right();
-    _cameraUp = camera.transform().Up();
-    const Light* light = engine.FindObjectOfType<Light>();
-    if (light && !light->Enabled()) light = nullptr;
-    _lightDirection = light ? Math::Normalize(light->transform().Forward()) : Vector3{0};
-    if (_lightDirection == Vector3{0}) _lightDirection = glm::normalize(Vector3{0.35f, -1.f, 0.45f});
-    Color lightColor = light ? light->color : Color{1, 0.97f, 0.9f, 1};
-    float intensity = light ? std::max(light->intensity, 0.f) : 1.f;
-    _lightColor = Vector3{lightColor.r, lightColor.g, lightColor.b} * intensity;
-    Color ambient = light ? light->ambient : Color{0.55f, 0.6f, 0.7f, 1};
-    _ambient = {ambient.r, ambient.g, ambient.b};
-    std::size_t casterCount = 0;
-    for (const Batch& batch : _batches)
-        casterCount += batch.casters;
-    _shadows = light && light->castShadows && casterCount > 0;
-    ShadowFit fit = FitShadow(camera, static_cast<float>(_width) / static_cast<float>(_height),
-                              _lightDirection, MapSize, SceneRenderer::ShadowDistance);
-    _lightViewProjection = fit.lightViewProjection;
-    _shadowTexelWorld = fit.texelWorld;
-}
-
 void RendererFloor::PointInstances(std::size_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
-    const std::size_t base = firstInstance * sizeof(Instance);
+    const std::size_t base = firstInstance * sizeof(SceneInstance);
     for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(SceneInstance),
                               reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(SceneInstance),
                           reinterpret_cast<const void*>(base + 16 * sizeof(float)));
-    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
+    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(SceneInstance),
                           reinterpret_cast<const void*>(base + 20 * sizeof(float)));
+}
+
+const SceneBuffers::Mesh& RendererFloor::ShadowMesh(std::size_t shape) const {
+    return (_choices.coarseShadows ? _buffers.shadowProxies : _buffers.meshes)[shape];
 }
 
 int RendererFloor::DrawFrame() {
     int drawCalls = 0;
+    const auto& instances = _scene.Instances();
+    const auto& batches = _scene.Batches();
+    const SceneLighting& light = _scene.Lighting();
     // A moving scene's instances change every frame: they are uploaded every frame.
     glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
-                 _instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(SceneInstance)),
+                 instances.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -162,76 +91,78 @@ int RendererFloor::DrawFrame() {
 
     if (_shadows) {
         glBindFramebuffer(GL_FRAMEBUFFER, _buffers.shadowFramebuffer);
-        glViewport(0, 0, MapSize, MapSize);
+        glViewport(0, 0, _choices.shadowMapSize, _choices.shadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
         _shadow.Use();
-        glUniformMatrix4fv(_shadowLightViewProjection, 1, GL_FALSE, glm::value_ptr(_lightViewProjection));
-        for (std::size_t shape = 0; shape < _batches.size(); ++shape) {
-            const Batch& batch = _batches[shape];
-            if (!batch.casters) continue;
-            glBindVertexArray(_buffers.meshes[shape].vao);
-            PointInstances(batch.first);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
-                                  static_cast<GLsizei>(batch.casters));
+        glUniformMatrix4fv(_shadowLightViewProjection, 1, GL_FALSE,
+                           glm::value_ptr(light.lightViewProjection));
+        for (std::size_t shape = 0; shape < batches.size(); ++shape) {
+            if (!batches[shape].shadowCount) continue;
+            const SceneBuffers::Mesh& mesh = ShadowMesh(shape);
+            glBindVertexArray(mesh.vao);
+            PointInstances(batches[shape].shadowFirst);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount,
+                                  static_cast<GLsizei>(batches[shape].shadowCount));
             ++drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, _target.DrawFramebuffer());
-    glViewport(0, 0, _width, _height);
+    glViewport(0, 0, _sceneWidth, _sceneHeight);
     glClearColor(0.56f, 0.83f, 1.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _lit.Use();
-    glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));
-    glUniformMatrix4fv(_litLightViewProjection, 1, GL_FALSE, glm::value_ptr(_lightViewProjection));
-    glUniform1f(_litNormalOffset, _shadowTexelWorld * 1.5f);
-    glUniform3fv(_litLightDirection, 1, glm::value_ptr(_lightDirection));
-    glUniform3fv(_litLightColor, 1, glm::value_ptr(_lightColor));
-    glUniform3fv(_litAmbient, 1, glm::value_ptr(_ambient));
-    glUniform1f(_litShadowTexel, 1.f / static_cast<float>(MapSize));
+    glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(_scene.ViewProjection()));
+    glUniformMatrix4fv(_litLightViewProjection, 1, GL_FALSE, glm::value_ptr(light.lightViewProjection));
+    glUniform1f(_litNormalOffset, light.shadowTexelWorld * 1.5f);
+    glUniform3fv(_litLightDirection, 1, glm::value_ptr(light.direction));
+    glUniform3fv(_litLightColor, 1, glm::value_ptr(light.color));
+    glUniform3fv(_litAmbient, 1, glm::value_ptr(light.ambient));
+    glUniform1f(_litShadowTexel, 1.f / static_cast<float>(_choices.shadowMapSize));
     glUniform1f(_litShadowsOn, _shadows ? 1.f : 0.f);
+    glUniform1i(_litShadowReads, _choices.shadowReads);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _buffers.shadowMap);
     glUniform1i(_litShadowMap, 0);
-    for (std::size_t shape = 0; shape < _batches.size(); ++shape) {
-        const Batch& batch = _batches[shape];
-        if (!batch.count) continue;
+    for (std::size_t shape = 0; shape < batches.size(); ++shape) {
+        if (!batches[shape].litCount) continue;
         glBindVertexArray(_buffers.meshes[shape].vao);
-        PointInstances(batch.first);
+        PointInstances(batches[shape].litFirst);
         glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
-                              static_cast<GLsizei>(batch.count));
+                              static_cast<GLsizei>(batches[shape].litCount));
         ++drawCalls;
     }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    const std::size_t base = _instances.size() - _transparentShapes.size();
-    for (std::size_t i = 0; i < _transparentShapes.size();) {
+    const auto& transparent = _scene.TransparentShapes();
+    for (std::size_t i = 0; i < transparent.size();) {
         std::size_t end = i + 1;
-        while (end < _transparentShapes.size() && _transparentShapes[end] == _transparentShapes[i])
+        while (end < transparent.size() && transparent[end] == transparent[i])
             ++end;
-        const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(_transparentShapes[i])];
+        const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(transparent[i])];
         glBindVertexArray(mesh.vao);
-        PointInstances(base + i);
+        PointInstances(_scene.TransparentFirst() + i);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
         ++drawCalls;
         i = end;
     }
-    if (!_particles.empty()) {
+    const auto& particles = _scene.Particles();
+    if (!particles.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, _buffers.particleBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particles.size() * sizeof(float)),
-                     _particles.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(SceneParticle)),
+                     particles.data(), GL_STREAM_DRAW);
         glDisable(GL_CULL_FACE);
         _particle.Use();
-        glUniformMatrix4fv(_particleViewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));
+        glUniformMatrix4fv(_particleViewProjection, 1, GL_FALSE, glm::value_ptr(_scene.ViewProjection()));
         glUniform3fv(_particleRight, 1, glm::value_ptr(_cameraRight));
         glUniform3fv(_particleUp, 1, glm::value_ptr(_cameraUp));
         glBindVertexArray(_buffers.particleVao);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_particles.size() / 8));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
         ++drawCalls;
     }
     glBindVertexArray(0);
@@ -239,7 +170,28 @@ int RendererFloor::DrawFrame() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 
-    _target.Present(_width, _height);
+    if (_sceneWidth != _width || _sceneHeight != _height) {
+        _target.CopyInto(_upscaled);
+        _upscaled.Present(_width, _height);
+    } else {
+        _target.Present(_width, _height);
+    }
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
     return drawCalls;
+}
+
+std::size_t RendererFloor::ShadowTriangles() const {
+    std::size_t triangles = 0;
+    for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
+        triangles +=
+            _scene.Batches()[shape].shadowCount * static_cast<std::size_t>(ShadowMesh(shape).vertexCount / 3);
+    return _shadows ? triangles : 0;
+}
+
+std::size_t RendererFloor::LitTriangles() const {
+    std::size_t triangles = 0;
+    for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
+        triangles += _scene.Batches()[shape].litCount *
+                     static_cast<std::size_t>(_buffers.meshes[shape].vertexCount / 3);
+    return triangles;
 }

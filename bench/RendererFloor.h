@@ -1,21 +1,21 @@
 // RendererFloor: the least a renderer must do to draw a scene with the engine's meshes, shaders and
 // shadow pass: no engine, no game, no user interface. It captures once what an engine's main camera
-// sees (every mesh as an instance, the particles, the light), then each frame uploads the instances,
-// draws the shadow casters into the shadow map and every shape in one instanced draw, the transparent
-// meshes far to near and the particles, and resolves, copies and swaps the frame like the backend.
-// The floor under the desktop backend's frame of the same scene.
+// sees (the same instances the game's renderer would draw, culled the same way, the particles, the
+// light), then each frame uploads the instances, draws the shadow casters into the shadow map and every
+// shape in one instanced draw, the transparent meshes far to near and the particles, and resolves,
+// scales, copies and swaps the frame like the backend. Drawn with a quality's choices it is the floor
+// under the game's frame at that quality; with no shadows and no multisampling at the full size it is
+// the fill floor: the same triangles and nothing else.
 #pragma once
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Desktop/FrameTarget.h"
 #include "Platform/Desktop/GlProgram.h"
-#include "Platform/Desktop/MeshFactory.h"
 #include "Platform/Desktop/SceneBuffers.h"
-#include "Platform/Render/Camera.h"
+#include "Platform/Desktop/SceneGather.h"
+#include "Platform/Render/RenderQuality.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
 class RendererFloor {
 public:
@@ -25,47 +25,33 @@ public:
     RendererFloor& operator=(const RendererFloor&) = delete;
 
     /// Builds the GL objects in the current context (a backend's window) and captures `engine`'s scene as
-    /// drawn into `width` x `height` pixels with `samples`; false with a one-line `error`.
-    bool Create(const Platform::Engine& engine, int width, int height, int samples, std::string& error);
+    /// drawn into `width` x `height` pixels with `choices`, and shadows only when `shadows`; false with a
+    /// one-line `error`.
+    bool Create(const Platform::Engine& engine, int width, int height, const Platform::QualityPreset& choices,
+                bool shadows, std::string& error);
     /// Draws the captured scene and swaps the window; returns the draw calls made.
     int DrawFrame();
+    /// Triangles each frame sends through the shadow pass and through the opaque pass.
+    std::size_t ShadowTriangles() const;
+    std::size_t LitTriangles() const;
 
 private:
-    struct Instance {
-        float model[16];
-        float color[4];
-        float params[2]; // dissolve, receives shadows
-    };
-    /// Where each shape's instances lie: its shadow casters first, then the rest.
-    struct Batch {
-        std::size_t first = 0, casters = 0, count = 0;
-    };
-    struct Transparent {
-        float depth;
-        int shape;
-        Instance instance;
-    };
-
-    void Capture(const Platform::Engine& engine, const Platform::Camera& camera);
     void PointInstances(std::size_t firstInstance) const;
+    const Platform::SceneBuffers::Mesh& ShadowMesh(std::size_t shape) const;
 
     Platform::GlProgram _lit, _shadow, _particle;
-    Platform::FrameTarget _target;
+    Platform::FrameTarget _target, _upscaled;
     Platform::SceneBuffers _buffers;
-    std::array<Batch, Platform::MeshFactory::ShapeCount> _batches{};
-    std::vector<Instance> _instances;
-    std::vector<int> _transparentShapes; // the shapes of the last instances, far to near
-    std::vector<float> _particles;       // position and size, then colour, per particle
-    int _width = 0, _height = 0;
+    Platform::SceneGather _scene;
+    Platform::QualityPreset _choices;
+    bool _shadows = false;
+    int _width = 0, _height = 0, _sceneWidth = 0, _sceneHeight = 0;
+    Platform::Vector3 _cameraRight{0}, _cameraUp{0};
 
     // Uniforms, looked up once.
-    Platform::Matrix4 _viewProjection{1}, _lightViewProjection{1};
-    float _shadowTexelWorld = 0;
-    Platform::Vector3 _lightDirection{0}, _lightColor{0}, _ambient{0}, _cameraRight{0}, _cameraUp{0};
-    bool _shadows = false;
     GLint _litViewProjection = -1, _litLightViewProjection = -1, _litNormalOffset = -1,
           _litLightDirection = -1, _litLightColor = -1, _litAmbient = -1, _litShadowTexel = -1,
-          _litShadowsOn = -1, _litShadowMap = -1;
+          _litShadowsOn = -1, _litShadowReads = -1, _litShadowMap = -1;
     GLint _shadowLightViewProjection = -1, _particleViewProjection = -1, _particleRight = -1,
           _particleUp = -1;
 };

@@ -63,7 +63,7 @@ bool DesktopBackend::SaveScreenshot(const std::string& path) const {
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
     SDL_GL_MakeCurrent(_context->window, _context->glContext);
-    if (!_context->target->ReadPixels(pixels, width, height)) {
+    if (!_context->FinalTarget().ReadPixels(pixels, width, height)) {
         Log::Error("Cannot save a screenshot to " + path + ": no frame has been drawn yet");
         return false;
     }
@@ -76,6 +76,15 @@ bool DesktopBackend::SaveScreenshot(const std::string& path) const {
 
 int DesktopBackend::DrawCalls() const {
     return _context->drawCalls;
+}
+QualityLevel DesktopBackend::Quality() const {
+    return _context->Quality();
+}
+bool DesktopBackend::AutoQualityOn() const {
+    return _context->AutoQualityOn();
+}
+void DesktopBackend::SetQuality(std::optional<QualityLevel> level) {
+    _context->SetQuality(level);
 }
 bool DesktopBackend::IsFullscreen() const {
     return _context->fullscreen;

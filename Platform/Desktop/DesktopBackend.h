@@ -8,9 +8,11 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Desktop/FontFinder.h"
 #include "Platform/Input/Pointer.h"
+#include "Platform/Render/RenderQuality.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,10 @@ struct DesktopOptions {
     bool hidden = false;
     /// Opens the audio device; off, the sources stay silent.
     bool audio = true;
-    /// Multisampling of the frame (1 = off).
-    int samples = 4;
+    /// What each quality level draws with, and when "auto" steps.
+    RenderQualitySettings quality;
+    /// A fixed quality level; none: "auto", which starts at high and steps by the frame's cost.
+    std::optional<QualityLevel> qualityLevel;
     std::string title = "Harvest";
     /// The desktop entry's id, given to the window manager as the window's class (X11) and app id
     /// (Wayland) so that the desktop pairs the window with its entry and icon; none when empty.
@@ -72,6 +76,11 @@ public:
     bool SaveScreenshot(const std::string& path) const;
     /// Draw calls of the last rendered frame.
     int DrawCalls() const;
+    /// The quality the next frame draws at, and whether "auto" chooses it.
+    QualityLevel Quality() const;
+    bool AutoQualityOn() const;
+    /// Fixes the quality at `level`, or with none hands it to "auto" (starting again at high).
+    void SetQuality(std::optional<QualityLevel> level);
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);

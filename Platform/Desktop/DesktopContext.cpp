@@ -6,6 +6,8 @@
 #include "Platform/Render/Screen.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Platform {
@@ -47,6 +49,7 @@ DesktopContext::~DesktopContext() {
     ui.reset();
     scene.reset();
     target.reset();
+    upscaled.reset();
     gamepads.CloseAll();
     if (audioOpen) {
         Mix_CloseAudio();
@@ -117,16 +120,24 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     const std::string bold = FontPath(options.boldFontPath, options.boldFont, error);
     if (regular.empty() || bold.empty()) return false;
     if (!font.Load(regular, bold, error)) return false;
-    samples = options.samples;
+    _qualitySettings = options.quality;
+    if (options.qualityLevel) {
+        _quality = *options.qualityLevel;
+    } else {
+        _autoQuality.emplace(_qualitySettings.automatic);
+        _quality = _autoQuality->Level();
+    }
     target = std::make_unique<FrameTarget>();
+    upscaled = std::make_unique<FrameTarget>();
     scene = std::make_unique<SceneRenderer>();
-    if (!scene->Create(error)) return false;
+    if (!scene->Create(_qualitySettings.Of(_quality), error)) return false;
     ui = std::make_unique<UIRenderer>();
     if (!ui->Create(font, error)) return false;
     overlay = std::make_unique<ImGuiOverlay>();
     if (!overlay->Create(window, glContext, regular, error)) return false;
     RefreshSize();
-    if (!target->Resize(drawableWidth, drawableHeight, samples, error)) return false;
+    if (!target->Resize(drawableWidth, drawableHeight, _qualitySettings.Of(_quality).samples, error))
+        return false;
 
     if (options.audio) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
@@ -155,6 +166,10 @@ void DesktopContext::RefreshSize() {
     drawableHeight = pixelsHigh;
     pointer.SetSurface(windowWidth, windowHeight, pixelsWide, pixelsHigh);
     Screen::SetSize(pixelsWide, pixelsHigh);
+    // The window may have moved to another display: its refresh rate sets the time a frame may take.
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        _displayInterval = 1.f / static_cast<float>(mode.refresh_rate);
 }
 
 void DesktopContext::SetFullscreen(bool on) {
@@ -235,22 +250,78 @@ void DesktopContext::ApplyPause(Engine& engine) {
     }
 }
 
+namespace {
+
+int Scaled(int pixels, float scale) {
+    scale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.f) : 1.f;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+}
+
+} // namespace
+
+void DesktopContext::SetQuality(std::optional<QualityLevel> level) {
+    if (level) {
+        _autoQuality.reset();
+    } else {
+        _autoQuality.emplace(_qualitySettings.automatic);
+    }
+    ApplyQuality(level ? *level : _autoQuality->Level());
+}
+
+void DesktopContext::ApplyQuality(QualityLevel level) {
+    _quality = level;
+    std::string error;
+    if (!scene->SetQuality(_qualitySettings.Of(level), error))
+        Log::Error("Shadows are off at " + std::string(QualityLevelName(level)) + " quality: " + error);
+    // The frame targets follow at the next frame.
+}
+
 void DesktopContext::RenderFrame(const Engine& engine) {
     RefreshSize();
+    const QualityPreset& preset = _qualitySettings.Of(_quality);
+    const int sceneWidth = Scaled(drawableWidth, preset.renderScale);
+    const int sceneHeight = Scaled(drawableHeight, preset.renderScale);
+    const bool scaled = sceneWidth != drawableWidth || sceneHeight != drawableHeight;
     std::string error;
-    if (!target->Resize(drawableWidth, drawableHeight, samples, error)) {
+    if (!target->Resize(sceneWidth, sceneHeight, preset.samples, error) ||
+        (scaled && !upscaled->Resize(drawableWidth, drawableHeight, 1, error))) {
         if (!_targetFailed) Log::Error("Cannot draw the frame: " + error);
         _targetFailed = true;
         return;
     }
     _targetFailed = false;
     const Camera* camera = Camera::Main();
-    int draws = scene->Draw(engine, camera, target->DrawFramebuffer(), drawableWidth, drawableHeight);
-    draws += ui->Draw(engine, camera ? &scene->ViewProjection() : nullptr, drawableWidth, drawableHeight);
+    int draws = scene->Draw(engine, camera, target->DrawFramebuffer(), sceneWidth, sceneHeight);
+    // World-space canvases hide behind the scene, so they are drawn with it; the screen's interface is
+    // drawn at the window's own resolution over the scaled-up scene.
+    ui->Prepare(engine, camera ? &scene->ViewProjection() : nullptr);
+    draws += ui->DrawWorld();
+    if (scaled) {
+        target->CopyInto(*upscaled);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+    }
+    draws += ui->DrawScreen(drawableWidth, drawableHeight);
     draws += overlay->Draw();
-    target->Present(drawableWidth, drawableHeight);
+    _upscaledLast = scaled;
+    (scaled ? *upscaled : *target).Present(drawableWidth, drawableHeight);
+    if (_autoQuality) {
+        // The work is done when the GL is: waiting for the display is not part of the frame's cost.
+        glFinish();
+        ObserveFrameCost(std::chrono::steady_clock::now());
+    }
     SDL_GL_SwapWindow(window);
+    _lastShown = std::chrono::steady_clock::now();
     drawCalls = draws;
+}
+
+void DesktopContext::ObserveFrameCost(std::chrono::steady_clock::time_point workDone) {
+    if (_lastShown == std::chrono::steady_clock::time_point{}) return; // the first frame has no start
+    using Seconds = std::chrono::duration<float>;
+    const float cost = Seconds(workDone - _lastShown).count();
+    // The frame's wall time reaches to this swap, which is not done yet: count the cost at least once
+    // and a whole interval when vertical sync will hold it.
+    const float frame = std::max(cost, _displayInterval);
+    if (_autoQuality->Observe(frame, cost, _displayInterval)) ApplyQuality(_autoQuality->Level());
 }
 
 } // namespace Platform

@@ -14,7 +14,9 @@
 #include "Platform/Desktop/UIRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -27,8 +29,14 @@ public:
     DesktopContext& operator=(const DesktopContext&) = delete;
 
     bool Open(const DesktopOptions& options, std::string& error);
-    /// Draws the engine's scene, user interface and overlay, then shows the frame.
+    /// Draws the engine's scene (at the quality's render scale), user interface and overlay, then shows
+    /// the frame; with "auto" on, the frame's cost may change the quality of the next one.
     void RenderFrame(const Engine& engine);
+    QualityLevel Quality() const { return _quality; }
+    bool AutoQualityOn() const { return _autoQuality.has_value(); }
+    void SetQuality(std::optional<QualityLevel> level);
+    /// The target that holds the last whole frame (what screenshots read).
+    const FrameTarget& FinalTarget() const { return _upscaledLast ? *upscaled : *target; }
     bool PumpEvents(Engine& engine);
     bool ApplicationPaused() const { return _paused; }
     /// The app went to the background (or came back) outside the event queue: pauses at once.
@@ -43,11 +51,12 @@ public:
     bool fullscreen = false;
     int drawableWidth = 1, drawableHeight = 1;
     int drawCalls = 0;
-    int samples = 4;
     Gamepads gamepads;
     PointerTracker pointer;
     FontAtlas font;
+    /// The scene's target, at the render scale; the whole window's when that scale is below one.
     std::unique_ptr<FrameTarget> target;
+    std::unique_ptr<FrameTarget> upscaled;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UIRenderer> ui;
     std::unique_ptr<ImGuiOverlay> overlay;
@@ -62,6 +71,16 @@ private:
     bool _focused = true, _minimised = false, _background = false, _paused = false;
     int _windowWidth = 0, _windowHeight = 0;
     bool _targetFailed = false;
+    bool _upscaledLast = false;
+
+    void ApplyQuality(QualityLevel level);
+    void ObserveFrameCost(std::chrono::steady_clock::time_point workDone);
+
+    RenderQualitySettings _qualitySettings;
+    QualityLevel _quality = QualityLevel::High;
+    std::optional<AutoQuality> _autoQuality;
+    float _displayInterval = 1.f / 60.f;
+    std::chrono::steady_clock::time_point _lastShown{};
 };
 
 /// The engine system that draws each frame through the shared context.

@@ -55,12 +55,25 @@ bool FrameTarget::Resize(int width, int height, int samples, std::string& error)
     return true;
 }
 
+void FrameTarget::Resolve() {
+    if (_samples <= 1) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void FrameTarget::CopyInto(const FrameTarget& other) {
+    Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.DrawFramebuffer());
+    // A scaling blit between single-sampled buffers is allowed in GL 3.3 and GLES 3.0 alike.
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, other._width, other._height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, other.DrawFramebuffer());
+}
+
 void FrameTarget::Present(int windowWidth, int windowHeight) {
-    if (_samples > 1) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
-        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);

@@ -1,6 +1,7 @@
 // FrameTarget: the off-screen framebuffer a frame is drawn into (multisampled when asked), resolved
-// into a plain colour buffer that is then copied to the window. The resolved picture stays readable
-// after the window's buffers are swapped, which is what screenshots read.
+// into a plain colour buffer that is then copied to the window, or into another target of a different
+// size (a scene drawn at a lower render scale). The resolved picture stays readable after the window's
+// buffers are swapped, which is what screenshots read.
 #pragma once
 
 #include "Platform/Desktop/GlApi.h"
@@ -25,6 +26,9 @@ public:
     GLuint DrawFramebuffer() const { return _samples > 1 ? _msaaFramebuffer : _resolveFramebuffer; }
     /// Resolves the drawn frame and copies it to the window's framebuffer.
     void Present(int windowWidth, int windowHeight);
+    /// Resolves the drawn frame and scales its colour (linearly) into `other`'s drawing framebuffer,
+    /// which stays bound.
+    void CopyInto(const FrameTarget& other);
     /// The last presented frame as RGBA rows, top row first; false when nothing was drawn yet.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
@@ -33,6 +37,8 @@ public:
 
 private:
     void Release();
+    /// Multisampled colour into the single-sampled buffer.
+    void Resolve();
 
     int _width = 0, _height = 0, _samples = 0;
     bool _presented = false;

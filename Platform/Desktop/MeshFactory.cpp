@@ -92,8 +92,8 @@ void BevelledBox(std::vector<MeshVertex>& out) {
             }
 }
 
-Vector3 Rim(int segment, float radius, float y) {
-    float angle = 2.f * 3.1415927f * static_cast<float>(segment) / RoundSegments;
+Vector3 Rim(int segment, float radius, float y, int segments = RoundSegments) {
+    float angle = 2.f * 3.1415927f * static_cast<float>(segment) / static_cast<float>(segments);
     return {std::cos(angle) * radius, y, std::sin(angle) * radius};
 }
 
@@ -116,8 +116,9 @@ void Cone(std::vector<MeshVertex>& out) {
     }
 }
 
-// An icosahedron split once and pushed onto the sphere: 80 even faces, the low-poly look.
-void Sphere(std::vector<MeshVertex>& out) {
+// An icosahedron split once (or, for a shadow, not at all) and pushed onto the sphere: 80 even faces, the
+// low-poly look.
+void Sphere(std::vector<MeshVertex>& out, bool split = true) {
     const float t = (1.f + std::sqrt(5.f)) / 2.f;
     const Vector3 v[12] = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
@@ -128,6 +129,11 @@ void Sphere(std::vector<MeshVertex>& out) {
     auto onSphere = [](Vector3 p) { return glm::normalize(p) * 0.5f; };
     for (const auto& f : faces) {
         Vector3 a = onSphere(v[f[0]]), b = onSphere(v[f[1]]), c = onSphere(v[f[2]]);
+        if (!split) {
+            // Unsplit, the faces cut well inside the sphere: a tenth larger, the outline matches on average.
+            Triangle(out, a * 1.1f, b * 1.1f, c * 1.1f, a + b + c);
+            continue;
+        }
         Vector3 ab = onSphere(a + b), bc = onSphere(b + c), ca = onSphere(c + a);
         Triangle(out, a, ab, ca, a + ab + ca);
         Triangle(out, ab, b, bc, ab + b + bc);
@@ -137,19 +143,20 @@ void Sphere(std::vector<MeshVertex>& out) {
 }
 
 // Two hemispheres of radius 0.5 joined by a cylinder: one unit wide, two tall.
-void Capsule(std::vector<MeshVertex>& out) {
-    constexpr int rings = 3; // latitude steps per hemisphere
-    auto point = [](int segment, int ring) {
+void Capsule(std::vector<MeshVertex>& out, int segments = RoundSegments, int rings = 3) {
+    // `rings`: latitude steps per hemisphere.
+    auto point = [segments, rings](int segment, int ring) {
         // ring 0 is the top pole, `rings` the top equator, rings + 1 the bottom equator, 2 * rings + 1 the
         // bottom pole.
         bool top = ring <= rings;
         int r = top ? ring : ring - 1;
-        float latitude = 3.1415927f * 0.5f * (1.f - static_cast<float>(r) / rings); // from +90 to -90 degrees
+        float latitude = 3.1415927f * 0.5f *
+                         (1.f - static_cast<float>(r) / static_cast<float>(rings)); // from +90 to -90 degrees
         float y = std::sin(latitude) * 0.5f + (top ? 0.5f : -0.5f);
         float radius = std::cos(latitude) * 0.5f;
-        return Rim(segment, radius, y);
+        return Rim(segment, radius, y, segments);
     };
-    for (int s = 0; s < RoundSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         for (int ring = 0; ring <= 2 * rings; ++ring) {
             Vector3 a = point(s, ring), b = point(s + 1, ring), c = point(s + 1, ring + 1),
                     d = point(s, ring + 1);
@@ -178,6 +185,19 @@ void Plane(std::vector<MeshVertex>& out) {
 }
 
 } // namespace
+
+void MeshFactory::BuildShadowProxy(MeshShape shape, std::vector<MeshVertex>& out) {
+    switch (shape) {
+    case MeshShape::BevelledBox:
+        return Box(out);
+    case MeshShape::Sphere:
+        return Sphere(out, false);
+    case MeshShape::Capsule:
+        return Capsule(out, 8, 2);
+    default:
+        return Build(shape, out);
+    }
+}
 
 void MeshFactory::Build(MeshShape shape, std::vector<MeshVertex>& out) {
     switch (shape) {

@@ -24,6 +24,10 @@ public:
     /// Appends the triangles of `shape` to `out` (three vertices per triangle, front faces wound so
     /// that the cross product of their edges is the outward normal).
     static void Build(MeshShape shape, std::vector<MeshVertex>& out);
+    /// Appends a coarser stand-in for `shape` with nearly the same outline, for drawing its shadow cheaply:
+    /// a plain box for the bevelled one, the unsplit icosahedron for the sphere, a capsule of fewer sides
+    /// and rings; the other shapes are already as plain as they get and come out as Build makes them.
+    static void BuildShadowProxy(MeshShape shape, std::vector<MeshVertex>& out);
 };
 
 } // namespace Platform

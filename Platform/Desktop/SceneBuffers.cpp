@@ -11,13 +11,33 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
+// One vertex array over its own vertex buffer; the instance attributes are pointed at draw time.
+void MakeMesh(SceneBuffers::Mesh& mesh, const std::vector<MeshVertex>& vertices) {
+    mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vertices);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    for (GLuint a = 0; a < 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(a * sizeof(Vector3)));
+    }
+    for (GLuint a = 3; a <= 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+}
+
 } // namespace
 
 SceneBuffers::~SceneBuffers() {
-    for (Mesh& mesh : meshes) {
-        if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
-        if (mesh.vertices) glDeleteBuffers(1, &mesh.vertices);
-    }
+    for (auto* set : {&meshes, &shadowProxies})
+        for (Mesh& mesh : *set) {
+            if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
+            if (mesh.vertices) glDeleteBuffers(1, &mesh.vertices);
+        }
     GLuint buffers[] = {instanceBuffer, particleCorners, particleBuffer};
     glDeleteBuffers(3, buffers);
     if (particleVao) glDeleteVertexArrays(1, &particleVao);
@@ -29,24 +49,13 @@ bool SceneBuffers::Create(int shadowMapSize, GLsizei particleStride, std::string
     glGenBuffers(1, &instanceBuffer);
     std::vector<MeshVertex> vertices;
     for (int shape = 0; shape < MeshFactory::ShapeCount; ++shape) {
+        const auto index = static_cast<std::size_t>(shape);
         vertices.clear();
         MeshFactory::Build(static_cast<MeshShape>(shape), vertices);
-        Mesh& mesh = meshes[static_cast<std::size_t>(shape)];
-        mesh.vertexCount = static_cast<GLsizei>(vertices.size());
-        glGenVertexArrays(1, &mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-        for (GLuint a = 0; a < 3; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(a * sizeof(Vector3)));
-        }
-        for (GLuint a = 3; a <= 8; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
+        MakeMesh(meshes[index], vertices);
+        vertices.clear();
+        MeshFactory::BuildShadowProxy(static_cast<MeshShape>(shape), vertices);
+        MakeMesh(shadowProxies[index], vertices);
     }
 
     // Particles: one unit quad (as a strip), scaled and turned to the camera per instance.
@@ -67,10 +76,18 @@ bool SceneBuffers::Create(int shadowMapSize, GLsizei particleStride, std::string
     }
     glBindVertexArray(0);
 
+    return CreateShadowMap(shadowMapSize, error);
+}
+
+bool SceneBuffers::CreateShadowMap(int size, std::string& error) {
+    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+    if (shadowMap) glDeleteTextures(1, &shadowMap);
+    shadowFramebuffer = shadowMap = 0;
+    shadowMapSize = size;
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -20,9 +20,12 @@ struct SceneBuffers {
     };
 
     std::array<Mesh, MeshFactory::ShapeCount> meshes{};
+    /// Coarser stand-ins with nearly the same outlines, for a cheaper shadow pass.
+    std::array<Mesh, MeshFactory::ShapeCount> shadowProxies{};
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
     GLuint shadowMap = 0, shadowFramebuffer = 0;
+    int shadowMapSize = 0;
 
     SceneBuffers() = default;
     ~SceneBuffers();
@@ -32,6 +35,8 @@ struct SceneBuffers {
     /// Makes every object; `particleStride` is the bytes of one particle instance (position and size, then
     /// colour, four floats each). False with a one-line `error` when the driver cannot take the shadow map.
     bool Create(int shadowMapSize, GLsizei particleStride, std::string& error);
+    /// (Re)makes the shadow map and its framebuffer at `size` texels a side (a quality change).
+    bool CreateShadowMap(int size, std::string& error);
 };
 
 } // namespace Platform

@@ -176,10 +176,17 @@ void UIRenderer::AddText(const UIDrawItem& item, const Text& text) {
 }
 
 int UIRenderer::Draw(const Engine& engine, const Matrix4* viewProjection, int width, int height) {
+    Prepare(engine, viewProjection);
+    return DrawWorld() + DrawScreen(width, height);
+}
+
+void UIRenderer::Prepare(const Engine& engine, const Matrix4* viewProjection) {
+    _worldQuads = _quads = 0;
+    if (viewProjection) _viewProjection = *viewProjection;
     const UISystem* system = engine.GetSystem<UISystem>();
-    if (!system) return 0;
+    if (!system) return;
     system->BuildDrawList(_items);
-    if (_items.empty()) return 0;
+    if (_items.empty()) return;
 
     // The list puts world-space canvases first; each kind becomes one draw.
     _vertices.clear();
@@ -201,7 +208,7 @@ int UIRenderer::Draw(const Engine& engine, const Matrix4* viewProjection, int wi
         if (world) worldQuads = _vertices.size() / 4;
     }
     const std::size_t quads = _vertices.size() / 4;
-    if (quads == 0) return 0;
+    if (quads == 0) return;
 
     if (quads > _indexQuads) {
         _indexQuads = std::max(quads, _indexQuads * 2);
@@ -221,7 +228,11 @@ int UIRenderer::Draw(const Engine& engine, const Matrix4* viewProjection, int wi
     if (bytes > _vertexCapacity) _vertexCapacity = std::max(bytes, _vertexCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    _worldQuads = worldQuads;
+    _quads = quads;
+}
 
+void UIRenderer::BeginDraw() const {
     _program.Use();
     glBindVertexArray(_vao);
     glActiveTexture(GL_TEXTURE0);
@@ -231,26 +242,34 @@ int UIRenderer::Draw(const Engine& engine, const Matrix4* viewProjection, int wi
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    int draws = 0;
-    if (worldQuads > 0) {
-        glEnable(GL_DEPTH_TEST);
-        glUniformMatrix4fv(_program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(*viewProjection));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(worldQuads * 6), GL_UNSIGNED_INT, nullptr);
-        ++draws;
-    }
-    if (quads > worldQuads) {
-        glDisable(GL_DEPTH_TEST);
-        Matrix4 pixels =
-            glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
-        glUniformMatrix4fv(_program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(pixels));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((quads - worldQuads) * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(worldQuads * 6 * sizeof(std::uint32_t)));
-        ++draws;
-    }
+}
+
+void UIRenderer::EndDraw() const {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    return draws;
+}
+
+int UIRenderer::DrawWorld() {
+    if (_worldQuads == 0) return 0;
+    BeginDraw();
+    glEnable(GL_DEPTH_TEST);
+    glUniformMatrix4fv(_program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_worldQuads * 6), GL_UNSIGNED_INT, nullptr);
+    EndDraw();
+    return 1;
+}
+
+int UIRenderer::DrawScreen(int width, int height) {
+    if (_quads <= _worldQuads) return 0;
+    BeginDraw();
+    glDisable(GL_DEPTH_TEST);
+    Matrix4 pixels = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
+    glUniformMatrix4fv(_program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(pixels));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((_quads - _worldQuads) * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(_worldQuads * 6 * sizeof(std::uint32_t)));
+    EndDraw();
+    return 1;
 }
 
 } // namespace Platform

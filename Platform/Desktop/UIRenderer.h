@@ -39,6 +39,12 @@ public:
     /// pixels; world-space canvases are seen through `viewProjection` (null: no camera, not drawn).
     /// Returns the draw calls made.
     int Draw(const Engine& engine, const Matrix4* viewProjection, int width, int height);
+    /// The same in steps, for a scene drawn at a lower scale: Prepare lays out and uploads the quads,
+    /// DrawWorld draws the world-space ones into the scene's framebuffer (against its depth), DrawScreen
+    /// the screen-space ones into the bound framebuffer of width x height pixels. Each returns its draws.
+    void Prepare(const Engine& engine, const Matrix4* viewProjection);
+    int DrawWorld();
+    int DrawScreen(int width, int height);
 
     /// The shader's number for a sprite name (0, a plain rectangle, for an unknown name).
     static int SpriteKind(std::string_view name);
@@ -52,6 +58,8 @@ private:
         float size[2];
     };
 
+    void BeginDraw() const;
+    void EndDraw() const;
     void AddQuad(const Vector3 corners[4], const float uv[4], Color color, const float info[4], Vector2 size);
     void AddImage(const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
@@ -61,6 +69,8 @@ private:
     GlProgram _program;
     GLuint _vao = 0, _vertexBuffer = 0, _indexBuffer = 0, _atlas = 0;
     std::size_t _vertexCapacity = 0, _indexQuads = 0;
+    std::size_t _worldQuads = 0, _quads = 0; // of the last Prepare
+    Matrix4 _viewProjection{1};
     std::vector<UIDrawItem> _items;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -16,6 +16,8 @@ harvest_app_test(help_lists_options 0 "--headless.*--frames.*--seed.*--save.*--l
     $<TARGET_FILE:harvest> --help)
 harvest_app_test(version 0 "harvest [0-9]+\\.[0-9]+" $<TARGET_FILE:harvest> --version)
 harvest_app_test(unknown_option_exits_2 2 "not expected" $<TARGET_FILE:harvest> --headless --no-such-option)
+harvest_app_test(unknown_quality_exits_2 2 "--quality: ultra not in"
+    $<TARGET_FILE:harvest> --headless --frames 1 --quality ultra)
 harvest_app_test(malformed_level_exits_2 2 "bad content: .*broken.json: .*not valid JSON"
     $<TARGET_FILE:harvest> --headless --frames 1 --save ${app_scratch}/bad.db --level ${CMAKE_CURRENT_LIST_DIR}/broken.json)
 harvest_app_test(unknown_level_name_exits_2 2 "bad content: .*nowhere.json"

@@ -218,6 +218,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.save = ReadSave(root.Child("save"));
     tuning.hint = ReadHintTuning(root.Child("hint"));
     tuning.feedback = ReadFeedbackTuning(root.Child("feedback"));
+    tuning.render = ReadRenderTuning(root.Child("render"));
     // Special-upgrade ids are store keys: they must be unique.
     std::set<std::string> ids;
     for (const SpecialSickleUpgrade& upgrade : tuning.sickle.specialUpgrades)

@@ -8,6 +8,7 @@
 #include "Scripts/Core/Content/FeedbackTuning.h"
 #include "Scripts/Core/Content/HintTuning.h"
 #include "Scripts/Core/Content/LandTuning.h"
+#include "Scripts/Core/Content/RenderTuning.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
 #include "Scripts/Core/Content/WaterBottleTuning.h"
@@ -185,6 +186,8 @@ struct Tuning {
     SaveTuning save;
     HintTuning hint;
     FeedbackTuning feedback;
+    /// The renderer's quality levels; the game itself never reads them.
+    Platform::RenderQualitySettings render;
 
     const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
 };

@@ -16,7 +16,8 @@
 
 namespace DesktopTest {
 
-/// A backend for tests; null (and the test marked skipped by the caller) when there is no display.
+/// A backend for tests, at high quality unless `options` name a level; null (and the test marked skipped
+/// by the caller) when there is no display.
 std::unique_ptr<Platform::DesktopBackend> Open(std::string& error, Platform::DesktopOptions options = {});
 
 /// Opens a backend into `backend`, or skips the calling test when no display can be opened and fails it

@@ -39,27 +39,37 @@ TEST(DesktopRenderer, FarmSceneScreenshotHasTheWindowSizeAndShowsTheWorld) {
     EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) one flat colour";
 }
 
-TEST(DesktopRenderer, LitBoxHasBrightAndDarkFacesAndCastsAShadow) {
-    DESKTOP_OPEN_OR_SKIP(backend);
-    Engine engine;
-    backend->Install(engine);
-    Camera& camera = AddCamera(engine, {0, 5, -6}, {0, 0.5f, 0});
-    // Light falls down and towards the camera: the top is lit, the face towards the camera is not,
-    // and the box's shadow lies on the ground between the box and the camera.
-    AddLight(engine, {0.3f, -1.f, -0.8f});
-    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color{0.9f, 0.9f, 0.9f});
-    AddMesh(engine, MeshShape::Box, {0, 0.5f, 0}, Vector3{1}, Color{0.9f, 0.9f, 0.9f});
-    Step(engine, *backend, 2);
-    Picture picture;
-    ASSERT_TRUE(Capture(*backend, picture, "lit-box"));
+TEST(DesktopRenderer, LitBoxHasBrightAndDarkFacesAndCastsAShadowAtEveryQuality) {
+    // Low quality draws the scene at a lower scale with one shadow read: the picture must keep the
+    // window's size and show the same faces and shadow.
+    for (QualityLevel level : {QualityLevel::High, QualityLevel::Medium, QualityLevel::Low}) {
+        SCOPED_TRACE(QualityLevelName(level));
+        DesktopOptions options;
+        options.qualityLevel = level;
+        DESKTOP_OPEN_OR_SKIP(backend, options);
+        Engine engine;
+        backend->Install(engine);
+        Camera& camera = AddCamera(engine, {0, 5, -6}, {0, 0.5f, 0});
+        // Light falls down and towards the camera: the top is lit, the face towards the camera is not,
+        // and the box's shadow lies on the ground between the box and the camera.
+        AddLight(engine, {0.3f, -1.f, -0.8f});
+        AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color{0.9f, 0.9f, 0.9f});
+        AddMesh(engine, MeshShape::Box, {0, 0.5f, 0}, Vector3{1}, Color{0.9f, 0.9f, 0.9f});
+        Step(engine, *backend, 2);
+        EXPECT_EQ(backend->Quality(), level);
+        Picture picture;
+        ASSERT_TRUE(Capture(*backend, picture, std::string("lit-box-") + QualityLevelName(level)));
+        EXPECT_EQ(picture.width, 540);
+        EXPECT_EQ(picture.height, 960);
 
-    float top = picture.MeanLuminance(camera.WorldToScreenPoint({0, 1, 0}));
-    float front = picture.MeanLuminance(camera.WorldToScreenPoint({0, 0.5f, -0.5f}));
-    float shadow = picture.MeanLuminance(camera.WorldToScreenPoint({0.3f, 0, -0.9f}));
-    float litGround = picture.MeanLuminance(camera.WorldToScreenPoint({2.5f, 0, -0.9f}));
-    EXPECT_GT(top, front + 40) << "top " << top << " front " << front;
-    EXPECT_LT(shadow, litGround * 0.85f) << "shadow " << shadow << " lit ground " << litGround;
-    EXPECT_GT(front, 40) << "unlit faces keep their colour through the ambient light";
+        float top = picture.MeanLuminance(camera.WorldToScreenPoint({0, 1, 0}));
+        float front = picture.MeanLuminance(camera.WorldToScreenPoint({0, 0.5f, -0.5f}));
+        float shadow = picture.MeanLuminance(camera.WorldToScreenPoint({0.3f, 0, -0.9f}));
+        float litGround = picture.MeanLuminance(camera.WorldToScreenPoint({2.5f, 0, -0.9f}));
+        EXPECT_GT(top, front + 40) << "top " << top << " front " << front;
+        EXPECT_LT(shadow, litGround * 0.85f) << "shadow " << shadow << " lit ground " << litGround;
+        EXPECT_GT(front, 40) << "unlit faces keep their colour through the ambient light";
+    }
 }
 
 TEST(DesktopRenderer, DrawCallsDoNotGrowWithTheNumberOfCrops) {
@@ -104,6 +114,34 @@ TEST(DesktopRenderer, DissolvedAndTransparentMeshesAndParticlesDrawWithoutAlloca
     Step(engine, *backend, 30);
     EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "heap allocations in 30 steady frames";
     EXPECT_GT(particles.LiveCount(), 0u);
+}
+
+TEST(DesktopRenderer, AQualityChangeTakesEffectAndLeavesSteadyFramesFreeOfAllocations) {
+    DESKTOP_OPEN_OR_SKIP(backend);
+    Engine engine;
+    backend->Install(engine);
+    AddCamera(engine, {0, 9, -9}, {0, 0, 0});
+    AddLight(engine, {0.4f, -1.f, 0.5f});
+    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color::Hex(0x7cc25a));
+    AddCrops(engine, 100);
+    Step(engine, *backend, 5);
+    for (QualityLevel level :
+         {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High, QualityLevel::Low}) {
+        SCOPED_TRACE(QualityLevelName(level));
+        backend->SetQuality(level);
+        EXPECT_FALSE(backend->AutoQualityOn());
+        Step(engine, *backend, 5); // the new level's buffers are made here
+        std::uint64_t before = AllocationCounter::Count();
+        Step(engine, *backend, 10);
+        EXPECT_EQ(AllocationCounter::Count() - before, 0u) << "heap allocations in 10 steady frames";
+        Picture picture;
+        ASSERT_TRUE(Capture(*backend, picture, std::string("switched-") + QualityLevelName(level)));
+        EXPECT_EQ(picture.width, 540);
+        EXPECT_EQ(picture.height, 960);
+    }
+    backend->SetQuality(std::nullopt);
+    EXPECT_TRUE(backend->AutoQualityOn());
+    EXPECT_EQ(backend->Quality(), QualityLevel::High) << "auto starts again at the top";
 }
 
 TEST(DesktopRenderer, ShaderErrorsNameTheShader) {
