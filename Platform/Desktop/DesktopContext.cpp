@@ -138,6 +138,7 @@ bool DesktopContext::PumpEvents(Engine& engine) {
         overlay->HandleEvent(event);
         gamepads.HandleEvent(event);
         pointer.HandleEvent(event, overlay->WantsKeyboard());
+        navigation.HandleEvent(event, overlay->WantsKeyboard());
         switch (event.type) {
         case SDL_QUIT:
             running = false;
@@ -151,7 +152,13 @@ bool DesktopContext::PumpEvents(Engine& engine) {
             _background = false;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!fullscreen);
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                // Through Screen when the game can see the switch, so it knows the window's state.
+                if (Screen::CanSetFullscreen())
+                    Screen::SetFullscreen(!fullscreen);
+                else
+                    SetFullscreen(!fullscreen);
+            }
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -161,6 +168,7 @@ bool DesktopContext::PumpEvents(Engine& engine) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 _focused = false;
                 pointer.ReleaseAll(); // the button-up and key-up will go to another window
+                navigation.ReleaseAll();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 _focused = true;
@@ -182,6 +190,7 @@ bool DesktopContext::PumpEvents(Engine& engine) {
     }
     RefreshSize();
     pointer.SetStick(gamepads.LeftStick());
+    navigation.SetStick(gamepads.LeftStick());
     bool pause = !_focused || _minimised || _background;
     if (pause != _paused) {
         _paused = pause;

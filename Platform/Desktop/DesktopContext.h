@@ -44,6 +44,7 @@ public:
     int samples = 4;
     Gamepads gamepads;
     PointerTracker pointer;
+    NavigationTracker navigation;
     FontAtlas font;
     std::unique_ptr<FrameTarget> target;
     std::unique_ptr<SceneRenderer> scene;

@@ -18,8 +18,10 @@ void InputSystem::BeginFrame(float) {
             bool wasHeld = _state.held;
             _state = {false, wasHeld, false, _state.position};
         }
+        _navigation = {};
     } else if (_source) {
         _source->Poll(_state);
+        _source->PollNavigation(_navigation);
     }
     if (_recording) _recorded.frames.push_back({_conditions, _state});
 }
@@ -72,10 +74,13 @@ const FrameConditions* InputSystem::ReplayConditions() const {
 }
 
 namespace {
+InputSystem* CurrentSystem() {
+    return Engine::Exists() ? Engine::Current().GetSystem<InputSystem>() : nullptr;
+}
+
 const PointerState& CurrentState() {
     static const PointerState idle;
-    if (!Engine::Exists()) return idle;
-    auto* system = Engine::Current().GetSystem<InputSystem>();
+    InputSystem* system = CurrentSystem();
     return system ? system->State() : idle;
 }
 } // namespace
@@ -94,6 +99,11 @@ Vector3 Input::PointerPosition() {
 }
 const PointerState& Input::State() {
     return CurrentState();
+}
+const NavigationState& Input::Navigation() {
+    static const NavigationState none;
+    InputSystem* system = CurrentSystem();
+    return system ? system->Navigation() : none;
 }
 
 } // namespace Platform

@@ -1,6 +1,9 @@
 // Screen: the size of the drawing surface in pixels, set by the backend (the window, or the headless
-// default). Screen coordinates have their origin at the bottom-left.
+// default), and the window's fullscreen switch where there is a window. Screen coordinates have their
+// origin at the bottom-left.
 #pragma once
+
+#include <functional>
 
 namespace Platform {
 
@@ -10,6 +13,16 @@ public:
     static int Height();
     /// Called by the backend when the surface changes size; sizes below 1 are raised to 1.
     static void SetSize(int width, int height);
+
+    /// Switches the window to fullscreen and back; the handler answers whether it is fullscreen now.
+    using FullscreenHandler = std::function<bool(bool fullscreen)>;
+    /// Set by a windowed backend with the window's current state; an empty handler takes it away.
+    static void SetFullscreenHandler(FullscreenHandler handler, bool fullscreen);
+    /// Whether there is a window that can go fullscreen (false headless).
+    static bool CanSetFullscreen();
+    static bool IsFullscreen();
+    /// Asks the window to switch; does nothing without one.
+    static void SetFullscreen(bool fullscreen);
 };
 
 } // namespace Platform

@@ -85,7 +85,7 @@ protected:
         // The desktop's own pointer tracker feeds the game, so mouse, touch and keys meet as in a window.
         _screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         _tracker->SetSurface(Screen::Width(), Screen::Height(), Screen::Width(), Screen::Height());
-        engine->AddSystem<InputSystem>(std::make_unique<SdlPointerSource>(_tracker));
+        engine->AddSystem<InputSystem>(std::make_unique<SdlPointerSource>(_tracker, _navigation));
         GameContent content;
         content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
         content.tuning = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
@@ -133,7 +133,10 @@ protected:
         }
     }
 
-    void Send(const SDL_Event& event) { _tracker->HandleEvent(event, false); }
+    void Send(const SDL_Event& event) {
+        _tracker->HandleEvent(event, false);
+        _navigation->HandleEvent(event, false);
+    }
     /// Screen positions for SDL: window points, origin top-left.
     Vector2 WindowPoint(Vector2 pixel) const { return {pixel.x, _screen.y - pixel.y}; }
     void Press(Vector2 windowPoint) {
@@ -220,6 +223,7 @@ protected:
 
     std::mt19937 _random;
     std::shared_ptr<PointerTracker> _tracker = std::make_shared<PointerTracker>();
+    std::shared_ptr<NavigationTracker> _navigation = std::make_shared<NavigationTracker>();
     Vector2 _screen{1};
     int _gestureFrames = 0;
     bool _touch = false;
