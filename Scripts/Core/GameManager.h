@@ -18,6 +18,11 @@ public:
     /// the stored level counter goes up by one first. The new scene starts at its main menu, and its
     /// start control starts play again.
     static void ReloadScene(bool isSuccess);
+    /// Starts over from a fresh progress: the scene reloads without saving what it holds, and the
+    /// stored progress is cleared (the settings kept) just before the new scene is built.
+    static void StartAfresh();
+    /// The scene builder's first step: clears the stored progress when StartAfresh asked for it.
+    static void ClearProgressIfAsked();
 
     static bool IsGameRunning() { return _isGameRunning; }
     /// For tests and a fresh run in the same process: forget that the game was started.
@@ -27,6 +32,7 @@ public:
 
 private:
     static inline bool _isGameRunning = false;
+    static inline bool _clearProgress = false;
 };
 
 } // namespace Harvest

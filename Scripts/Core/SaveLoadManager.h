@@ -12,6 +12,9 @@ class SaveLoadManager {
 public:
     static inline const std::string KEY_LEVEL = "levels";
     static inline const std::string KEY_VIBRATION = "vibration";
+    static inline const std::string KEY_MASTER_VOLUME = "masterVolume";
+    static inline const std::string KEY_MUTED = "muted";
+    static inline const std::string KEY_FULLSCREEN = "fullscreen";
 
     static void IncreaseLevel();
     static int GetLevel();
@@ -70,6 +73,19 @@ public:
     /// Loudness of every sound, 0..1 (default 1).
     static void SetMasterVolume(float volume);
     static float GetMasterVolume();
+    /// Whether the sound is muted (default no); the volume is kept for when it comes back.
+    static void SetMuted(bool isMuted);
+    static bool IsMuted();
+    /// The loudness the sound plays at: 0 while muted, else the master volume.
+    static float GetEffectiveVolume();
+    /// The window's fullscreen switch as the player last chose it; none before the first choice.
+    static void SetFullscreen(bool isFullscreen);
+    static bool HasFullscreenChoice();
+    static bool GetFullscreen();
+
+    /// Starts the progress afresh: every stored value but the settings (haptics, volume, mute,
+    /// fullscreen) is removed, so each reads its default again; flushed.
+    static void ClearProgress();
 };
 
 } // namespace Harvest

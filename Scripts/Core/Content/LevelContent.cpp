@@ -49,10 +49,10 @@ CropField ReadField(const ContentNode& node, const LevelLayout& layout) {
 }
 
 // Keys the store already uses for the game's own values; a land key must not meet them.
-const std::array<const char*, 14> FixedStoreKeys{
-    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
-    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
-    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "masterVolume"};
+const std::array<const char*, 16> FixedStoreKeys{
+    "levels",     "vibration",    "GoldAmount", "EggplantAmount", "TomatoAmount", "WheatAmount",
+    "CornAmount", "PlayerLevel",  "PlayerExp",  "ExpToNextLevel", "SickleLevel",  "WaterBottleLevel",
+    "ShoesLevel", "masterVolume", "muted",      "fullscreen"};
 // What the land connection appends to a land key for the remainder of each item of the price.
 const std::array<const char*, 5> ItemKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
 

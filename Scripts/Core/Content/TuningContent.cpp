@@ -123,17 +123,20 @@ SickleTuning ReadSickle(const ContentNode& node) {
     t.baseHeaviness = node.Number("baseHeaviness", 0.f, 1000.f);
     t.baseDamage = node.Number("baseDamage", 0.f, 1000000.f);
     t.baseAttackSpeed = node.Number("baseAttackSpeed", 0.1f, 10.f);
-    node.ForEach("levelTiers", [&](const ContentNode& tier) { t.levelTiers.push_back(ReadSickleLevel(tier)); });
+    node.ForEach("levelTiers",
+                 [&](const ContentNode& tier) { t.levelTiers.push_back(ReadSickleLevel(tier)); });
     // Levels run from 1 to maxLevel and the step from level L reads tier L, so tiers 0..maxLevel-1 exist.
     if (static_cast<int>(t.levelTiers.size()) < t.maxLevel)
         node.Fail("levelTiers", "must hold at least maxLevel (" + std::to_string(t.maxLevel) + ") tiers");
-    node.ForEach("specialUpgrades",
-                 [&](const ContentNode& upgrade) { t.specialUpgrades.push_back(ReadSpecialSickleUpgrade(upgrade)); });
+    node.ForEach("specialUpgrades", [&](const ContentNode& upgrade) {
+        t.specialUpgrades.push_back(ReadSpecialSickleUpgrade(upgrade));
+    });
     // The cooldown must stay positive however many tiers are applied.
     float cooldown = t.baseSkillCooldown;
     for (const SickleLevel& tier : t.levelTiers)
         cooldown -= tier.cooldownBonus;
-    if (cooldown < 0.05f) node.Fail("levelTiers", "cooldownBonus values leave the swing cooldown below 0.05 s");
+    if (cooldown < 0.05f)
+        node.Fail("levelTiers", "cooldownBonus values leave the swing cooldown below 0.05 s");
     float speed = t.baseAttackSpeed;
     for (const SickleLevel& tier : t.levelTiers)
         speed += tier.hitSpeedBonus;
@@ -168,6 +171,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.ui.fadeTime = ui.Number("fadeTime", 0.f, 5.f);
     tuning.ui.hud = ReadHud(ui.Child("hud"));
     tuning.ui.upgrades = ReadUpgradeScreens(ui.Child("upgrades"));
+    tuning.ui.pause = ReadPauseScreen(ui.Child("pause"));
     tuning.economy = ReadEconomy(root.Child("economy"));
     ContentNode produce = root.Child("produce");
     for (ProduceKind kind : AllProduceKinds) {
