@@ -1,9 +1,9 @@
 // Random play through the real game scene, fed through the desktop's pointer tracker as SDL events:
 // mouse and touch drags, presses that never move, quick taps anywhere and on the panels' controls,
-// steering keys going down and up across all of it, and the window losing and regaining focus, for one
-// simulated hour in 48 shards that run side by side. Every frame the state must stay sound: every
-// transform position finite, the ledger equal to what it loaded plus its gains minus its losses, and
-// the player never stuck with input off and nothing to tap.
+// Enter and Escape on the screens, steering keys going down and up across all of it, and the window losing
+// and regaining focus, for one simulated hour in 48 shards that run side by side. Every frame the state must
+// stay sound: every transform position finite, the ledger equal to what it loaded plus its gains minus its
+// losses, and the player never stuck with input off and nothing to tap.
 #include "Platform/Desktop/PointerTracker.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/Button.h"
@@ -99,6 +99,11 @@ protected:
         if (Uniform(0, 1) < 0.01f) {
             const SDL_Scancode key = SteeringKeys[std::uniform_int_distribution<std::size_t>(0, 7)(_random)];
             Send(Key(Uniform(0, 1) < 0.5f ? SDL_KEYDOWN : SDL_KEYUP, key));
+        }
+        if (Uniform(0, 1) < 0.005f) { // a key press on the screens: Enter presses, Escape goes back or pauses
+            const SDL_Scancode key = Uniform(0, 1) < 0.7f ? SDL_SCANCODE_RETURN : SDL_SCANCODE_ESCAPE;
+            Send(Key(SDL_KEYDOWN, key));
+            Send(Key(SDL_KEYUP, key));
         }
         if (_gestureFrames > 0) {
             --_gestureFrames;
