@@ -58,7 +58,10 @@ void ScreenFocus::Navigate(const NavigationState& commands) {
             pause->Open();
         return;
     }
-    if (commands.back && GoBack(screen)) return;
+    if (commands.back) {
+        GoBack(screen); // a screen without a way back (a pick owed, a result shown) stays as it is
+        return;
+    }
 
     Collect(screen->transform());
     if (_buttons.empty()) return;
@@ -82,23 +85,16 @@ void ScreenFocus::Navigate(const NavigationState& commands) {
     if (int step = vertical != 0 ? vertical : horizontal; step != 0) Move(step);
 }
 
-bool ScreenFocus::GoBack(CanvasGroup* screen) {
+void ScreenFocus::GoBack(CanvasGroup* screen) {
     UIManager* ui = UIManager::I.Get();
     PauseMenu* pause = PauseMenu::I.Get();
-    if (!ui) return false;
-    if (pause && pause->IsOpen()) {
+    if (!ui) return;
+    if (pause && pause->IsOpen())
         pause->Back();
-        return true;
-    }
-    if (screen == ui->panels.goldUpgrade.Get()) {
+    else if (screen == ui->panels.goldUpgrade.Get())
         ui->CloseGoldUpgradeCanvas();
-        return true;
-    }
-    if (pause && screen == ui->panels.inGame.Get()) {
+    else if (pause && screen == ui->panels.inGame.Get())
         pause->Open();
-        return true;
-    }
-    return false;
 }
 
 void ScreenFocus::Collect(Transform& screen) {

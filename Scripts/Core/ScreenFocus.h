@@ -41,8 +41,8 @@ private:
     void Move(int step);
     /// Places the frame around the focused control, or hides it.
     void PlaceFrame();
-    /// Back on the screen in front: true when the screen had a way back.
-    bool GoBack(Platform::CanvasGroup* screen);
+    /// Back on the screen in front, where it has a way back.
+    void GoBack(Platform::CanvasGroup* screen);
 
     Platform::Ref<Platform::CanvasGroup> _screen;
     Platform::Ref<Platform::Button> _focused;
