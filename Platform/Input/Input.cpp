@@ -13,17 +13,19 @@ InputSystem::InputSystem(std::unique_ptr<IPointerSource> source) : _source(std::
 void InputSystem::BeginFrame(float) {
     if (_replaying) {
         if (_replayIndex < _replay.frames.size()) {
-            _state = _replay.frames[_replayIndex++].pointer;
+            const RecordedFrame& frame = _replay.frames[_replayIndex++];
+            _state = frame.pointer;
+            _navigation = frame.navigation;
         } else {
             bool wasHeld = _state.held;
             _state = {false, wasHeld, false, _state.position};
+            _navigation = {};
         }
-        _navigation = {};
     } else if (_source) {
         _source->Poll(_state);
         _source->PollNavigation(_navigation);
     }
-    if (_recording) _recorded.frames.push_back({_conditions, _state});
+    if (_recording) _recorded.frames.push_back({_conditions, _state, _navigation});
 }
 
 void InputSystem::StartRecording(std::uint32_t seed) {

@@ -67,7 +67,7 @@ public:
     /// Screen pixels, origin bottom-left, z = 0.
     static Vector3 PointerPosition();
     static const PointerState& State();
-    /// This frame's keyboard and gamepad commands; none while a replay plays.
+    /// This frame's keyboard and gamepad commands (a replay's recorded ones while it plays).
     static const NavigationState& Navigation();
 };
 
