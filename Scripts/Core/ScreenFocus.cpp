@@ -62,6 +62,8 @@ void ScreenFocus::Navigate(const NavigationState& commands) {
         GoBack(screen); // a screen without a way back (a pick owed, a result shown) stays as it is
         return;
     }
+    // In play the arrows and WASD steer the farmer: they move no focus over the heads-up display.
+    if (ui && screen == ui->panels.inGame.Get()) return;
 
     Collect(screen->transform());
     if (_buttons.empty()) return;

@@ -1,8 +1,8 @@
 // ScreenFocus: the keyboard and gamepad way through the screens. The screen in front (the active panel)
 // offers its interactable buttons in layout order; the arrows or the stick move a visible frame from
 // one to the next, Enter or A presses the framed one, and Escape or B goes back where the screen has a
-// way back. The gamepad's Start and Escape in play open the pause screen. The frame shows from the
-// first key press on a screen and hides when a finger or the mouse presses.
+// way back. In play the keys steer instead, and the gamepad's Start and Escape open the pause screen. The
+// frame shows from the first key press on a screen and hides when a finger or the mouse presses.
 #pragma once
 
 #include "Platform/Core/Component.h"

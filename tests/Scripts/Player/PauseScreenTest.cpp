@@ -49,6 +49,10 @@ protected:
 
 TEST_F(PauseScreen, EscapeAndStartPauseAndResumePlayAsTheOtherScreensDo) {
     StartGame();
+    Press(&NavigationState::down);
+    Press(&NavigationState::confirm);
+    EXPECT_EQ(FocusedName(), "") << "in play the keys steer: no focus over the heads-up display";
+    EXPECT_FALSE(PauseTracker::IsPaused());
     for (auto command : {&NavigationState::back, &NavigationState::pause}) {
         ASSERT_TRUE(input->IsInputOn());
         Press(command);
