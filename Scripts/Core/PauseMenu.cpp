@@ -36,6 +36,7 @@ void PauseMenu::Start() {
         if (SaveLoadManager::GetFullscreen() != Screen::IsFullscreen())
             Screen::SetFullscreen(SaveLoadManager::GetFullscreen());
     }
+    _windowFullscreen = Screen::IsFullscreen();
     SetShown(fullscreenButton, Screen::CanSetFullscreen());
     SetShown(quitButton, Screen::CanSetFullscreen());
     ShowQuestion(false);
@@ -109,7 +110,13 @@ void PauseMenu::ToggleHaptics() {
 void PauseMenu::ToggleFullscreen() {
     if (!Screen::CanSetFullscreen()) return;
     Screen::SetFullscreen(!Screen::IsFullscreen());
-    SaveLoadManager::SetFullscreen(Screen::IsFullscreen());
+    RememberWindow();
+}
+
+void PauseMenu::RememberWindow() {
+    if (Screen::IsFullscreen() == _windowFullscreen) return;
+    _windowFullscreen = Screen::IsFullscreen();
+    SaveLoadManager::SetFullscreen(_windowFullscreen);
     Prefs::Flush();
     Refresh();
 }
@@ -150,6 +157,8 @@ void PauseMenu::ShowQuestion(bool shown) {
 }
 
 void PauseMenu::Update() {
+    // The window's own switch (F11) is remembered as the screen's is.
+    RememberWindow();
     Slider* bar = volumeBar.Get();
     if (!bar || !IsOpen() || IsAsking()) {
         _dragging = false;

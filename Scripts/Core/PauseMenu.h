@@ -1,8 +1,9 @@
 // PauseMenu: the pause screen. Opened from play by the heads-up display's pause button, Escape or the
 // gamepad's Start, it pauses the game as the other screens do and offers: resume; the sound's volume
 // (a bar to drag, or left and right while it has the focus) and mute; haptics on and off; fullscreen on
-// and off where there is a window, remembered for the next start; starting afresh, which asks first and
-// then clears the stored progress and starts over; and quitting where there is a window.
+// and off where there is a window, remembered for the next start (as is the window's own F11); starting
+// afresh, which asks first and then clears the stored progress and starts over; and quitting where there is a
+// window.
 #pragma once
 
 #include "Platform/UI/Button.h"
@@ -60,7 +61,10 @@ public:
 
 private:
     void ShowQuestion(bool shown);
+    /// Stores the window's fullscreen state when it changed since the last look, by this screen or not.
+    void RememberWindow();
     bool _dragging = false;
+    bool _windowFullscreen = false;
     static inline bool _fullscreenApplied = false;
 };
 

@@ -176,6 +176,10 @@ TEST_F(PauseScreen, FullscreenIsSwitchedAndRememberedWhereThereIsAWindow) {
     EXPECT_TRUE(window);
     EXPECT_TRUE(SaveLoadManager::GetFullscreen());
     EXPECT_EQ(PauseMenu::I->fullscreenLabel->text, tuning.ui.pause.texts.fullscreenOn);
+    Screen::SetFullscreen(false); // the window's own switch, F11
+    Step();
+    EXPECT_FALSE(SaveLoadManager::GetFullscreen());
+    EXPECT_EQ(PauseMenu::I->fullscreenLabel->text, tuning.ui.pause.texts.fullscreenOff);
     Press(&NavigationState::down);
     ASSERT_EQ(FocusedName(), "Start Afresh");
     Press(&NavigationState::down);
