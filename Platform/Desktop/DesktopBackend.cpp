@@ -10,6 +10,7 @@
 #include "Platform/Desktop/SanitizerSupport.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Render/Screen.h"
 
 namespace Platform {
 
@@ -32,8 +33,9 @@ void DesktopBackend::Install(Engine& engine, std::unique_ptr<IPointerSource> poi
     }
     // Aliasing pointers: each part points at its own piece but keeps the whole context alive.
     if (!pointer)
-        pointer =
-            std::make_unique<SdlPointerSource>(std::shared_ptr<PointerTracker>(_context, &_context->pointer));
+        pointer = std::make_unique<SdlPointerSource>(
+            std::shared_ptr<PointerTracker>(_context, &_context->pointer),
+            std::shared_ptr<NavigationTracker>(_context, &_context->navigation));
     engine.AddSystem<InputSystem>(std::move(pointer));
     if (_context->audioOpen) {
         engine.AddSystem<AudioSystem>(
@@ -45,6 +47,23 @@ void DesktopBackend::Install(Engine& engine, std::unique_ptr<IPointerSource> poi
     engine.AddSystem<HapticsSystem>(
         std::make_unique<RumbleHapticDevice>(std::shared_ptr<Gamepads>(_context, &_context->gamepads)));
     engine.AddSystem<DesktopRenderSystem>(_context, engine);
+    std::weak_ptr<DesktopContext> window = _context;
+    Screen::SetFullscreenHandler(
+        [window](bool on) {
+            auto context = window.lock();
+            if (!context) return false;
+            context->SetFullscreen(on);
+            return context->fullscreen;
+        },
+        _context->fullscreen);
+    // A level fixed on the command line holds for the run; otherwise the player's choice applies.
+    if (_context->qualityFromCommandLine) {
+        Screen::SetQualityHandler(nullptr);
+    } else {
+        Screen::SetQualityHandler([window](std::optional<QualityLevel> level) {
+            if (auto context = window.lock()) context->SetQuality(level);
+        });
+    }
 }
 
 bool DesktopBackend::PumpEvents(Engine& engine) {

@@ -121,6 +121,7 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     if (regular.empty() || bold.empty()) return false;
     if (!font.Load(regular, bold, error)) return false;
     _qualitySettings = options.quality;
+    qualityFromCommandLine = options.qualityLevel.has_value();
     if (options.qualityLevel) {
         _quality = *options.qualityLevel;
     } else {
@@ -188,6 +189,7 @@ bool DesktopContext::PumpEvents(Engine& engine) {
         overlay->HandleEvent(event);
         gamepads.HandleEvent(event);
         pointer.HandleEvent(event, overlay->WantsKeyboard());
+        navigation.HandleEvent(event, overlay->WantsKeyboard());
         switch (event.type) {
         case SDL_QUIT:
             running = false;
@@ -201,7 +203,13 @@ bool DesktopContext::PumpEvents(Engine& engine) {
             _background = false;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!fullscreen);
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                // Through Screen when the game can see the switch, so it knows the window's state.
+                if (Screen::CanSetFullscreen())
+                    Screen::SetFullscreen(!fullscreen);
+                else
+                    SetFullscreen(!fullscreen);
+            }
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -211,6 +219,7 @@ bool DesktopContext::PumpEvents(Engine& engine) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 _focused = false;
                 pointer.ReleaseAll(); // the button-up and key-up will go to another window
+                navigation.ReleaseAll();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 _focused = true;
@@ -232,6 +241,7 @@ bool DesktopContext::PumpEvents(Engine& engine) {
     }
     RefreshSize();
     pointer.SetStick(gamepads.LeftStick());
+    navigation.SetStick(gamepads.LeftStick());
     ApplyPause(engine);
     return running;
 }

@@ -49,10 +49,13 @@ public:
     SDL_GLContext glContext = nullptr;
     bool audioOpen = false;
     bool fullscreen = false;
+    /// The quality level was fixed by the options (the command line), not left to the player.
+    bool qualityFromCommandLine = false;
     int drawableWidth = 1, drawableHeight = 1;
     int drawCalls = 0;
     Gamepads gamepads;
     PointerTracker pointer;
+    NavigationTracker navigation;
     FontAtlas font;
     /// The scene's target, at the render scale; the whole window's when that scale is below one.
     std::unique_ptr<FrameTarget> target;

@@ -8,6 +8,7 @@
 // with the origin bottom-left.
 #pragma once
 
+#include "Platform/Desktop/NavigationTracker.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Input/ScriptedPointer.h"
 
@@ -34,6 +35,8 @@ public:
     void ReleaseAll();
     /// The state for the frame that is starting.
     void Poll(PointerState& state);
+    /// Keys or the stick play the pointer (since the last Poll): screens take no press from it.
+    bool IsSteering() const { return _steering; }
 
 private:
     Vector2 ToPixels(float x, float y) const;
@@ -52,14 +55,20 @@ private:
     Vector2 _stick{0};
 };
 
-/// The pointer source the input system reads; shares the tracker with the backend that feeds it.
+/// The pointer source the input system reads; shares the trackers with the backend that feeds them.
 class SdlPointerSource final : public IPointerSource {
 public:
-    explicit SdlPointerSource(std::shared_ptr<PointerTracker> tracker) : _tracker(std::move(tracker)) {}
+    SdlPointerSource(std::shared_ptr<PointerTracker> tracker, std::shared_ptr<NavigationTracker> navigation)
+        : _tracker(std::move(tracker)), _navigation(std::move(navigation)) {}
     void Poll(PointerState& state) override { _tracker->Poll(state); }
+    void PollNavigation(NavigationState& navigation) override {
+        navigation.steering = _tracker->IsSteering();
+        _navigation->Poll(navigation);
+    }
 
 private:
     std::shared_ptr<PointerTracker> _tracker;
+    std::shared_ptr<NavigationTracker> _navigation;
 };
 
 } // namespace Platform

@@ -13,15 +13,19 @@ InputSystem::InputSystem(std::unique_ptr<IPointerSource> source) : _source(std::
 void InputSystem::BeginFrame(float) {
     if (_replaying) {
         if (_replayIndex < _replay.frames.size()) {
-            _state = _replay.frames[_replayIndex++].pointer;
+            const RecordedFrame& frame = _replay.frames[_replayIndex++];
+            _state = frame.pointer;
+            _navigation = frame.navigation;
         } else {
             bool wasHeld = _state.held;
             _state = {false, wasHeld, false, _state.position};
+            _navigation = {};
         }
     } else if (_source) {
         _source->Poll(_state);
+        _source->PollNavigation(_navigation);
     }
-    if (_recording) _recorded.frames.push_back({_conditions, _state});
+    if (_recording) _recorded.frames.push_back({_conditions, _state, _navigation});
 }
 
 void InputSystem::StartRecording(std::uint32_t seed) {
@@ -72,10 +76,13 @@ const FrameConditions* InputSystem::ReplayConditions() const {
 }
 
 namespace {
+InputSystem* CurrentSystem() {
+    return Engine::Exists() ? Engine::Current().GetSystem<InputSystem>() : nullptr;
+}
+
 const PointerState& CurrentState() {
     static const PointerState idle;
-    if (!Engine::Exists()) return idle;
-    auto* system = Engine::Current().GetSystem<InputSystem>();
+    InputSystem* system = CurrentSystem();
     return system ? system->State() : idle;
 }
 } // namespace
@@ -94,6 +101,11 @@ Vector3 Input::PointerPosition() {
 }
 const PointerState& Input::State() {
     return CurrentState();
+}
+const NavigationState& Input::Navigation() {
+    static const NavigationState none;
+    InputSystem* system = CurrentSystem();
+    return system ? system->Navigation() : none;
 }
 
 } // namespace Platform

@@ -22,6 +22,7 @@ public:
 
     void BeginFrame(float deltaTime) override;
     const PointerState& State() const { return _state; }
+    const NavigationState& Navigation() const { return _navigation; }
     IPointerSource& Source() { return *_source; }
 
     /// Keeps every frame's state from now on, for SaveRecording, with the run's random `seed`.
@@ -46,6 +47,7 @@ public:
 private:
     std::unique_ptr<IPointerSource> _source;
     PointerState _state;
+    NavigationState _navigation;
     FrameConditions _conditions;
     bool _recording = false;
     InputRecording _recorded;
@@ -65,6 +67,8 @@ public:
     /// Screen pixels, origin bottom-left, z = 0.
     static Vector3 PointerPosition();
     static const PointerState& State();
+    /// This frame's keyboard and gamepad commands (a replay's recorded ones while it plays).
+    static const NavigationState& Navigation();
 };
 
 } // namespace Platform

@@ -44,6 +44,25 @@ std::optional<std::uint32_t> ReadSeed(const std::string& line) {
     return static_cast<std::uint32_t>(value);
 }
 
+// The commands as one number, a bit each, in the order of NavigationState's fields.
+constexpr bool NavigationState::*const NavigationBits[] = {
+    &NavigationState::up,      &NavigationState::down, &NavigationState::left,  &NavigationState::right,
+    &NavigationState::confirm, &NavigationState::back, &NavigationState::pause, &NavigationState::steering};
+
+int PackNavigation(const NavigationState& navigation) {
+    int bits = 0;
+    for (std::size_t i = 0; i < std::size(NavigationBits); ++i)
+        if (navigation.*NavigationBits[i]) bits |= 1 << i;
+    return bits;
+}
+
+NavigationState UnpackNavigation(int bits) {
+    NavigationState navigation;
+    for (std::size_t i = 0; i < std::size(NavigationBits); ++i)
+        navigation.*NavigationBits[i] = (bits & (1 << i)) != 0;
+    return navigation;
+}
+
 } // namespace
 
 bool InputRecording::Write(std::ostream& out) const {
@@ -58,7 +77,7 @@ bool InputRecording::Write(std::ostream& out) const {
         const FrameConditions& c = f.conditions;
         out << c.deltaTime << ' ' << c.screenWidth << ' ' << c.screenHeight << ' ' << c.applicationPaused
             << ' ' << p.pressed << ' ' << p.released << ' ' << p.held << ' ' << p.position.x << ' '
-            << p.position.y << '\n';
+            << p.position.y << ' ' << PackNavigation(f.navigation) << '\n';
     }
     return static_cast<bool>(out);
 }
@@ -102,6 +121,14 @@ bool InputRecording::Read(std::istream& in, std::string& error) {
         if (!ok || !ReadPointer(fields, frame.pointer)) {
             error = "malformed at line " + std::to_string(lineNumber);
             return false;
+        }
+        // Recordings made before the commands were kept end the line here.
+        if (int bits = 0; fields >> bits) {
+            if (bits < 0 || bits >= 1 << std::size(NavigationBits)) {
+                error = "malformed at line " + std::to_string(lineNumber);
+                return false;
+            }
+            frame.navigation = UnpackNavigation(bits);
         }
         read.push_back(frame);
     }

@@ -1,7 +1,8 @@
 // InputRecording: the text format of a recorded run. Each frame keeps everything from outside the game
 // that the frame saw: its frame time (a window's frame time is the wall clock), the screen size, whether
-// the application was paused (focus lost, minimised) and the primary pointer. Replaying those frames
-// reproduces the run on any backend, under the random seed the recorded run had. Recordings of the
+// the application was paused (focus lost, minimised), the primary pointer and the screens' commands
+// from the keyboard and gamepad (a last field on the line, absent in older recordings). Replaying those
+// frames reproduces the run on any backend, under the random seed the recorded run had. Recordings of the
 // earlier formats (without the seed; the first also without the conditions) still load.
 #pragma once
 
@@ -30,6 +31,8 @@ struct FrameConditions {
 struct RecordedFrame {
     FrameConditions conditions;
     PointerState pointer;
+    /// The keyboard's and gamepad's commands; none in recordings made before they were kept.
+    NavigationState navigation;
     bool operator==(const RecordedFrame&) const = default;
 };
 

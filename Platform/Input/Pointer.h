@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Platform/Input/Navigation.h"
 
 namespace Platform {
 
@@ -23,6 +24,8 @@ public:
     virtual ~IPointerSource() = default;
     /// Fills the state for the frame that is starting.
     virtual void Poll(PointerState& state) = 0;
+    /// Fills the keyboard and gamepad commands for the same frame, after Poll; none by default.
+    virtual void PollNavigation(NavigationState& navigation) { navigation = {}; }
 };
 
 } // namespace Platform

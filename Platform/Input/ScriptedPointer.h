@@ -19,9 +19,17 @@ public:
     /// Whether the finger is down (after the calls made so far).
     bool IsHeld() const { return _held; }
 
+    /// Commands the next frame sees, once (a key press between two frames).
+    void Navigate(const NavigationState& navigation) { _navigation = navigation; }
+
     void Poll(PointerState& state) override;
+    void PollNavigation(NavigationState& navigation) override {
+        navigation = _navigation;
+        _navigation = {};
+    }
 
 private:
+    NavigationState _navigation;
     Vector2 _position{0};
     bool _held = false;
     bool _pressPending = false;

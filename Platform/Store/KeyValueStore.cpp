@@ -3,6 +3,7 @@
 #include "Platform/Core/FileKind.h"
 #include "Platform/Core/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <chrono>
@@ -33,6 +34,7 @@ constexpr const char* CreateTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY,
 constexpr const char* UpsertSql =
     "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -158,6 +160,7 @@ public:
         _begin.reset();
         _commit.reset();
         _upsert.reset();
+        _delete.reset();
         // Closing rolls back a transaction a failed flush left open.
         if (_db) sqlite3_close_v2(_db);
     }
@@ -205,7 +208,7 @@ public:
         if (sqlite3_exec(_db, journalSql, nullptr, nullptr, nullptr) != SQLITE_OK)
             return FailWithCode(sqlite3_extended_errcode(_db));
         if (!Prepare("BEGIN IMMEDIATE", _begin) || !Prepare("COMMIT", _commit) ||
-            !Prepare(UpsertSql, _upsert))
+            !Prepare(UpsertSql, _upsert) || !Prepare(DeleteSql, _delete))
             return Fail(Status::Unusable, sqlite3_errmsg(_db));
         sqlite3_commit_hook(
             _db,
@@ -231,6 +234,12 @@ public:
         if (!Step(_begin.get())) return false;
         for (const auto& [key, entry] : entries) {
             if (!entry.pending) continue;
+            if (entry.removed) {
+                sqlite3_stmt* remove = _delete.get();
+                sqlite3_bind_text64(remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+                if (!Step(remove)) return false;
+                continue;
+            }
             sqlite3_stmt* upsert = _upsert.get();
             sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
             sqlite3_bind_text(upsert, 2, entry.kind == Kind::Int ? "int" : "float", -1, SQLITE_STATIC);
@@ -409,6 +418,7 @@ private:
     Statement _begin;
     Statement _commit;
     Statement _upsert;
+    Statement _delete;
     int _lastCode = SQLITE_OK;
     std::uint64_t _commits = 0;
     std::size_t _skippedRows = 0;
@@ -458,28 +468,38 @@ fs::path KeyValueStore::DefaultPath() {
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto it = _entries.find(key);
-    if (it == _entries.end()) return defaultValue;
+    if (it == _entries.end() || it->second.removed) return defaultValue;
     return it->second.kind == Kind::Int ? it->second.intValue : RoundToInt(it->second.floatValue);
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = _entries.find(key);
-    if (it == _entries.end()) return defaultValue;
+    if (it == _entries.end() || it->second.removed) return defaultValue;
     return it->second.kind == Kind::Float ? it->second.floatValue : static_cast<float>(it->second.intValue);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
-    return _entries.contains(key);
+    auto it = _entries.find(key);
+    return it != _entries.end() && !it->second.removed;
+}
+
+void KeyValueStore::RemoveAllExcept(std::span<const std::string_view> keep) {
+    for (auto& [key, entry] : _entries) {
+        if (entry.removed || std::find(keep.begin(), keep.end(), key) != keep.end()) continue;
+        entry.removed = true;
+        MarkPending(entry);
+    }
 }
 
 KeyValueStore::Entry* KeyValueStore::Find(std::string_view key) {
     auto it = _entries.find(key);
-    return it == _entries.end() ? nullptr : &it->second;
+    return it == _entries.end() || it->second.removed ? nullptr : &it->second;
 }
 
 void KeyValueStore::Store(std::string_view key, Entry value) {
-    Entry* entry = Find(key);
-    if (!entry) entry = &_entries.emplace(std::string(key), Entry{}).first->second;
+    auto it = _entries.find(key);
+    Entry* entry =
+        it != _entries.end() ? &it->second : &_entries.emplace(std::string(key), Entry{}).first->second;
     bool pending = entry->pending;
     *entry = value;
     entry->pending = pending;
@@ -595,9 +615,7 @@ bool KeyValueStore::Flush() {
     if (_pendingCount == 0) return true;
     if (_inBatch) return false;
     if (_path.empty()) {
-        for (auto& [key, entry] : _entries)
-            entry.pending = false;
-        _pendingCount = 0;
+        ForgetWritten();
         return true;
     }
     if (_keepStored) return false;
@@ -622,15 +640,20 @@ bool KeyValueStore::Flush() {
         return false;
     }
     _flushTransactions += _connection->Commits() - commitsBefore;
-    for (auto& [key, entry] : _entries)
-        entry.pending = false;
-    _pendingCount = 0;
+    ForgetWritten();
     _failure.clear();
     if (_failureReported) {
         _failureReported = false;
         Log::Info("Progress store: saving to " + Quoted(_path) + " works again");
     }
     return true;
+}
+
+void KeyValueStore::ForgetWritten() {
+    std::erase_if(_entries, [](const auto& item) { return item.second.removed; });
+    for (auto& [key, entry] : _entries)
+        entry.pending = false;
+    _pendingCount = 0;
 }
 
 void KeyValueStore::ReportFailure(const std::string& reason) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     /// value is kept, so a broken calculation cannot poison the saved progress.
     void SetFloat(std::string_view key, float value);
 
+    /// Removes every key but those in `keep` at once; gone from the file at the next flush.
+    void RemoveAllExcept(std::span<const std::string_view> keep);
+
     /// Writes every changed key to the file in one transaction. Does nothing when nothing changed.
     /// True when all values are on disk (always true for a memory-only store); false when the file
     /// could not be written, in which case the changes stay pending for the next flush, and for the
@@ -95,6 +99,8 @@ private:
         std::int32_t intValue = 0;
         float floatValue = 0;
         bool pending = false;
+        /// Removed in memory; the next flush deletes it from the file and forgets it.
+        bool removed = false;
     };
     using EntryMap = std::map<std::string, Entry, std::less<>>;
     class Connection;
@@ -114,6 +120,8 @@ private:
     /// empty); false when it is still unreadable or holds progress that must not be written over.
     bool ReadBeforeFirstWrite();
     void ReportFailure(const std::string& reason);
+    /// After a flush reached the file: nothing is pending and removed keys are forgotten.
+    void ForgetWritten();
 
     std::filesystem::path _path; // empty: memory only
     Journal _journal = Journal::WriteAhead;

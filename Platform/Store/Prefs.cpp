@@ -37,6 +37,9 @@ void Prefs::SetFloat(std::string_view key, float value) {
 bool Prefs::HasKey(std::string_view key) {
     return CurrentStore().HasKey(key);
 }
+void Prefs::RemoveAllExcept(std::span<const std::string_view> keep) {
+    CurrentStore().RemoveAllExcept(keep);
+}
 bool Prefs::Flush() {
     return CurrentStore().Flush();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace Platform {
@@ -21,6 +22,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     /// Whether `key` holds a value.
     static bool HasKey(std::string_view key);
+    /// Removes every key but those in `keep` at once; gone from disk at the next flush.
+    static void RemoveAllExcept(std::span<const std::string_view> keep);
     /// Writes every change to disk now; false when the store cannot be written (changes stay pending).
     static bool Flush();
     /// Whether every value is on disk: false while a change waits, e.g. after a flush that failed.

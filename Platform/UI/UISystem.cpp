@@ -178,6 +178,11 @@ Button* UISystem::ButtonFor(const Graphic* graphic) {
 
 void UISystem::HandlePointer() {
     const PointerState& pointer = Input::State();
+    // Keys and the stick play the pointer as a joystick; a press of theirs is no tap on a screen.
+    if (Input::Navigation().steering) {
+        _pressed = nullptr;
+        return;
+    }
     if (!pointer.pressed && !pointer.released) return;
     const Graphic* hit = RaycastAt(pointer.position);
     // Pressed, released and still held: the finger lifted and touched down again between two frames.

@@ -41,4 +41,18 @@ void GameManager::ReloadScene(bool isSuccess) {
     engine.LoadScene(SceneName);
 }
 
+void GameManager::StartAfresh() {
+    // Cleared at the build, after the old scene is gone: nothing it does on its way out can write its
+    // progress back.
+    _clearProgress = true;
+    _isGameRunning = false;
+    Platform::Engine::Current().LoadScene(SceneName);
+}
+
+void GameManager::ClearProgressIfAsked() {
+    if (!_clearProgress) return;
+    _clearProgress = false;
+    SaveLoadManager::ClearProgress();
+}
+
 } // namespace Harvest

@@ -18,6 +18,11 @@ public:
     /// the stored level counter goes up by one first. The new scene starts at its main menu, and its
     /// start control starts play again.
     static void ReloadScene(bool isSuccess);
+    /// Starts over from a fresh progress: the scene reloads without saving what it holds, and the
+    /// stored progress is cleared (the settings kept) just before the new scene is built.
+    static void StartAfresh();
+    /// The scene builder's first step: clears the stored progress when StartAfresh asked for it.
+    static void ClearProgressIfAsked();
 
     static bool IsGameRunning() { return _isGameRunning; }
     /// Whether the level was won or failed: its result panel then stays until the scene reloads, and no
@@ -37,6 +42,7 @@ public:
 private:
     static inline bool _isGameRunning = false;
     static inline bool _isLevelOver = false;
+    static inline bool _clearProgress = false;
 };
 
 } // namespace Harvest

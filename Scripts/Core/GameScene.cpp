@@ -37,6 +37,7 @@ void GameScene::Register(Engine& engine, GameContent content) {
 }
 
 void GameScene::Build(Engine& engine, const GameContent& content) {
+    GameManager::ClearProgressIfAsked();
     const CameraTuning& view = content.tuning.camera;
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.SetTag("MainCamera");

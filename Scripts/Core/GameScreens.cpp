@@ -5,9 +5,13 @@
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/HudLayout.h"
 #include "Scripts/Core/InputHandler.h"
+#include "Scripts/Core/PauseMenu.h"
+#include "Scripts/Core/PauseScreenLayout.h"
+#include "Scripts/Core/ScreenFocus.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/UpgradePanelsLayout.h"
 #include "Scripts/Helpers/UI/CanvasFixer.h"
+#include "Scripts/Helpers/UI/FocusTarget.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
 namespace Harvest {
@@ -63,6 +67,8 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     auto& start = Image(menu, "Start Control", Fill(), Color(1, 1, 1, 0), "");
     start.gameObject().AddComponent<Platform::Button>().AddClickHandler([] { GameManager::OnStartGame(); });
     Platform::Image& tap = Image(menu, "Tap To Start", At({0.5f, 0}, {0, 380}, {620, 150}), Leaf, "Rounded");
+    // The keyboard's focus frames the hint, not the whole screen.
+    start.gameObject().AddComponent<FocusTarget>().frame = &RectTransform::Of(tap.gameObject());
     tap.raycastTarget = false;
     Label(tap.transform(), "Tap Label", Fill(), "TAP TO START", 70, White);
     tap.gameObject().SetActive(false);
@@ -80,6 +86,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
         Image(haptics.transform(), "Haptics Icon", At({0.5f, 0.5f}, {0, 0}, {84, 84}), White, "Vibration");
     hapticIcon.raycastTarget = false;
     ui.images.vibrations = {haptics.GetComponent<Platform::Image>(), &hapticIcon};
+    BuildPauseButton(play, tuning.pause);
     BuildHud(play, ui, tuning.hud);
 
     // Success and fail: a dimmed screen, a face, and a control that reloads the scene.
@@ -118,7 +125,11 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
             if (auto* manager = UIManager::I.Get()) manager->CloseGoldUpgradeCanvas();
         });
 
-    ui.panels = {&mainMenu, &inGame, &success, &fail, &upgrade, &goldUpgrade};
+    auto& pauseMenu = canvasObject.AddComponent<PauseMenu>();
+    CanvasGroup& pause = BuildPauseScreen(canvas, pauseMenu, tuning.pause);
+
+    ui.panels = {&mainMenu, &inGame, &success, &fail, &upgrade, &goldUpgrade, &pause};
+    BuildFocusFrame(engine, canvasObject.AddComponent<ScreenFocus>(), tuning.pause);
 
     // The floating joystick on its own canvas above the panels; it never takes touches itself.
     GameObject& joystickCanvas = engine.CreateObject("Joystick Canvas");

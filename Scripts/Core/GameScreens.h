@@ -1,8 +1,9 @@
 // GameScreens: builds the screen-space user interface: the six panels (main menu with its tap-to-start
 // hint and start control, in-game with the heads-up display, success and fail with their faces and
-// reload controls, the level-up tool upgrade screen and the gold upgrade panel with its close control),
-// the haptics control, and the floating joystick with its four quadrant highlights; and wires them into the
-// user interface and input components.
+// reload controls, the level-up tool upgrade screen, the gold upgrade panel with its close control and
+// the pause screen), the haptics and pause controls, the keyboard and gamepad focus frame, and the
+// floating joystick with its four quadrant highlights; and wires them into the user interface and input
+// components.
 #pragma once
 
 #include "Platform/Core/Engine.h"

@@ -166,12 +166,49 @@ bool SaveLoadManager::AllSaved() {
 }
 
 void SaveLoadManager::SetMasterVolume(float volume) {
-    Prefs::SetFloat("masterVolume", std::clamp(volume, 0.f, 1.f));
+    Prefs::SetFloat(KEY_MASTER_VOLUME, std::clamp(volume, 0.f, 1.f));
 }
 
 float SaveLoadManager::GetMasterVolume() {
-    float volume = Prefs::GetFloat("masterVolume", 1.f);
+    float volume = Prefs::GetFloat(KEY_MASTER_VOLUME, 1.f);
     return std::clamp(volume, 0.f, 1.f);
+}
+
+void SaveLoadManager::SetMuted(bool isMuted) {
+    Prefs::SetInt(KEY_MUTED, isMuted ? 1 : 0);
+}
+bool SaveLoadManager::IsMuted() {
+    return Prefs::GetInt(KEY_MUTED, 0) == 1;
+}
+float SaveLoadManager::GetEffectiveVolume() {
+    return IsMuted() ? 0.f : GetMasterVolume();
+}
+
+void SaveLoadManager::SetFullscreen(bool isFullscreen) {
+    Prefs::SetInt(KEY_FULLSCREEN, isFullscreen ? 1 : 0);
+}
+bool SaveLoadManager::HasFullscreenChoice() {
+    return Prefs::HasKey(KEY_FULLSCREEN);
+}
+bool SaveLoadManager::GetFullscreen() {
+    return Prefs::GetInt(KEY_FULLSCREEN, 0) == 1;
+}
+
+// Stored as 0 for "auto", else the level's number plus one.
+void SaveLoadManager::SetQuality(std::optional<Platform::QualityLevel> level) {
+    Prefs::SetInt(KEY_QUALITY, level ? static_cast<int>(*level) + 1 : 0);
+}
+std::optional<Platform::QualityLevel> SaveLoadManager::GetQuality() {
+    const int stored = Prefs::GetInt(KEY_QUALITY, 0);
+    if (stored < 1 || stored > Platform::QualityLevelCount) return std::nullopt;
+    return static_cast<Platform::QualityLevel>(stored - 1);
+}
+
+void SaveLoadManager::ClearProgress() {
+    const std::string_view settings[] = {KEY_VIBRATION, KEY_MASTER_VOLUME, KEY_MUTED, KEY_FULLSCREEN,
+                                         KEY_QUALITY};
+    Prefs::RemoveAllExcept(settings);
+    Prefs::Flush();
 }
 
 } // namespace Harvest

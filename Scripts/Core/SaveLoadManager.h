@@ -5,7 +5,10 @@
 // the whole progress as it was at one moment, never one value newer than another.
 #pragma once
 
+#include "Platform/Render/RenderQuality.h"
+
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Harvest {
@@ -14,6 +17,10 @@ class SaveLoadManager {
 public:
     static inline const std::string KEY_LEVEL = "levels";
     static inline const std::string KEY_VIBRATION = "vibration";
+    static inline const std::string KEY_MASTER_VOLUME = "masterVolume";
+    static inline const std::string KEY_MUTED = "muted";
+    static inline const std::string KEY_FULLSCREEN = "fullscreen";
+    static inline const std::string KEY_QUALITY = "quality";
 
     /// Saves the whole progress now (every component's save step) in one transaction. Called at every
     /// change that must not be undone: a payment, a loot, a purchase, a level-up pick, a sale.
@@ -76,6 +83,23 @@ public:
     /// Loudness of every sound, 0..1 (default 1).
     static void SetMasterVolume(float volume);
     static float GetMasterVolume();
+    /// Whether the sound is muted (default no); the volume is kept for when it comes back.
+    static void SetMuted(bool isMuted);
+    static bool IsMuted();
+    /// The loudness the sound plays at: 0 while muted, else the master volume.
+    static float GetEffectiveVolume();
+    /// The window's fullscreen switch as the player last chose it; none before the first choice.
+    static void SetFullscreen(bool isFullscreen);
+    static bool HasFullscreenChoice();
+    static bool GetFullscreen();
+
+    /// The render quality the player chose: a fixed level, or none for "auto" (the default).
+    static void SetQuality(std::optional<Platform::QualityLevel> level);
+    static std::optional<Platform::QualityLevel> GetQuality();
+
+    /// Starts the progress afresh: every stored value but the settings (haptics, volume, mute,
+    /// fullscreen, quality) is removed, so each reads its default again; flushed.
+    static void ClearProgress();
 };
 
 } // namespace Harvest

@@ -1,5 +1,6 @@
 #include "Scripts/Core/SoundManager.h"
 
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Scripts/Core/SaveLoadManager.h"
 
@@ -7,8 +8,13 @@ namespace Harvest {
 
 void SoundManager::Awake() {
     Singleton::Awake();
-    if (auto* audio = gameObject().engine().GetSystem<Platform::AudioSystem>())
-        audio->Device().SetMasterVolume(SaveLoadManager::GetMasterVolume());
+    ApplyVolume();
+}
+
+void SoundManager::ApplyVolume() {
+    if (!Platform::Engine::Exists()) return;
+    if (auto* audio = Platform::Engine::Current().GetSystem<Platform::AudioSystem>())
+        audio->Device().SetMasterVolume(SaveLoadManager::GetEffectiveVolume());
 }
 
 void SoundManager::PlayOnce(Platform::AudioSource* source, const Platform::AudioClip* clip, float volume) {

@@ -36,6 +36,8 @@ public:
 
     /// Applies the stored master volume to the audio device.
     void Awake() override;
+    /// Sets the audio device's loudness from the stored volume and mute switch.
+    static void ApplyVolume();
 
     /// An enemy is hit by the sickle; skipped while the hit source is busy.
     void PlayHitSound();

@@ -1,5 +1,5 @@
-// UIManager: the single user-interface component. Switches between the six full-screen panels (main
-// menu, in-game, success, fail, tool upgrade, gold upgrade) by fading, animates the result faces,
+// UIManager: the single user-interface component. Switches between the seven full-screen panels (main
+// menu, in-game, success, fail, tool upgrade, gold upgrade, pause) by fading, animates the result faces,
 // answers the reload and haptics controls, and lights the joystick's quadrant highlights. It also runs
 // the heads-up display: five resource counters that slide in on change and hide after an interval, the
 // health bar that scales in and out, the experience bar with the player's level, the level counter and
@@ -26,7 +26,7 @@ namespace Harvest {
 class UIManager : public Singleton<UIManager> {
 public:
     struct Panels {
-        Platform::Ref<Platform::CanvasGroup> mainMenu, inGame, success, fail, upgrade, goldUpgrade;
+        Platform::Ref<Platform::CanvasGroup> mainMenu, inGame, success, fail, upgrade, goldUpgrade, pause;
     };
     struct Images {
         Platform::Ref<Platform::Image> tapToStart, happyFace, angryFace;

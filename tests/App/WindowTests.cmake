@@ -32,3 +32,12 @@ add_test(NAME app.no_display_exits_1
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
             ${CMAKE_COMMAND} -DCOMMAND=$<TARGET_FILE:harvest>\;--frames\;1\;--save\;${CMAKE_BINARY_DIR}/app-tests/nodisplay.db
             -DEXPECT_CODE=1 -DEXPECT_OUTPUT=--headless -P ${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
+# The keyboard alone pauses the real window, steps through the pause screen and quits from it.
+find_program(XDOTOOL xdotool)
+if(XVFB_RUN AND XDOTOOL)
+    add_test(NAME app.window_pause_from_the_keyboard
+        COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                sh ${CMAKE_CURRENT_LIST_DIR}/PauseWindowCheck.sh $<TARGET_FILE:harvest> ${CMAKE_BINARY_DIR}/app-tests/pause-window)
+    set_tests_properties(app.window_pause_from_the_keyboard PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server
+                         PASS_REGULAR_EXPRESSION "^ok")
+endif()

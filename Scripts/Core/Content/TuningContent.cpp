@@ -202,6 +202,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.ui.pressGuard = ui.Number("pressGuard", 0.f, 5.f, tuning.ui.pressGuard);
     tuning.ui.hud = ReadHud(ui.Child("hud"));
     tuning.ui.upgrades = ReadUpgradeScreens(ui.Child("upgrades"));
+    tuning.ui.pause = ReadPauseScreen(ui.Child("pause"));
     tuning.economy = ReadEconomy(root.Child("economy"));
     ContentNode produce = root.Child("produce");
     for (ProduceKind kind : AllProduceKinds) {

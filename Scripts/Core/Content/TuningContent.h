@@ -8,6 +8,7 @@
 #include "Scripts/Core/Content/FeedbackTuning.h"
 #include "Scripts/Core/Content/HintTuning.h"
 #include "Scripts/Core/Content/LandTuning.h"
+#include "Scripts/Core/Content/PauseScreenTuning.h"
 #include "Scripts/Core/Content/RenderTuning.h"
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
@@ -87,6 +88,8 @@ struct UITuning {
     HudTuning hud;
     /// The level-up tool upgrade screen and the gold upgrade panel.
     UpgradeScreensTuning upgrades;
+    /// The pause screen and the keyboard and gamepad focus.
+    PauseScreenTuning pause;
 };
 
 /// The produce kinds in the game's order; gold is never a crop.

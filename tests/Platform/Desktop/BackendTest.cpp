@@ -192,6 +192,7 @@ TEST(DesktopBackend, KeysDriveTheFloatingJoystickLikeADrag) {
         PointerState s = frame();
         EXPECT_TRUE(s.pressed && s.held);
         EXPECT_EQ(s.position, centre);
+        EXPECT_TRUE(Input::Navigation().steering) << "screens take no press from the keys";
         s = frame();
         EXPECT_FALSE(s.pressed);
         EXPECT_NEAR(s.position.x, centre.x + c.direction.x * radius, 0.01f);
@@ -205,4 +206,14 @@ TEST(DesktopBackend, KeysDriveTheFloatingJoystickLikeADrag) {
         s = frame();
         EXPECT_TRUE(s.released && !s.held);
     }
+    PushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    frame();
+    EXPECT_FALSE(Input::Navigation().steering) << "a click is a finger";
+    PushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    frame();
+    EXPECT_TRUE(Input::Navigation().back) << "the window's keys reach the screens";
+    frame();
+    EXPECT_FALSE(Input::Navigation().back);
 }

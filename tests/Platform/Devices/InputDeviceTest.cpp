@@ -109,12 +109,18 @@ TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
             FrameConditions conditions{0.0123456789f + i * 1.0e-4f, 540 + (i > 10) * 100, 960,
                                        i > 15 && i < 18};
             scene.input->SetFrameConditions(conditions);
+            if (i % 7 == 3) { // now and then a key press for the screens
+                NavigationState keys;
+                keys.back = i % 2 == 0;
+                keys.down = keys.steering = i % 2 == 1;
+                scene.pointer->Navigate(keys);
+            }
             scene.Step();
-            recorded.push_back({conditions, scene.input->State()});
+            recorded.push_back({conditions, scene.input->State(), scene.input->Navigation()});
         }
         scene.pointer->Press({7, 7}); // held at the end of the recording
         scene.Step();
-        recorded.push_back({recorded.back().conditions, scene.input->State()});
+        recorded.push_back({recorded.back().conditions, scene.input->State(), {}});
         ASSERT_TRUE(scene.input->SaveRecording(path.string()));
     }
 
@@ -128,6 +134,7 @@ TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
         EXPECT_FALSE(replay.input->ReplayEnded());
         replay.Step();
         EXPECT_EQ(replay.input->State(), recorded[i].pointer) << "frame " << i;
+        EXPECT_EQ(replay.input->Navigation(), recorded[i].navigation) << "frame " << i;
     }
     EXPECT_EQ(replay.input->ReplayConditions(), nullptr);
     EXPECT_TRUE(replay.input->ReplayEnded());
@@ -140,8 +147,8 @@ TEST(InputRecording, ReplayReproducesTheRecordedFramesAndTheirConditions) {
 }
 
 TEST(InputRecording, ReadsEveryFormatWithEitherLineEnding) {
-    const RecordedFrame first{{0.02f, 540, 960, false}, {true, false, true, {10.5f, 20}}};
-    const RecordedFrame second{{0.5f, 600, 800, true}, {false, true, false, {11, 21.25f}}};
+    const RecordedFrame first{{0.02f, 540, 960, false}, {true, false, true, {10.5f, 20}}, {}};
+    const RecordedFrame second{{0.5f, 600, 800, true}, {false, true, false, {11, 21.25f}}, {}};
     struct Case {
         const char* name;
         std::string text;
@@ -159,6 +166,9 @@ TEST(InputRecording, ReadsEveryFormatWithEitherLineEnding) {
          true,
          {}},
         {"pointer only, CRLF", "harvest-input 1\r\n1 0 1 10.5 20\r\n0 1 0 11 21.25\r\n", false, {}},
+        {"with the screens' commands (none here)",
+         "harvest-input 3\nseed 77\n0.02 540 960 0 1 0 1 10.5 20 0\n0.5 600 800 1 0 1 0 11 21.25 0\n", true,
+         77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +207,8 @@ TEST(InputRecording, MalformedRecordingsAreRefusedWithALogLine) {
         {"too few fields", "harvest-input 1\n0 0 0 1 1\n1 0 1 5\n"},
         {"not a number", "harvest-input 1\n1 0 1 five 5\n"},
         {"non-finite position", "harvest-input 1\n1 0 1 nan 5\n"},
+        {"commands beyond the known ones", "harvest-input 3\nseed 1\n0.02 540 960 0 0 0 0 1 1 256\n"},
+        {"negative commands", "harvest-input 3\nseed 1\n0.02 540 960 0 0 0 0 1 1 -1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -216,3 +216,32 @@ TEST_F(StoreTest, DefaultPathFollowsTheDataHomeConvention) {
 }
 
 } // namespace
+
+// Starting afresh: every key but the kept ones is gone, in memory at once and from the file at the
+// flush; a key written again after the removal comes back.
+TEST_F(StoreTest, RemovingAllButSomeKeysClearsThemOnDiskAndAKeyWrittenAgainStays) {
+    {
+        KeyValueStore store(file);
+        store.SetInt("GoldAmount", 500);
+        store.SetInt("Farm2", 1);
+        store.SetFloat("masterVolume", 0.3f);
+        store.SetInt("vibration", 0);
+        store.SetInt("levels", 4);
+        ASSERT_TRUE(store.Flush());
+        const std::string_view keep[] = {"masterVolume", "vibration"};
+        store.RemoveAllExcept(keep);
+        EXPECT_FALSE(store.HasKey("GoldAmount"));
+        EXPECT_EQ(store.GetInt("Farm2", -1), -1);
+        EXPECT_TRUE(store.HasKey("masterVolume"));
+        store.SetInt("levels", 0);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_FALSE(store.HasPendingChanges());
+    }
+    KeyValueStore reopened(file);
+    EXPECT_FALSE(reopened.HasKey("GoldAmount"));
+    EXPECT_FALSE(reopened.HasKey("Farm2"));
+    EXPECT_EQ(reopened.GetFloat("masterVolume", 1), 0.3f);
+    EXPECT_EQ(reopened.GetInt("vibration", 1), 0);
+    EXPECT_EQ(reopened.GetInt("levels", -1), 0);
+    EXPECT_TRUE(logs.empty());
+}

@@ -1,9 +1,9 @@
 // Random play through the real game scene, fed through the desktop's pointer tracker as SDL events:
 // mouse and touch drags, presses that never move, quick taps anywhere and on the panels' controls,
-// steering keys going down and up across all of it, and the window losing and regaining focus, for one
-// simulated hour in 48 shards that run side by side. Every frame the state must stay sound: every
-// transform position finite, the ledger equal to what it loaded plus its gains minus its losses, and
-// the player never stuck with input off and nothing to tap.
+// Enter and Escape on the screens, steering keys going down and up across all of it, and the window losing
+// and regaining focus, for one simulated hour in 48 shards that run side by side. Every frame the state must
+// stay sound: every transform position finite, the ledger equal to what it loaded plus its gains minus its
+// losses, and the player never stuck with input off and nothing to tap.
 #include "Platform/Desktop/PointerTracker.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/Button.h"
@@ -85,7 +85,7 @@ protected:
         // The desktop's own pointer tracker feeds the game, so mouse, touch and keys meet as in a window.
         _screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         _tracker->SetSurface(Screen::Width(), Screen::Height(), Screen::Width(), Screen::Height());
-        engine->AddSystem<InputSystem>(std::make_unique<SdlPointerSource>(_tracker));
+        engine->AddSystem<InputSystem>(std::make_unique<SdlPointerSource>(_tracker, _navigation));
         GameContent content;
         content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
         content.tuning = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
@@ -99,6 +99,11 @@ protected:
         if (Uniform(0, 1) < 0.01f) {
             const SDL_Scancode key = SteeringKeys[std::uniform_int_distribution<std::size_t>(0, 7)(_random)];
             Send(Key(Uniform(0, 1) < 0.5f ? SDL_KEYDOWN : SDL_KEYUP, key));
+        }
+        if (Uniform(0, 1) < 0.005f) { // a key press on the screens: Enter presses, Escape goes back or pauses
+            const SDL_Scancode key = Uniform(0, 1) < 0.7f ? SDL_SCANCODE_RETURN : SDL_SCANCODE_ESCAPE;
+            Send(Key(SDL_KEYDOWN, key));
+            Send(Key(SDL_KEYUP, key));
         }
         if (_gestureFrames > 0) {
             --_gestureFrames;
@@ -133,7 +138,10 @@ protected:
         }
     }
 
-    void Send(const SDL_Event& event) { _tracker->HandleEvent(event, false); }
+    void Send(const SDL_Event& event) {
+        _tracker->HandleEvent(event, false);
+        _navigation->HandleEvent(event, false);
+    }
     /// Screen positions for SDL: window points, origin top-left.
     Vector2 WindowPoint(Vector2 pixel) const { return {pixel.x, _screen.y - pixel.y}; }
     void Press(Vector2 windowPoint) {
@@ -220,6 +228,7 @@ protected:
 
     std::mt19937 _random;
     std::shared_ptr<PointerTracker> _tracker = std::make_shared<PointerTracker>();
+    std::shared_ptr<NavigationTracker> _navigation = std::make_shared<NavigationTracker>();
     Vector2 _screen{1};
     int _gestureFrames = 0;
     bool _touch = false;

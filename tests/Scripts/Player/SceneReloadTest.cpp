@@ -1,11 +1,15 @@
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/InputHandler.h"
+#include "Scripts/Core/PauseMenu.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Support/GameFixture.h"
 
 using namespace Harvest;
@@ -56,4 +60,35 @@ TEST_F(GameSceneRun, TheShippedSceneStartsFromItsMenuAndStartsAgainAfterAReload)
     EXPECT_NEAR(
         glm::distance(PlayerController::I->transform().Position(), PlayerController::I->spawnPosition), 0,
         1e-3);
+}
+
+// Starting afresh keeps the store and the settings, clears everything else, and nothing the old scene
+// does on its way out writes its progress back.
+TEST_F(GameSceneRun, StartingAfreshClearsTheProgressButKeepsTheSettings) {
+    Step();
+    TapStart();
+    SaveLoadManager::SetMasterVolume(0.4f);
+    SaveLoadManager::SetVibrationStatus(false);
+    SaveLoadManager::IncreaseLevel();
+    SaveLoadManager::SaveLandscapeStatus("Farm2", true);
+    GameEvents::OnGoldGained.Raise(250);
+    PauseMenu::I->Open();
+    StepSeconds(1.f);
+    ASSERT_EQ(UIManager::I->ActivePanelName(), "Pause");
+    PauseMenu::I->StartAfresh();
+    Step();
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "Pause") << "nothing happens without the question";
+    PauseMenu::I->AskStartAfresh();
+    PauseMenu::I->StartAfresh();
+    StepSeconds(1.f);
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "MainMenu");
+    EXPECT_FALSE(PauseTracker::IsPaused());
+    EXPECT_EQ(ResourceHandler::I->Gold(), 0);
+    EXPECT_EQ(SaveLoadManager::GetLevel(), 0);
+    EXPECT_FALSE(SaveLoadManager::GetLandscapeStatus("Farm2"));
+    EXPECT_EQ(Store().GetInt("GoldAmount", -1), 0);
+    EXPECT_FLOAT_EQ(SaveLoadManager::GetMasterVolume(), 0.4f);
+    EXPECT_FALSE(SaveLoadManager::HasVibration());
+    TapStart();
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "InGame") << "play starts again from the menu";
 }
