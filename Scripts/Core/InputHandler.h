@@ -28,8 +28,9 @@ public:
 
     /// Chooses the touch handling, then initialises the user interface.
     void Initialize();
-    /// Input on (game start and every resume).
+    /// Input on (game start, and the resume that lets go of the last hold on play).
     void OnGameStarted();
+    void OnGameResumed();
     /// Input off and the joystick hidden (every pause and the end of play).
     void OnGameEnded();
     /// The drag vector: current minus first touch position, in screen pixels.

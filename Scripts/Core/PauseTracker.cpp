@@ -2,6 +2,8 @@
 
 #include "Scripts/Core/GameEvents.h"
 
+#include <climits>
+
 namespace Harvest {
 
 void PauseTracker::Install() {
@@ -9,6 +11,16 @@ void PauseTracker::Install() {
     _installed = true;
     GameEvents::OnGamePaused.Subscribe(&PauseTracker::OnPaused);
     GameEvents::OnGameResume.Subscribe(&PauseTracker::OnResumed);
+}
+
+void PauseTracker::OnPaused() {
+    if (_holds < INT_MAX) ++_holds;
+}
+
+// A resume with nothing held (a stray second close) frees nothing and is not counted against a later
+// hold.
+void PauseTracker::OnResumed() {
+    if (_holds > 0) --_holds;
 }
 
 } // namespace Harvest
