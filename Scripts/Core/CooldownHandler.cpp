@@ -30,7 +30,7 @@ void CooldownHandler::OnDisable() {
 }
 
 void CooldownHandler::ResumeGame() {
-    if (!PauseTracker::IsPaused()) StartGame();
+    if (!PauseTracker::HoldsPlay()) StartGame();
 }
 
 void CooldownHandler::PutSkillOnCooldown(IHasCooldown& skill) {

@@ -31,7 +31,7 @@ public:
 private:
     void StartGame() { _isGameActive = true; }
     void StopGame() { _isGameActive = false; }
-    /// Runs again once no hold on play is left.
+    /// Runs again once no hold on play is left, unless the level is over.
     void ResumeGame();
 
     std::vector<CooldownData> _coolDowns;

@@ -71,7 +71,7 @@ void InputHandler::OnGameStarted() {
 }
 
 void InputHandler::OnGameResumed() {
-    if (!PauseTracker::IsPaused()) OnGameStarted();
+    if (!PauseTracker::HoldsPlay()) OnGameStarted();
 }
 
 void InputHandler::OnGameEnded() {

@@ -28,7 +28,7 @@ public:
 
     /// Chooses the touch handling, then initialises the user interface.
     void Initialize();
-    /// Input on (game start, and the resume that lets go of the last hold on play).
+    /// Input on (game start, and the resume that lets go of the last hold on play before the level is over).
     void OnGameStarted();
     void OnGameResumed();
     /// Input off and the joystick hidden (every pause and the end of play).

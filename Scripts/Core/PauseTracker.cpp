@@ -1,6 +1,7 @@
 #include "Scripts/Core/PauseTracker.h"
 
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/GameManager.h"
 
 #include <climits>
 
@@ -11,6 +12,10 @@ void PauseTracker::Install() {
     _installed = true;
     GameEvents::OnGamePaused.Subscribe(&PauseTracker::OnPaused);
     GameEvents::OnGameResume.Subscribe(&PauseTracker::OnResumed);
+}
+
+bool PauseTracker::HoldsPlay() {
+    return IsPaused() || GameManager::IsLevelOver();
 }
 
 void PauseTracker::OnPaused() {

@@ -86,8 +86,8 @@ void FixedEnemy::PauseTheGame() {
 }
 
 void FixedEnemy::ResumeTheGame() {
-    // Another hold still keeps play paused: the enemy stands on until the last one lets go.
-    if (PauseTracker::IsPaused()) return;
+    // Another hold still keeps play paused, or the level is over: the enemy stands on.
+    if (PauseTracker::HoldsPlay()) return;
     _isGameHeld = false;
     _isGamePaused = false;
     // Only what the zone says, unless the content widens it: a menu closing is no reason for every

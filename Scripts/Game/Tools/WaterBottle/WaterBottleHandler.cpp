@@ -92,9 +92,9 @@ void WaterBottleHandler::UpgradeItem() {
 }
 
 void WaterBottleHandler::StartCooldown() {
-    // Not while something still holds play: a resume that frees only one of two holds, or a land
-    // connection left on the way back from a death.
-    if (PauseTracker::IsPaused()) return;
+    // Not while something still holds play: a resume that frees only one of two holds, a land
+    // connection left on the way back from a death or after the level is won.
+    if (PauseTracker::HoldsPlay()) return;
     if (auto* scheduler = Scheduler()) scheduler->ContinueCooldown();
 }
 
