@@ -1,9 +1,9 @@
 // PauseTracker: counts the holds on play. Every source of a pause (a screen or panel, the respawn)
 // raises OnGamePaused when it begins holding the game and OnGameResume when it lets go; the game is
 // paused while any of them still holds it, so one hold ending cannot end another. Components that
-// answer OnGameResume act only once the last hold is gone (they ask IsPaused, which this tracker has
-// already brought up to date: it subscribes before any of them), and never once the level is over, whose
-// result panel holds the game for good. Read too by the state dump and the bot.
+// answer OnGameResume act only once the last hold is gone (they ask HoldsPlay, which this tracker has
+// already brought up to date: it subscribes before any of them), and never once the level is over,
+// whose result panel holds the game for good. Read too by the state dump and the bot.
 #pragma once
 
 namespace Harvest {
