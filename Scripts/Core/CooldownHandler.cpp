@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
 
 namespace Harvest {
 
@@ -12,8 +13,9 @@ void CooldownHandler::Awake() {
 void CooldownHandler::OnEnable() {
     // Subscribed whenever the component is switched on, so one switched off and on again hears its
     // events again.
+    PauseTracker::Install();
     GameEvents::OnGameStarted.Subscribe(this, &CooldownHandler::StartGame);
-    GameEvents::OnGameResume.Subscribe(this, &CooldownHandler::StartGame);
+    GameEvents::OnGameResume.Subscribe(this, &CooldownHandler::ResumeGame);
     GameEvents::OnGameEnded.Subscribe(this, &CooldownHandler::StopGame);
     GameEvents::OnGamePaused.Subscribe(this, &CooldownHandler::StopGame);
     GameEvents::OnGameStarted.Subscribe(this, &CooldownHandler::ContinueCooldown);
@@ -21,10 +23,14 @@ void CooldownHandler::OnEnable() {
 
 void CooldownHandler::OnDisable() {
     GameEvents::OnGameStarted.Unsubscribe(this, &CooldownHandler::StartGame);
-    GameEvents::OnGameResume.Unsubscribe(this, &CooldownHandler::StartGame);
+    GameEvents::OnGameResume.Unsubscribe(this, &CooldownHandler::ResumeGame);
     GameEvents::OnGameEnded.Unsubscribe(this, &CooldownHandler::StopGame);
     GameEvents::OnGamePaused.Unsubscribe(this, &CooldownHandler::StopGame);
     GameEvents::OnGameStarted.Unsubscribe(this, &CooldownHandler::ContinueCooldown);
+}
+
+void CooldownHandler::ResumeGame() {
+    if (!PauseTracker::HoldsPlay()) StartGame();
 }
 
 void CooldownHandler::PutSkillOnCooldown(IHasCooldown& skill) {

@@ -31,6 +31,8 @@ public:
 private:
     void StartGame() { _isGameActive = true; }
     void StopGame() { _isGameActive = false; }
+    /// Runs again once no hold on play is left, unless the level is over.
+    void ResumeGame();
 
     std::vector<CooldownData> _coolDowns;
     bool _isCooldownActive = false;

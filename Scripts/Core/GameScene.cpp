@@ -38,6 +38,8 @@ void GameScene::Register(Engine& engine, GameContent content) {
 
 void GameScene::Build(Engine& engine, const GameContent& content) {
     GameManager::ClearProgressIfAsked();
+    // A hold the last scene never let go of (a respawn cut short by the reload) must not freeze this one.
+    PauseTracker::ResetForNewRun();
     const CameraTuning& view = content.tuning.camera;
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.SetTag("MainCamera");

@@ -5,6 +5,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 
@@ -19,8 +20,9 @@ void InputHandler::Awake() {
 void InputHandler::OnEnable() {
     // Subscribed whenever the component is switched on, so one switched off and on again hears its
     // events again.
+    PauseTracker::Install();
     GameEvents::OnGamePaused.Subscribe(this, &InputHandler::OnGameEnded);
-    GameEvents::OnGameResume.Subscribe(this, &InputHandler::OnGameStarted);
+    GameEvents::OnGameResume.Subscribe(this, &InputHandler::OnGameResumed);
     GameEvents::OnGameStarted.Subscribe(this, &InputHandler::OnGameStarted);
     GameEvents::OnGameEnded.Subscribe(this, &InputHandler::OnGameEnded);
 }
@@ -29,7 +31,7 @@ void InputHandler::OnDisable() {
     DisableInput();
     DisableJoystickVisual();
     GameEvents::OnGamePaused.Unsubscribe(this, &InputHandler::OnGameEnded);
-    GameEvents::OnGameResume.Unsubscribe(this, &InputHandler::OnGameStarted);
+    GameEvents::OnGameResume.Unsubscribe(this, &InputHandler::OnGameResumed);
     GameEvents::OnGameStarted.Unsubscribe(this, &InputHandler::OnGameStarted);
     GameEvents::OnGameEnded.Unsubscribe(this, &InputHandler::OnGameEnded);
 }
@@ -66,6 +68,10 @@ void InputHandler::OnGameStarted() {
     // A drag that was under way when input went off goes on while its finger is still down; its
     // joystick was hidden with the pause, so it shows again.
     if (_isDragging && Input::GetPointer()) EnableJoystickVisual();
+}
+
+void InputHandler::OnGameResumed() {
+    if (!PauseTracker::HoldsPlay()) OnGameStarted();
 }
 
 void InputHandler::OnGameEnded() {

@@ -28,8 +28,10 @@ public:
 
     /// Chooses the touch handling, then initialises the user interface.
     void Initialize();
-    /// Input on (game start and every resume).
+    /// Input on (game start, and the resume that frees play).
     void OnGameStarted();
+    /// Input on again once no hold on play is left and the level is not over.
+    void OnGameResumed();
     /// Input off and the joystick hidden (every pause and the end of play).
     void OnGameEnded();
     /// The drag vector: current minus first touch position, in screen pixels.

@@ -151,7 +151,8 @@ void UIManager::EnableEmoji(RectTransform& emojiTransform) {
 }
 
 void UIManager::OpenGoldUpgradeCanvas() {
-    GameEvents::OnGamePaused.Raise();
+    if (!_goldPanelHoldsPlay) GameEvents::OnGamePaused.Raise();
+    _goldPanelHoldsPlay = true;
     UpdateUpgradeInfo();
     if (auto* confetti = goldUpgradeConfetti.Get()) confetti->Play();
     isGoldUpgradeMenuOpen = true;
@@ -161,7 +162,8 @@ void UIManager::OpenGoldUpgradeCanvas() {
 void UIManager::CloseGoldUpgradeCanvas() {
     // Only an open panel closes: a stray close would resume a game paused for something else.
     if (!_activePanel || !(_activePanel == panels.goldUpgrade)) return;
-    GameEvents::OnGameResume.Raise();
+    if (_goldPanelHoldsPlay) GameEvents::OnGameResume.Raise();
+    _goldPanelHoldsPlay = false;
     OnGameStarted();
     if (auto* camera = CameraController::I.Get()) camera->ShouldApplyPausedFollow = false;
 }

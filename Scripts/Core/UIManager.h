@@ -153,10 +153,11 @@ public:
     void FadeInAndOutPanels(Platform::CanvasGroup& menuToEnable);
     /// Pops a face up from nothing to double size while it turns once, then settles.
     void EnableEmoji(Platform::RectTransform& emojiTransform);
-    /// Pauses the game, fills the gold upgrade panel, plays the confetti and opens the panel.
+    /// Pauses the game (one hold however often it is asked), fills the gold upgrade panel, plays the
+    /// confetti and opens the panel.
     void OpenGoldUpgradeCanvas();
-    /// Resumes the game, returns to the in-game panel and ends the camera's paused framing. Does
-    /// nothing unless the panel is the active one.
+    /// Lets go of the panel's hold on play, returns to the in-game panel and ends the camera's paused
+    /// framing. Does nothing unless the panel is the active one.
     void CloseGoldUpgradeCanvas();
     /// Writes the ledger's gold on the gold upgrade panel.
     void SetUpgradeMenuGoldCount();
@@ -192,6 +193,8 @@ public:
     std::string ActivePanelName() const;
 
 private:
+    /// The gold upgrade panel holds play paused: let go once, at its close.
+    bool _goldPanelHoldsPlay = false;
     /// One resource counter's parts, as members of the manager, and the side of the screen it sits on.
     struct ResourceCounter {
         Platform::Ref<Platform::Text> UIManager::*text;

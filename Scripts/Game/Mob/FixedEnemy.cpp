@@ -8,6 +8,7 @@
 #include "Platform/Tween/Tween.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameLayers.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/VibrationHandler.h"
@@ -43,6 +44,7 @@ void FixedEnemy::Start() {
 }
 
 void FixedEnemy::OnEnable() {
+    PauseTracker::Install();
     GameEvents::OnGameResume.Subscribe(this, &FixedEnemy::ResumeTheGame);
     GameEvents::OnGamePaused.Subscribe(this, &FixedEnemy::PauseTheGame);
     GameEvents::OnGameEnded.Subscribe(this, &FixedEnemy::PauseTheGame);
@@ -84,6 +86,8 @@ void FixedEnemy::PauseTheGame() {
 }
 
 void FixedEnemy::ResumeTheGame() {
+    // Another hold still keeps play paused, or the level is over: the enemy stands on.
+    if (PauseTracker::HoldsPlay()) return;
     _isGameHeld = false;
     _isGamePaused = false;
     // Only what the zone says, unless the content widens it: a menu closing is no reason for every

@@ -105,7 +105,8 @@ public:
     /// Zero velocity, no per-frame work.
     void StopMoving();
     void PauseTheGame();
-    /// Chases again when the player stands in the zone or within `resumeChaseRadius`.
+    /// Once no hold on play is left, and never after the level is over: chases again when the player
+    /// stands in the zone or within `resumeChaseRadius`.
     void ResumeTheGame();
     /// One chase step: turn towards the player at the enemy's own height and run forward.
     void MoveTowardsThePlayer();

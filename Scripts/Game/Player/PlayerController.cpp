@@ -369,12 +369,7 @@ void PlayerController::FinishRespawn() {
     StopBody();
     if (PlayerStats* stats = PlayerStats::Instance()) stats->currentHealth = stats->maxHealth;
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
-    // A screen that opened meanwhile (the tool upgrade screen of a level-up) holds the pause and
-    // resumes the game when it closes.
-    if (UIManager* ui = UIManager::I.Get()) {
-        CanvasGroup* active = ui->ActivePanel();
-        if (active && (active == ui->panels.upgrade.Get() || active == ui->panels.goldUpgrade.Get())) return;
-    }
+    // Lets go of the respawn's own hold; a screen that opened meanwhile keeps play paused until it closes.
     GameEvents::OnGameResume.Raise();
 }
 

@@ -4,9 +4,11 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
@@ -16,6 +18,8 @@
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Support/GameFixture.h"
+
+#include <vector>
 
 using namespace Harvest;
 using namespace Platform;
@@ -155,6 +159,29 @@ TEST_F(LevelCompletion, ACompletionDuringAPauseWaitsForTheResume) {
     GameEvents::OnGameResume.Raise();
     WaitForTheSuccessPanel();
     EXPECT_EQ(UIManager::I->ActivePanelName(), "Success");
+}
+
+TEST_F(LevelCompletion, AScreenClosedOverTheSuccessPanelBringsNoPlayBack) {
+    StoreAllButTheLastLandOpen();
+    StartFresh();
+    PayTheLastLand();
+    WaitForTheSuccessPanel();
+    ASSERT_EQ(UIManager::I->ActivePanelName(), "Success");
+    // A screen that pauses as the others do, opened and closed over the panel; the farmer leaves a ring.
+    GameEvents::OnGamePaused.Raise();
+    GameEvents::OnGameResume.Raise();
+    GameEvents::ResumeAttack.Raise();
+    StepSeconds(1.f);
+    EXPECT_EQ(UIManager::I->ActivePanelName(), "Success");
+    EXPECT_FALSE(InputHandler::I->IsInputOn());
+    std::vector<CooldownHandler*> schedulers;
+    engine->FindObjectsOfType(schedulers);
+    for (const CooldownHandler* scheduler : schedulers)
+        EXPECT_FALSE(scheduler->IsGameActive() && scheduler->IsCooldownActive());
+    std::vector<FixedEnemy*> slimes;
+    engine->FindObjectsOfType(slimes);
+    for (const FixedEnemy* slime : slimes)
+        EXPECT_FALSE(slime->IsChasing());
 }
 
 TEST(LevelStoreKeys, EachLevelAndEachRoundThroughTheLevelsKeepsItsOwnLands) {

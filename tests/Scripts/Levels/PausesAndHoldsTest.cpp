@@ -1,9 +1,11 @@
 // Every source of a pause or a hold, in random order and at random moments, in the shipped scene: the
 // level-up screen, the gold upgrade panel, a stay on a land connection, the sell ring, the loot pile,
-// death and respawn, the window losing focus, slimes pressing the farmer against the fence, and the
-// success panel with a level-up arriving over it. After each one, once no panel is up and the game is
-// not paused, the farmer must answer the joystick, his sickle must swing again within its cooldown and
-// the watchdog, and a grown crop in reach must be cut; his feet stay on the ground in every frame.
+// death and respawn, the window losing focus, slimes pressing the farmer against the fence, a death
+// under an open panel whose close comes in the middle of the respawn or after it, and the success panel
+// with a level-up arriving over it. After each one, once no panel is up and the game is not paused, the
+// farmer must answer the joystick, his sickle must swing again within its cooldown and the watchdog, and
+// a grown crop in reach must be cut. In every frame his feet stay on the ground, and while a screen, a
+// panel or a respawn still holds the game, play stays paused with input off.
 #include "Platform/Animation/Animator.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
@@ -12,6 +14,7 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
+#include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
@@ -42,10 +45,22 @@ constexpr int EventsPerRun = 14;
 constexpr float LongestWayBack = PlayerController::RespawnShrinkTime + PlayerController::RespawnTravelTime +
                                  PlayerController::RespawnGrowTime + 2.f;
 
-enum class Source { LevelUp, GoldPanel, LandStay, Sell, Loot, Death, FocusLoss, SlimesPressIn, Win, Count };
+enum class Source {
+    LevelUp,
+    GoldPanel,
+    LandStay,
+    Sell,
+    Loot,
+    Death,
+    FocusLoss,
+    SlimesPressIn,
+    DeathUnderAPanel,
+    Win,
+    Count
+};
 const char* const SourceNames[] = {
-    "level-up screen", "gold panel", "land stay",          "sell ring",    "loot",
-    "death",           "focus loss", "slimes pressing in", "success panel"};
+    "level-up screen", "gold panel", "land stay",          "sell ring",           "loot",
+    "death",           "focus loss", "slimes pressing in", "death under a panel", "success panel"};
 
 class PausesAndHolds : public GameFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -75,6 +90,9 @@ protected:
         const float height = player->transform().Position().y;
         if (std::fabs(height) > 1e-3f)
             Fail("the farmer's feet left the ground: height " + std::to_string(height));
+        if (const char* holder = Holder();
+            holder && (!PauseTracker::IsPaused() || InputHandler::I->IsInputOn()))
+            Fail(std::string("play came back while the ") + holder + " still held the game");
         const bool attacking =
             player->playerAnimator && player->playerAnimator->GetBool(PlayerController::AttackKey);
         if (attacking && !_wasAttacking) _lastSwing = engine->GameTime();
@@ -105,6 +123,14 @@ protected:
         UIManager* ui = UIManager::I.Get();
         const CanvasGroup* panel = ui ? ui->ActivePanel() : nullptr;
         return panel && ui->ActivePanelName() == name && panel->interactable && panel->Alpha() > 0.99f;
+    }
+    /// What holds the game paused just now, if anything does.
+    static const char* Holder() {
+        if (PlayerController::I && PlayerController::I->IsRespawning()) return "respawn";
+        if (ToolLevelHandler::I && ToolLevelHandler::I->IsOpen()) return "level-up screen";
+        UIManager* ui = UIManager::I.Get();
+        if (ui && ui->ActivePanel() && ui->ActivePanel() == ui->panels.goldUpgrade.Get()) return "gold panel";
+        return nullptr;
     }
     static bool InPlay() { return PanelTakesTouches("InGame") && !PauseTracker::IsPaused(); }
 
@@ -156,6 +182,8 @@ protected:
             return FocusLoss();
         case Source::SlimesPressIn:
             return SlimesPressIn();
+        case Source::DeathUnderAPanel:
+            return DeathUnderAPanel();
         case Source::Win:
             return Win();
         case Source::Count:
@@ -284,6 +312,35 @@ protected:
         if (Uniform(0, 1) < 0.5f) GainLevels(); // a resume sets every slime near enough chasing
         LevelUp();
         Frames(Uniform(2.f, 8.f));
+    }
+
+    /// A hit that no slime could land while a panel holds the game (a water circle's last tick, a hit in
+    /// the frame the panel opened): the farmer dies under the gold panel or the level-up screen, and the
+    /// panel is answered in the middle of the respawn or after it.
+    void DeathUnderAPanel() {
+        const bool gold = Uniform(0, 1) < 0.5f;
+        if (gold) {
+            Teleport(Layout().upgradePoint.position);
+            if (!WaitFor([] { return PanelTakesTouches("GoldUpgrade"); },
+                         content.tuning.player.needTimeForMakeAction + 2.f, "the gold panel"))
+                return;
+        } else {
+            GainLevels();
+            if (!WaitFor([] { return PanelTakesTouches("Upgrade"); }, 4 * content.tuning.ui.fadeTime + 1.f,
+                         "the level-up screen"))
+                return;
+        }
+        Frames(Uniform(0.f, 1.f));
+        PlayerStats* stats = PlayerStats::Instance();
+        Player().TakeDamage(stats->currentHealth + 1.f, {0, 0, 1}, Uniform(0.f, 20.f));
+        Frames(Uniform(0.f, 1.5f * LongestWayBack));
+        if (gold) {
+            if (PanelTakesTouches("GoldUpgrade")) Tap(UIManager::I->buttons.closeGoldUpgrade.Get());
+        } else {
+            AnswerScreens();
+        }
+        Frames(Uniform(0.f, 1.f));
+        WalkOff();
     }
 
     void Win() {

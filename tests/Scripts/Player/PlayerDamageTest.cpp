@@ -2,6 +2,7 @@
 #include "PlayerFixture.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 #include <string>
@@ -259,19 +260,54 @@ TEST_F(PlayerDamage, ARespawnBringsTheFarmerBackAtTheSpawnPointWithFullHealthAnd
     EXPECT_FLOAT_EQ(stats->currentHealth, stats->maxHealth - 10);
 }
 
-TEST_F(PlayerDamage, AScreenOpenedDuringTheRespawnKeepsTheGamePausedUntilItCloses) {
-    stats->currentHealth = 1;
-    Hit(5);
-    StepSeconds(1.f);
-    ui->OpenGoldUpgradeCanvas();
-    StepSeconds(2.2f);
-    EXPECT_FALSE(player->IsRespawning());
-    EXPECT_FLOAT_EQ(stats->currentHealth, stats->maxHealth);
-    EXPECT_EQ(journal.Count("resumed"), 0);
-    EXPECT_FALSE(input->IsInputOn());
-    ui->CloseGoldUpgradeCanvas();
-    EXPECT_EQ(journal.Count("resumed"), 1);
-    EXPECT_TRUE(input->IsInputOn());
+TEST_F(PlayerDamage, ARespawnAndTheGoldPanelOverlappingKeepPlayPausedUntilBothLetGo) {
+    struct Overlap {
+        const char* name;
+        float panelOpensAt;  // seconds after the death; below zero: before it
+        float panelClosesAt; // seconds after the death
+    };
+    // The respawn takes three seconds: the panel opens and closes inside it, or opens before the death
+    // and closes in the middle of the respawn, or closes after it.
+    const Overlap overlaps[] = {
+        {"panel opened and closed during the respawn", 1.f, 2.f},
+        {"panel opened during the respawn, closed after it", 1.f, 4.f},
+        {"death under the open panel, closed mid-respawn", -0.5f, 1.5f},
+        {"death under the open panel, closed after the respawn", -0.5f, 4.f},
+    };
+    for (const Overlap& overlap : overlaps) {
+        SCOPED_TRACE(overlap.name);
+        auto held = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(PauseTracker::IsPaused());
+            EXPECT_FALSE(input->IsInputOn());
+        };
+        if (overlap.panelOpensAt < 0) {
+            ui->OpenGoldUpgradeCanvas();
+            StepSeconds(-overlap.panelOpensAt);
+        }
+        stats->currentHealth = 1;
+        Hit(5);
+        ASSERT_TRUE(player->IsRespawning());
+        float now = 0;
+        if (overlap.panelOpensAt >= 0) {
+            StepSeconds(overlap.panelOpensAt);
+            now = overlap.panelOpensAt;
+            ui->OpenGoldUpgradeCanvas();
+        }
+        StepSeconds(overlap.panelClosesAt - now);
+        held("just before the panel closes");
+        const bool respawning = player->IsRespawning();
+        ui->CloseGoldUpgradeCanvas();
+        if (respawning) {
+            held("after the close, with the respawn still under way");
+            StepSeconds(3.5f - overlap.panelClosesAt);
+            EXPECT_FALSE(player->IsRespawning());
+        }
+        EXPECT_FALSE(PauseTracker::IsPaused());
+        EXPECT_TRUE(input->IsInputOn());
+        EXPECT_FLOAT_EQ(stats->currentHealth, stats->maxHealth);
+        StepSeconds(1.f);
+    }
 }
 
 TEST_F(PlayerDamage, HitsDeathsAndRespawnsAllocateNothingOnceWarm) {

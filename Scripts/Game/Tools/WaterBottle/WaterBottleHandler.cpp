@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Random.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/ToolUpgrades.h"
@@ -58,6 +59,7 @@ void WaterBottleHandler::Start() {
 void WaterBottleHandler::OnEnable() {
     // Subscribed whenever the component is switched on, so one switched off and on again hears its
     // events again.
+    PauseTracker::Install();
     GameEvents::OnGameStarted.Subscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
     GameEvents::OnGameResume.Subscribe(this, &WaterBottleHandler::StartCooldown);
     GameEvents::ResumeAttack.Subscribe(this, &WaterBottleHandler::StartCooldown);
@@ -90,6 +92,9 @@ void WaterBottleHandler::UpgradeItem() {
 }
 
 void WaterBottleHandler::StartCooldown() {
+    // Not while something still holds play: a resume that frees only one of two holds, a land
+    // connection left on the way back from a death or after the level is won.
+    if (PauseTracker::HoldsPlay()) return;
     if (auto* scheduler = Scheduler()) scheduler->ContinueCooldown();
 }
 

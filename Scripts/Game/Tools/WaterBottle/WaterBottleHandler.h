@@ -65,7 +65,7 @@ public:
     Platform::Action& ActionToRedo() override { return _actionToRedo; }
     float CooldownDuration() const override { return _cooldownDuration; }
 
-    /// Continues the scheduler (and every skill on it).
+    /// Continues the scheduler (and every skill on it), unless play is still held or the level over.
     void StartCooldown();
     /// Holds the scheduler (and every skill on it).
     void StopCooldown();
