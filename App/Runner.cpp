@@ -20,6 +20,7 @@
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/ContentError.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/SlimePosts.h"
 #include "Scripts/Core/Content/StoreKeys.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
@@ -129,6 +130,7 @@ std::optional<int> RunSession::Start() {
         const std::string tuningPath = (contentDirectory / "tuning.json").string();
         content.tuning = Harvest::LoadTuningFile(tuningPath);
         Harvest::CheckSpecialUpgradeKeys(content.tuning, tuningPath, content.levels);
+        Harvest::CheckSlimePosts(content.levels, content.tuning.enemies);
     } catch (const Harvest::ContentError& e) {
         std::fprintf(stderr, "harvest: bad content: %s\n", e.what());
         return 2;

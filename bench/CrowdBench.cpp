@@ -1,8 +1,8 @@
-// A crowd on one spot: the shipped meadow with 200, then 2,000 slimes all posted at the same point (and
-// again packed shoulder to shoulder round it), away from the farmer, left to push one another apart. Reports
-// each crowd's headless frame once it has settled and the most heap it held, the crowds' own shares of both
-// (the level without slimes taken off) as ratios of the large crowd over the small one (linear growth gives
-// 10), and the heap allocations per frame after warm-up.
+// A crowd round one spot: the shipped meadow with 200, then 2,000 slimes posted as tightly as a level may
+// post them, shoulder to shoulder in rows round one point away from the farmer. Reports each crowd's headless
+// frame once it has settled and the most heap it held, the crowds' own shares of both (the level without
+// slimes taken off) as ratios of the large crowd over the small one (linear growth gives 10), and the heap
+// allocations per frame after warm-up.
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AllocationCounter.h"
 #include "Platform/Core/Engine.h"
@@ -10,6 +10,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Store/StoreSystem.h"
+#include "Scripts/Core/Content/SlimePosts.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
@@ -31,22 +32,30 @@ double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-/// `slimes` slimes round one point: all on it (`spacing` 0), or on a square grid `spacing` apart.
-Harvest::GameContent CrowdContent(int slimes, float spacing) {
+/// `slimes` slimes round one point, in rows offset by half a place (each slime touches six neighbours), as
+/// close as the level check lets the largest two of them stand; the level check passes them.
+Harvest::GameContent CrowdContent(int slimes) {
     Harvest::GameContent content;
     content.levels = Harvest::LoadLevelFile(HARVEST_CONTENT_DIR "/levels/meadow.json");
     content.tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     Harvest::LevelLayout& level = content.levels.levels.front();
     level.enemies.clear();
+    const Harvest::EnemyTuning& enemies = content.tuning.enemies;
+    const float spacing = 2 * std::max(enemies.Of(Harvest::SlimeKind::Small).BodyRadius(),
+                                       enemies.Of(Harvest::SlimeKind::Medium).BodyRadius());
+    const float rowSpacing = spacing * std::sqrt(3.f) / 2;
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(slimes))));
     for (int i = 0; i < slimes; ++i) {
         Harvest::EnemyPlacement slime;
         slime.kind = i % 3 == 0 ? Harvest::SlimeKind::Medium : Harvest::SlimeKind::Small;
-        const float across = static_cast<float>(i % columns - columns / 2) * spacing;
-        const float along = static_cast<float>(i / columns - columns / 2) * spacing;
+        const int row = i / columns;
+        const float across =
+            (static_cast<float>(i % columns - columns / 2) + 0.5f * static_cast<float>(row % 2)) * spacing;
+        const float along = static_cast<float>(row - columns / 2) * rowSpacing;
         slime.position = {-15 + across, 0, 20 + along};
         level.enemies.push_back(slime);
     }
+    Harvest::CheckSlimePosts(content.levels, enemies);
     return content;
 }
 
@@ -57,7 +66,7 @@ struct CrowdFigures {
 };
 
 /// Builds the crowd's level, lets it settle, then times `frames` frames.
-CrowdFigures MeasureCrowd(int slimes, float spacing, int frames) {
+CrowdFigures MeasureCrowd(int slimes, int frames) {
     const double heapBefore = HeapMegabytes();
     CrowdFigures figures;
     {
@@ -68,7 +77,7 @@ CrowdFigures MeasureCrowd(int slimes, float spacing, int frames) {
         engine.AddSystem<HapticsSystem>(std::make_unique<HeadlessHapticDevice>());
         engine.AddSystem<StoreSystem>();
         Harvest::InstallGameSystems(engine);
-        Harvest::GameScene::Register(engine, CrowdContent(slimes, spacing));
+        Harvest::GameScene::Register(engine, CrowdContent(slimes));
         engine.LoadScene(Harvest::GameManager::SceneName);
         Harvest::GameManager::OnStartGame();
         // Five seconds: the pile pushes itself apart and comes to rest.
@@ -94,13 +103,14 @@ CrowdFigures MeasureCrowd(int slimes, float spacing, int frames) {
     return figures;
 }
 
-void ReportCrowds(benchmark::State& state, float spacing) {
+void CrowdOnOneSpot(benchmark::State& state) {
     CrowdFigures none, small, large;
     for (auto _ : state) {
-        none = MeasureCrowd(0, spacing, 120);
-        small = MeasureCrowd(200, spacing, 120);
-        large = MeasureCrowd(2000, spacing, 120);
+        none = MeasureCrowd(0, 120);
+        small = MeasureCrowd(200, 120);
+        large = MeasureCrowd(2000, 120);
     }
+    state.counters["frame_ms_0"] = none.frameMilliseconds;
     state.counters["frame_ms_200"] = small.frameMilliseconds;
     state.counters["frame_ms_2000"] = large.frameMilliseconds;
     state.counters["heap_mb_200"] = small.heapMegabytes;
@@ -112,17 +122,6 @@ void ReportCrowds(benchmark::State& state, float spacing) {
         (large.heapMegabytes - none.heapMegabytes) / (small.heapMegabytes - none.heapMegabytes);
     state.counters["allocs_per_frame_2000"] = large.allocationsPerFrame;
 }
-
-// Every slime posted on the very same point: their bodies start inside one another.
-void CrowdOnOneSpot(benchmark::State& state) {
-    ReportCrowds(state, 0.f);
-}
 BENCHMARK(CrowdOnOneSpot)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The same crowds packed shoulder to shoulder round the spot, bodies touching but not inside one another.
-void CrowdPackedRoundOneSpot(benchmark::State& state) {
-    ReportCrowds(state, 0.9f);
-}
-BENCHMARK(CrowdPackedRoundOneSpot)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

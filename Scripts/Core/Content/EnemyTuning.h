@@ -18,6 +18,9 @@ inline constexpr std::array<SlimeKind, 3> AllSlimeKinds{SlimeKind::Small, SlimeK
 /// "small", "medium", "large": the kind's name in content files.
 const char* ContentName(SlimeKind kind);
 
+/// Radius of a slime's round body at scale 1, world units.
+inline constexpr float SlimeBodyRadius = 0.5f;
+
 /// What sets one strength of slime apart.
 struct SlimeTuning {
     Platform::Color bodyColor = Platform::Color::Hex(0x6fdc4a, 0.8f);
@@ -35,6 +38,9 @@ struct SlimeTuning {
     int goldToDropLowLimit = 3;
     int goldToDropUpLimit = 6;
     float expToDrop = 10.f;
+
+    /// Radius of the body at full size, world units: how close another slime's post may be.
+    float BodyRadius() const { return SlimeBodyRadius * originalScale; }
 };
 
 struct EnemyTuning {

@@ -172,6 +172,8 @@ void CheckStartingLand(const ContentNode& node, const LevelLayout& layout) {
 
 LevelLayout ReadLayout(const ContentNode& node) {
     LevelLayout layout;
+    layout.file = node.File();
+    layout.entry = node.Path();
     layout.name = node.String("name");
     // The name heads store keys: no separator in it, and never the loot piles' own head.
     if (!IsKeyName(layout.name))

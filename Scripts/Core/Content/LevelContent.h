@@ -107,6 +107,10 @@ struct LevelLayout {
     std::vector<LootPileLayout> lootPiles;
     /// The slimes, roaming ones and the guards of the lands.
     std::vector<EnemyPlacement> enemies;
+    /// Where the layout was read: its level file and its entry there ("levels[0]"), so that checks made
+    /// once the tuning is known can name the field they refuse.
+    std::string file;
+    std::string entry;
 
     /// How many crop patches of `kind` the starting land grows.
     int CropCount(ProduceKind kind) const;

@@ -246,12 +246,21 @@ void FixedEnemy::Vanish() {
 }
 
 void FixedEnemy::CheckRespawn() {
-    // While the game is held the enemy waits a whole respawn time more.
-    if (_isGameHeld) {
+    // While the game is held the enemy waits a whole respawn time more; so it does while another slime
+    // stands on its spawn point, since two bodies started inside one another stay locked together.
+    if (_isGameHeld || SpawnPointTaken()) {
         StartRoutine(respawnTime, [this] { CheckRespawn(); });
         return;
     }
     Reappear();
+}
+
+bool FixedEnemy::SpawnPointTaken() {
+    // The body as it will stand, its base on the ground; a hair smaller, so that a neighbour posted
+    // shoulder to shoulder does not count.
+    const float radius = bodyRadius * 0.99f;
+    const Vector3 centre = VectorExtentions::WithY(_originalSpawnPosition, radius);
+    return Physics::OverlapSphere(centre, radius, GameLayers::Mask({GameLayers::Enemy}), _nearby) > 0;
 }
 
 void FixedEnemy::Reappear() {

@@ -75,6 +75,9 @@ public:
     float respawnTime = 12.f;
     /// Uniform scale the enemy grows back to on respawn.
     float originalScale = 1.f;
+    /// Radius of the body at full size, world units: a respawn waits while another slime's body covers
+    /// that much of the spawn point.
+    float bodyRadius = 0.5f;
     /// Seconds of each half of the hit tint; the death waits twice this before dissolving.
     float hitEffectDuration = 0.1f;
     /// Multiplier of the push and lift of a killing hit.
@@ -139,6 +142,8 @@ private:
     void Dissolve();
     void Vanish();
     void CheckRespawn();
+    /// Whether another slime's body stands where this one would reappear.
+    bool SpawnPointTaken();
     void Reappear();
     void EndStun();
     void SetDissolve(float value);

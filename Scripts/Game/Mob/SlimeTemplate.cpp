@@ -25,7 +25,7 @@ const Color EyeWhite = Color::Hex(0xffffff);
 const Color Pupil = Color::Hex(0x1d1d2b);
 
 /// Radius of the body collider in the body's own units (before the slime's scale).
-constexpr float BodyRadius = 0.5f;
+constexpr float BodyRadius = SlimeBodyRadius;
 
 Material DissolvingMaterial(Color color, BlendMode blend) {
     Material material(color, blend);
@@ -92,6 +92,7 @@ void Configure(FixedEnemy& enemy, const SlimeTuning& slime, const EnemyTuning& t
     enemy.slowPenalty = tuning.slowPenalty;
     enemy.respawnTime = tuning.respawnTime;
     enemy.originalScale = slime.originalScale;
+    enemy.bodyRadius = slime.BodyRadius();
     enemy.hitEffectDuration = tuning.hitEffectDuration;
     enemy.knockBackAmplitudeValueWhenDied = tuning.knockBackAmplitudeValueWhenDied;
     enemy.resumeChaseRadius = tuning.resumeChaseRadius;

@@ -2,6 +2,7 @@
 // never with a crash, whatever the bad text holds and however long it is.
 #include "Scripts/Core/Content/ContentReader.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/SlimePosts.h"
 #include "Scripts/Core/Content/TuningContent.h"
 
 #include <filesystem>
@@ -81,7 +82,8 @@ void ExpectOneShortLine(const std::string& line, const std::string& file, const 
 }
 
 TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
-    enum class Reader { Tuning, Level };
+    // LevelWithTuning: the level checked against the shipped tuning, as the start-up does.
+    enum class Reader { Tuning, Level, LevelWithTuning };
     struct Case {
         const char* name;
         Reader reader;
@@ -140,6 +142,9 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
         {"a special upgrade that takes the damage away", Reader::Tuning,
          Tuning("\"attackDamage\": 3,", "\"attackDamage\": -30,"),
          "sickle.specialUpgrades: attackDamage values leave the damage below 0 at level 1"},
+        {"two slimes posted on one point", Reader::LevelWithTuning,
+         Level("[\n            9,\n            0,\n            -24", "[-8, 0, -21"),
+         "levels[0].enemies[1].position: lies 0.00 from enemies[0], closer than the 0.80 their bodies need"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,8 +152,11 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
         std::string line = FailureOf([&] {
             if (c.reader == Reader::Tuning)
                 LoadTuningFile(path);
-            else
+            else if (c.reader == Reader::Level)
                 LoadLevelFile(path);
+            else
+                CheckSlimePosts(LoadLevelFile(path),
+                                LoadTuningFile((ShippedContent / "tuning.json").string()).enemies);
         });
         ExpectOneShortLine(line, path, c.mentions);
     }

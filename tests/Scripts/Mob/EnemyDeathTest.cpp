@@ -220,3 +220,39 @@ TEST_F(EnemyDeath, AGuardOfALandStoredAsOpenIsGoneAtStart) {
         Step();
     }
 }
+
+// A slime that would reappear inside another stays away until its spawn point is free; a neighbour
+// standing shoulder to shoulder (bodies of radius 0.5 touching) is no reason to wait.
+TEST_F(EnemyDeath, ARespawnWaitsWhileAnotherSlimeStandsOnItsSpawnPoint) {
+    struct Case {
+        const char* name;
+        float blockerOffset; // from the dead slime's post, along x
+        bool waits;
+    };
+    const Case cases[] = {
+        {"on the very point", 0.f, true},
+        {"half inside", 0.6f, true},
+        {"shoulder to shoulder", 1.f, false},
+    };
+    float row = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        row += 30; // each case on a row of its own, out of the others' way
+        FixedEnemy& slime = Slime({0, 0, row});
+        FixedEnemy& blocker = Slime({20, 0, row});
+        slime.TakeDamage(100, 0);
+        blocker.enemyRigidbody->SetPosition({c.blockerOffset, FixedEnemy::RespawnHeight, row});
+        StepSeconds(2 * Tint + 0.5f + Respawn + 0.1f);
+        EXPECT_EQ(slime.IsDead(), c.waits);
+        if (c.waits) {
+            blocker.enemyRigidbody->SetPosition({20, FixedEnemy::RespawnHeight, row});
+            StepSeconds(Respawn - 0.2f);
+            EXPECT_TRUE(slime.IsDead()) << "checks again a whole respawn time later";
+            StepSeconds(0.2f);
+            EXPECT_FALSE(slime.IsDead());
+        }
+        Vector3 at = slime.transform().Position();
+        EXPECT_NEAR(at.x, 0, 1e-3);
+        EXPECT_NEAR(at.z, row, 1e-3);
+    }
+}

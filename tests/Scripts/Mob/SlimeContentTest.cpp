@@ -2,6 +2,7 @@
 #include "Scripts/Core/Content/EnemyPlacement.h"
 #include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Core/Content/SlimePosts.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -166,4 +167,41 @@ TEST(SlimeContent, APlacementMustNameAStrengthAGroundSpotAndALandOfItsLevel) {
         EXPECT_NE(FailedField([&] { LoadLevelFile(path); }).find(c.field), std::string::npos);
     }
     std::filesystem::remove(path);
+}
+
+// Two posts must lie at least the sum of the two bodies' radii apart on the ground (small 0.4, large 0.75
+// here); bodies that only touch are fine, and heights do not count, since slimes stand on the ground.
+TEST(SlimeContent, PostsCloserThanTheTwoBodiesRadiiAreRefused) {
+    EnemyTuning enemies;
+    enemies.slimes[static_cast<std::size_t>(SlimeKind::Small)].originalScale = 0.8f;
+    enemies.slimes[static_cast<std::size_t>(SlimeKind::Large)].originalScale = 1.5f;
+    struct Case {
+        const char* name;
+        SlimeKind second;
+        Vector3 offset;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"two small on one point", SlimeKind::Small, {0, 0, 0}, true},
+        {"two small just inside each other", SlimeKind::Small, {0.79f, 0, 0}, true},
+        {"two small touching", SlimeKind::Small, {0.8f, 0, 0}, false},
+        {"small and large inside each other", SlimeKind::Large, {0.7f, 0, 0.7f}, true},
+        {"small and large touching", SlimeKind::Large, {0, 0, 1.15f}, false},
+        {"one above the other", SlimeKind::Small, {0, 5, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelFile file;
+        file.levels.resize(2);
+        file.levels[1].file = "levels/test.json";
+        file.levels[1].entry = "levels[1]";
+        // A slime far off first, so the pair is not the first two of the list.
+        for (Vector3 at : {Vector3{-30, 0, 0}, Vector3{10, 0, 10}})
+            file.levels[1].enemies.push_back({SlimeKind::Small, at, true, ""});
+        file.levels[1].enemies.push_back({c.second, Vector3{10, 0, 10} + c.offset, true, ""});
+        // The same point in another level is no clash.
+        file.levels[0].enemies.push_back({SlimeKind::Small, {10, 0, 10}, true, ""});
+        std::string field = FailedField([&] { CheckSlimePosts(file, enemies); });
+        EXPECT_EQ(field, c.refused ? "levels[1].enemies[2].position" : "");
+    }
 }

@@ -1,0 +1,17 @@
+// SlimePosts: where a level's slimes stand at the start, checked against their sizes. Two slimes
+// posted closer than their bodies' width start inside one another, and the physics then holds a
+// contact for every two of them: a crowd on one point costs the square of its count.
+// Depends on the level layouts and the slimes' tuning.
+#pragma once
+
+#include "Scripts/Core/Content/EnemyTuning.h"
+#include "Scripts/Core/Content/LevelContent.h"
+
+namespace Harvest {
+
+/// Refuses a level of `levels` in which two slimes' posts lie closer (on the ground) than the sum of
+/// their bodies' radii, as `enemies` sizes them; touching bodies are fine. Throws a ContentError naming
+/// the level's file and the position of the later of the two slimes.
+void CheckSlimePosts(const LevelFile& levels, const EnemyTuning& enemies);
+
+} // namespace Harvest
