@@ -10,8 +10,8 @@ HARVEST_PACKAGES=(
     libfontconfig-dev x11-utils
 )
 # Only for fuzzing (fuzz.sh, and test.sh, whose suite fuzzes each reader for a short while): clang with
-# its libFuzzer and sanitizer runtimes.
-HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev)
+# its libFuzzer and sanitizer runtimes; and clang-format, whose check test.sh runs.
+HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev clang-format)
 
 # Only for the Debian package (package.sh, and the package test in test.sh): CPack's dependency scan
 # (dpkg-shlibdeps, file) and the checks of the package, its desktop entry and its metainfo.

@@ -19,8 +19,10 @@ TweenSystem::TweenSystem() : _id(++g_nextSystemId) {
     _free.reserve(InitialPool);
     _active.reserve(InitialPool);
     // The pool is made up front, so the first busy seconds of play do not grow it.
-    for (std::size_t i = 0; i < InitialPool; ++i) _slots.emplace_back();
-    for (std::size_t i = InitialPool; i-- > 0;) _free.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < InitialPool; ++i)
+        _slots.emplace_back();
+    for (std::size_t i = InitialPool; i-- > 0;)
+        _free.push_back(static_cast<std::uint32_t>(i));
     _freePaths.reserve(16);
     g_instance = this;
 }
