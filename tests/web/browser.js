@@ -77,9 +77,19 @@ async function touchSession(page) {
   const cdp = await page.context().newCDPSession(page);
   const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   return {
-    tap: async (x, y) => {
-      await send('touchStart', [{ x, y }]);
-      await send('touchEnd', []);
+    /// Taps at (x, y) until `predicate(state)` holds, as a player taps again when the first tap
+    /// came before the screen took presses (a screen ignores them for a moment after it opens).
+    tapUntil: async (x, y, predicate, timeout = 20000) => {
+      const end = Date.now() + timeout;
+      for (;;) {
+        await send('touchStart', [{ x, y }]);
+        await send('touchEnd', []);
+        try {
+          return await waitForState(page, predicate, 1500);
+        } catch (error) {
+          if (Date.now() > end) throw error;
+        }
+      }
     },
     /// Holds a finger at (x, y) and drags it by (dx, dy) over `seconds`, then lifts it.
     drag: async (x, y, dx, dy, seconds) => {

@@ -63,8 +63,7 @@ test('the page shows the title, a tap starts play and a drag moves the farmer', 
     const soundBefore = await page.evaluate(() => !!Module.harvestSoundOn);
 
     const fingers = await web.touchSession(page);
-    await fingers.tap(web.Viewport.width / 2, tapToStart());
-    await web.waitForState(page, (s) => s.gameRunning && !s.paused);
+    await fingers.tapUntil(web.Viewport.width / 2, tapToStart(), (s) => s.gameRunning && !s.paused);
     await page.waitForFunction(() => Module.harvestAudioContext.state === 'running', null, { timeout: 5000 })
       .catch(() => {});
     const soundAfter = await page.evaluate(() => Module.harvestAudioContext.state === 'running' && Module.harvestSoundOn);
@@ -161,8 +160,7 @@ test('a browser that refuses storage keeps the game playing and says so once', {
     assert.match(await notice.textContent(), /does not keep your progress/);
     assert.ok(await notice.isVisible());
     const fingers = await web.touchSession(page);
-    await fingers.tap(web.Viewport.width / 2, tapToStart());
-    await web.waitForState(page, (s) => s.gameRunning);
+    await fingers.tapUntil(web.Viewport.width / 2, tapToStart(), (s) => s.gameRunning);
     assert.strictEqual(await page.evaluate(() => Module.harvestStorage), 'refused');
     assert.strictEqual(await page.locator('.message:visible').count(), 1);
   } finally {
