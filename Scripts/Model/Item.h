@@ -1,0 +1,62 @@
+// Item: the five kinds the player counts (gold and the four produce kinds) as one value, in one
+// order, with the table of what each kind is called and where the store keeps it. Everything that
+// holds something per kind holds a PerItem array indexed by Index(item).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Harvest {
+
+enum class Item : std::uint8_t { Gold, Eggplant, Tomato, Wheat, Corn };
+
+inline constexpr std::size_t ItemCount = 5;
+
+template <typename T> using PerItem = std::array<T, ItemCount>;
+
+constexpr std::size_t Index(Item item) {
+    return static_cast<std::size_t>(item);
+}
+
+inline constexpr PerItem<Item> AllItems{Item::Gold, Item::Eggplant, Item::Tomato, Item::Wheat, Item::Corn};
+/// The kinds that grow on the farm: every item but gold.
+inline constexpr std::array<Item, ItemCount - 1> ProduceItems{Item::Eggplant, Item::Tomato, Item::Wheat,
+                                                              Item::Corn};
+
+constexpr bool IsProduce(Item item) {
+    return item != Item::Gold;
+}
+
+struct ItemInfo {
+    /// The kind's name in content files, dumps and texts.
+    std::string_view name;
+    /// The store's key for the kind's count.
+    std::string_view storedKey;
+};
+
+inline constexpr PerItem<ItemInfo> ItemTable{{
+    {"Gold", "GoldAmount"},
+    {"Eggplant", "EggplantAmount"},
+    {"Tomato", "TomatoAmount"},
+    {"Wheat", "WheatAmount"},
+    {"Corn", "CornAmount"},
+}};
+
+constexpr const ItemInfo& Info(Item item) {
+    return ItemTable[Index(item)];
+}
+constexpr std::string_view NameOf(Item item) {
+    return Info(item).name;
+}
+
+/// The item a content file names, or none for a name that is not one.
+constexpr std::optional<Item> ItemNamed(std::string_view name) {
+    for (Item item : AllItems)
+        if (NameOf(item) == name) return item;
+    return std::nullopt;
+}
+
+} // namespace Harvest
