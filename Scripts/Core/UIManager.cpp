@@ -309,24 +309,8 @@ const std::array<UIManager::ResourceCounter, 5> UIManager::Counters = {{
      &UIManager::_cornBarDisappearTimeLeft, -1.f},
 }};
 
-void UIManager::ChangeGoldAmount(int goldAmount) {
-    ChangeResourceAmount(Counters[0], goldAmount);
-}
-
-void UIManager::ChangeEggplantAmount(int eggplantAmount) {
-    ChangeResourceAmount(Counters[1], eggplantAmount);
-}
-
-void UIManager::ChangeTomatoAmount(int tomatoAmount) {
-    ChangeResourceAmount(Counters[2], tomatoAmount);
-}
-
-void UIManager::ChangeWheatAmount(int wheatAmount) {
-    ChangeResourceAmount(Counters[3], wheatAmount);
-}
-
-void UIManager::ChangeCornAmount(int cornAmount) {
-    ChangeResourceAmount(Counters[4], cornAmount);
+void UIManager::ChangeAmount(Item item, int amount) {
+    ChangeResourceAmount(Counters[Index(item)], amount);
 }
 
 void UIManager::ChangeResourceAmount(const ResourceCounter& counter, int amount) {

@@ -16,6 +16,7 @@
 #include "Platform/UI/Slider.h"
 #include "Scripts/Core/Singleton.h"
 #include "Scripts/Helpers/UI/ConfettiBurst.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <string>
@@ -176,11 +177,12 @@ public:
     /// and swaps the level number with a fade when it changed.
     void OnExpGained(float currentExp, float expToNextLevel, const std::string& currentLevelText);
     /// Shows a counter with its new total: punches it, slides its bar in and restarts its countdown.
-    void ChangeGoldAmount(int goldAmount);
-    void ChangeEggplantAmount(int eggplantAmount);
-    void ChangeTomatoAmount(int tomatoAmount);
-    void ChangeWheatAmount(int wheatAmount);
-    void ChangeCornAmount(int cornAmount);
+    void ChangeAmount(Item item, int amount);
+    void ChangeGoldAmount(int goldAmount) { ChangeAmount(Item::Gold, goldAmount); }
+    void ChangeEggplantAmount(int eggplantAmount) { ChangeAmount(Item::Eggplant, eggplantAmount); }
+    void ChangeTomatoAmount(int tomatoAmount) { ChangeAmount(Item::Tomato, tomatoAmount); }
+    void ChangeWheatAmount(int wheatAmount) { ChangeAmount(Item::Wheat, wheatAmount); }
+    void ChangeCornAmount(int cornAmount) { ChangeAmount(Item::Corn, cornAmount); }
     /// Shows the health bar and tweens it to the player's current health.
     void UpdateHealthBar();
     /// Sets the health bar's maximum and value from the player's stats at once.
@@ -204,7 +206,7 @@ private:
         /// +1 uses the positions as they are, -1 mirrors them to the other side.
         float side;
     };
-    /// Gold, eggplant, tomato, wheat, corn: the order the counters hide in.
+    /// In item order, the order the counters hide in.
     static const std::array<ResourceCounter, 5> Counters;
 
     /// One gold upgrade row's parts, as members of the manager; the sickle's has no locked text.

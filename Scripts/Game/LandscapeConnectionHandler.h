@@ -17,6 +17,7 @@
 #include "Platform/Tween/Sequence.h"
 #include "Platform/UI/Graphic.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <cstddef>
@@ -28,9 +29,8 @@ namespace Harvest {
 class LandscapeConnectionHandler : public Platform::Component {
 public:
     /// The items of a price, in the order they are loaded, paid and stored.
-    enum class Item { Gold = 0, Eggplant = 1, Tomato = 2, Wheat = 3, Corn = 4 };
-    static constexpr std::array<Item, 5> AllItems{Item::Gold, Item::Eggplant, Item::Tomato, Item::Wheat,
-                                                  Item::Corn};
+    using Item = Harvest::Item;
+    static constexpr PerItem<Item> AllItems = Harvest::AllItems;
 
     static inline const std::string GoldKey = "Gold";
     static inline const std::string EggplantKey = "Eggplant";
