@@ -52,14 +52,31 @@ void CameraController::LateUpdate() {
         Vector3 shift{0};
         float pullBack = 1.f;
         FramingGoal(*camera, followed->Position(), offset, rotation, shift, pullBack);
+        SettleGoal(shift, pullBack);
         float ease = std::clamp(keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
-        _lookShift += (shift - _lookShift) * ease;
-        _pullBack += (pullBack - _pullBack) * ease;
+        _lookShift += (_goalShift - _lookShift) * ease;
+        _pullBack += (_goalPullBack - _pullBack) * ease;
     }
 
     float t = std::clamp(speed * Time::DeltaTime(), 0.f, 1.f);
     Vector3 p = self.Position();
     self.SetPosition(p + (followed->Position() + _lookShift + offset * _pullBack - p) * t);
+}
+
+void CameraController::SettleGoal(Vector3 shift, float pullBack) {
+    const bool differs = std::abs(pullBack - _goalPullBack) > keepInView.pullBackBand ||
+                         glm::length(shift - _goalShift) > keepInView.shiftBand;
+    // Within the bands the framing stays; beyond them it moves only once the new one has held a while.
+    if (!differs) {
+        _unsettledTime = 0;
+        return;
+    }
+    _unsettledTime += Time::DeltaTime();
+    if (_unsettledTime < keepInView.settleTime) return;
+    _goalShift = shift;
+    _goalPullBack = pullBack;
+    _unsettledTime = 0;
+    ++_framingChanges;
 }
 
 void CameraController::FramingGoal(const Camera& camera, Vector3 followed, Vector3 offset,

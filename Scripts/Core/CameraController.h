@@ -3,7 +3,8 @@
 // the target, a viewing angle and a follow speed; the camera eases toward the framing's point.
 // The normal framing can also keep a second point in view (the objective hint's target, on a portrait
 // screen often out of sight): the look point eases part of the way toward it and the camera pulls back
-// a little, within tuned limits, never so far that the player leaves the view.
+// a little, within tuned limits, never so far that the player leaves the view. A new framing is taken
+// only once it differs enough and has held for a while, so a short stop or a passing target leaves it be.
 #pragma once
 
 #include "Platform/Core/Math.h"
@@ -38,7 +39,13 @@ public:
     void Start() override;
     void LateUpdate() override;
 
+    /// How often the normal framing has taken a new goal since the scene started.
+    int FramingChanges() const { return _framingChanges; }
+
 private:
+    /// Takes the framing computed this frame as the goal once it has differed from the goal by more
+    /// than the tuned bands for the tuned settle time.
+    void SettleGoal(Platform::Vector3 shift, float pullBack);
     /// The look shift and pull-back that keep the target and `KeepInView` in view from `rotation`.
     void FramingGoal(const Platform::Camera& camera, Platform::Vector3 followed, Platform::Vector3 offset,
                      Platform::Quaternion rotation, Platform::Vector3& shift, float& pullBack) const;
@@ -48,6 +55,12 @@ private:
     Platform::Vector3 _lookShift{0};
     /// Factor on the normal framing's offset, eased toward its goal.
     float _pullBack = 1.f;
+    /// The settled framing the look shift and the pull-back ease toward.
+    Platform::Vector3 _goalShift{0};
+    float _goalPullBack = 1.f;
+    /// Seconds the framing computed has differed from the goal without a break.
+    float _unsettledTime = 0;
+    int _framingChanges = 0;
 };
 
 } // namespace Harvest

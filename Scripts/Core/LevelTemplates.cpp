@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Graphic.h"
@@ -26,6 +27,10 @@ using namespace Platform;
 using SceneParts::Block;
 
 namespace {
+
+// Height above and below the centre of a stay area's trigger over which it is a straight cylinder: more
+// than the farmer is tall, so his whole body meets the same circle.
+constexpr float AreaReach = 2.f;
 
 void SolidBox(GameObject& parent, const char* name, Vector3 position, Vector3 size) {
     GameObject& object = parent.engine().CreateObject(name, &parent.transform());
@@ -156,9 +161,12 @@ AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, co
     GameObject& object = engine.CreateObject(name, &root.transform());
     object.SetTag(tag);
     object.transform().SetLocalPosition(area.position);
-    auto& volume = object.AddComponent<BoxCollider>();
+    // An upright cylinder (a tall capsule) as wide as the drawn ring: the farmer is on the ring exactly
+    // when his body touches the drawing, and a corner beyond it counts for nothing.
+    auto& volume = object.AddComponent<CapsuleCollider>();
     volume.SetIsTrigger(true);
-    volume.SetSize({area.size, 2, area.size});
+    volume.SetRadius(area.size / 2);
+    volume.SetHeight(area.size + 2 * AreaReach);
     volume.SetCenter({0, 1, 0});
 
     GameObject& indicator = engine.CreateObject("Indicator", &object.transform());

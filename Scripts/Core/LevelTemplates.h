@@ -19,8 +19,8 @@ struct AreaIndicators {
     Platform::Image* background;
 };
 
-/// A trigger volume tagged `tag` (none when empty) with a ring lying on the ground: the ring fills and
-/// the background brightens while the player stays.
+/// A round trigger volume tagged `tag` (none when empty), as wide as the ring lying on the ground: the
+/// ring fills and the background brightens while the player stays.
 AreaIndicators BuildArea(Platform::GameObject& root, const char* name, const char* tag,
                          const AreaLayout& area);
 /// One crop patch per place of every field, under one "Fields" object below `root`.

@@ -5,6 +5,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/LevelTemplates.h"
+#include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Helpers/SceneParts.h"
@@ -38,8 +39,11 @@ const std::array<ItemLook, 5> ItemLooks{{
 
 const Color BoardColor = Color::Hex(0x6b4426, 0.92f);
 const Color LabelColor = Color::Hex(0xffffff);
-// The board's size in world units: its width, and the height of one row of the price.
-constexpr float BoardWidth = 3.f, RowHeight = 0.8f;
+// What a stay will take stands out from what is owed.
+const Color TakeColor = Color::Hex(0xffd34d);
+const Color BannerColor = Color::Hex(0x2b1a0e, 0.92f);
+// The board's size in world units: its width, and the height of one row of the price; the line over it.
+constexpr float BoardWidth = 3.8f, RowHeight = 0.8f, BannerHeight = 0.55f;
 
 std::string Named(const char* what, const std::string& key) {
     return std::string(what) + " " + key;
@@ -69,9 +73,25 @@ void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayou
     }
 }
 
-// An upright board facing the camera: a row per item of the price, its icon and what is still owed,
-// and the level asked for.
-void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConnectionHandler& connection) {
+// The line over the board that a stay shows: hidden until the player stands in the ring.
+void BuildStayBanner(GameObject& canvas, LandPaymentPreview& preview) {
+    auto& strip = UIFactory::Image(
+        canvas.transform(), "Stay Banner",
+        UIFactory::At({0.5f, 1}, {0, BannerHeight / 2 + 0.08f}, {BoardWidth + 0.6f, BannerHeight}),
+        BannerColor, "Rounded");
+    strip.raycastTarget = false;
+    Text& text = UIFactory::Label(strip.transform(), "Stay Text", UIFactory::Fill(), "", 0.34f, TakeColor);
+    text.raycastTarget = false;
+    text.bold = true;
+    preview.banner = &strip.gameObject();
+    preview.bannerText = &text;
+    strip.gameObject().SetActive(false);
+}
+
+// An upright board facing the camera: a row per item of the price, its icon, what is still owed and,
+// during a stay, what the stay will take; the level asked for; and the stay's line over it.
+void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConnectionHandler& connection,
+                     const StayTexts& texts) {
     // Beyond the ring, seen over it from the camera's side.
     GameObject& stand = Part(display, "Price Board", {0, 0, land.connection.size / 2 + 0.7f});
     Block(stand, "Board Post", MeshShape::Cylinder, {0, 0.9f, 0}, {0.18f, 1.8f, 0.18f}, Color::Hex(0x8a5a32));
@@ -87,6 +107,11 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     UIFactory::Image(canvas.transform(), "Board Face", UIFactory::Fill(), BoardColor, "Rounded")
         .raycastTarget = false;
 
+    auto& preview = display.AddComponent<LandPaymentPreview>();
+    preview.connection = &connection;
+    preview.texts = texts;
+    BuildStayBanner(canvas, preview);
+
     Ref<Text> LandscapeConnectionHandler::*labels[] = {
         &LandscapeConnectionHandler::goldText, &LandscapeConnectionHandler::eggplantText,
         &LandscapeConnectionHandler::tomatoText, &LandscapeConnectionHandler::wheatText,
@@ -94,10 +119,10 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     float y = -0.15f - RowHeight / 2;
     auto row = [&](const char* sprite, Color color, const std::string& text) -> Text& {
         auto& icon = UIFactory::Image(canvas.transform(), "Price Icon",
-                                      UIFactory::At({0.5f, 1}, {-0.85f, y}, {0.6f, 0.6f}), color, sprite);
+                                      UIFactory::At({0.5f, 1}, {-1.25f, y}, {0.6f, 0.6f}), color, sprite);
         icon.raycastTarget = false;
         Text& label = UIFactory::Label(canvas.transform(), "Price Count",
-                                       UIFactory::At({0.5f, 1}, {0.35f, y}, {1.9f, RowHeight}), text, 0.58f,
+                                       UIFactory::At({0.5f, 1}, {-0.05f, y}, {1.6f, RowHeight}), text, 0.58f,
                                        LabelColor);
         label.raycastTarget = false;
         y -= RowHeight;
@@ -106,7 +131,14 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     for (Item item : LandscapeConnectionHandler::AllItems) {
         const auto i = static_cast<std::size_t>(item);
         if (land.price[i] <= 0) continue;
+        const float rowY = y;
         connection.*labels[i] = &row(ItemLooks[i].sprite, ItemLooks[i].color, std::to_string(land.price[i]));
+        Text& take =
+            UIFactory::Label(canvas.transform(), "Price Take",
+                             UIFactory::At({0.5f, 1}, {1.3f, rowY}, {1.2f, RowHeight}), "", 0.5f, TakeColor);
+        take.raycastTarget = false;
+        take.bold = true;
+        preview.takeLabels[i] = &take;
     }
     if (land.minimumLevel > 0)
         row("Star", Color::Hex(0x7c5cff), "LEVEL " + std::to_string(land.minimumLevel));
@@ -192,7 +224,7 @@ void BuildLand(GameObject& root, const LevelLayout& layout, const LandLayout& la
     // The rings and the board make the closed-state display, gone once the land is open.
     GameObject& display = Part(areaObject, "Closed Display", {0, 0, 0});
     indicator.SetParent(&display.transform(), false);
-    BuildPriceBoard(display, land, connection);
+    BuildPriceBoard(display, land, connection, tuning.lands.stayTexts);
     connection.unlockObject = &display;
     connection.unlockParticle = &BuildUnlockParticle(areaObject);
     BuildBorders(landRoot, land, layout, connection);

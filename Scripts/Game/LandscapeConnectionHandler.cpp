@@ -182,9 +182,7 @@ void LandscapeConnectionHandler::Pay() {
     for (Item item : AllItems) {
         const ItemEntry& entry = Entry(item);
         if (!IsNeeded(item) || Count(item) <= 0) continue;
-        // A debt (a negative count) pays nothing rather than raising what is owed.
-        int held = ledger ? std::max(ledger->Amount(entry.resource), 0) : 0;
-        int paid = std::min(held, Count(item));
+        int paid = WouldPay(item);
         if (AutoSaveHandler::Tracing())
             AutoSaveHandler::TraceMoment("paid", "%s %s %d %d %d", landscapeKey.c_str(), KeyOf(item).c_str(),
                                          Count(item) - paid,
@@ -198,11 +196,22 @@ void LandscapeConnectionHandler::Pay() {
     _hasRemainder = true;
 }
 
+int LandscapeConnectionHandler::WouldPay(Item item) const {
+    if (!IsNeeded(item) || Owed(item) <= 0) return 0;
+    const ResourceHandler* ledger = ResourceHandler::I.Get();
+    // A debt (a negative count) pays nothing rather than raising what is owed.
+    int held = ledger ? std::max(ledger->Amount(Entry(item).resource), 0) : 0;
+    return std::min(held, Owed(item));
+}
+
+bool LandscapeConnectionHandler::IsLevelMet() const {
+    if (!isLevelNeededForUnlock) return true;
+    const PlayerController* player = PlayerController::I.Get();
+    return player && player->GetCurrentLevel() >= minimumLevelToUnlock;
+}
+
 bool LandscapeConnectionHandler::AreRequirementsMet() const {
-    if (isLevelNeededForUnlock) {
-        PlayerController* player = PlayerController::I.Get();
-        if (!player || player->GetCurrentLevel() < minimumLevelToUnlock) return false;
-    }
+    if (!IsLevelMet()) return false;
     for (Item item : AllItems)
         if (IsNeeded(item) && Owed(item) > 0) return false;
     return true;

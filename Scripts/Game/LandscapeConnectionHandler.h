@@ -102,12 +102,18 @@ public:
     bool IsNeeded(Item item) const;
     /// What is still owed of the item (0 or less once paid; meaningful only when it is needed).
     int Owed(Item item) const;
+    /// What a stay completed now would take of the item: what the player holds, up to what is owed.
+    int WouldPay(Item item) const;
     /// Everything still owed over the items of the price, gold and produce alike; paid items count 0.
     long long TotalOwed() const;
     /// The item's key in the store, appended to `landscapeKey`.
     static const std::string& KeyOf(Item item);
     /// Time the player has stood in the area during this visit.
     float TimeInArea() const { return _timePassedInUpgradeArea; }
+    /// Whether the player stands in the area and the stay has not yet paid.
+    bool IsStaying() const { return _onUpdate.Contains(&LandscapeConnectionHandler::StayInArea); }
+    /// Whether the player's level is high enough for the land (always, when it asks for none).
+    bool IsLevelMet() const;
     /// The connection with this key among the live ones of the scene, or nullptr.
     static LandscapeConnectionHandler* Find(const std::string& landscapeKey);
 

@@ -52,6 +52,7 @@ EnemyTuning ReadEnemies(const ContentNode& node) {
     t.drag = node.Number("drag", 0.f, 50.f);
     t.resumeChaseRadius = node.Number("resumeChaseRadius", 0.f, 1000.f);
     t.detectionRadius = node.Number("detectionRadius", 0.5f, 100.f);
+    t.fieldClearance = node.Number("fieldClearance", 0.f, 100.f);
     ContentNode slimes = node.Child("slimes");
     for (SlimeKind kind : AllSlimeKinds)
         t.slimes[static_cast<std::size_t>(kind)] = ReadSlime(slimes.Child(ContentName(kind)));

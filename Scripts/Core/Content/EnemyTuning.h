@@ -65,6 +65,9 @@ struct EnemyTuning {
     float resumeChaseRadius = 0.f;
     /// Radius of the detection zone around the spawn point, world units.
     float detectionRadius = 6.f;
+    /// Least gap between the detection zone of a slime posted on the start ground and that ground's
+    /// crops, world units: room to farm there without a slime coming.
+    float fieldClearance = 1.5f;
     /// Indexed by SlimeKind.
     std::array<SlimeTuning, 3> slimes;
 

@@ -1,12 +1,24 @@
 // LandTuning: the timings shared by every land connection and loot pile: how long the player stands at
 // a connection before paying, how far its highlight fades in, how long the player stands on a loot
-// pile, and how long the last land of a level pops in before the level is won. Read from the "lands" section
-// of Content/tuning.json.
+// pile, and how long the last land of a level pops in before the level is won, and what a connection's
+// board says while the player stands in its ring. Read from the "lands" section of Content/tuning.json.
 #pragma once
+
+#include <string>
 
 namespace Harvest {
 
 class ContentNode;
+
+/// The line a price board shows over its price while the player stands in the ring.
+struct StayTexts {
+    /// The stay will take something.
+    std::string keepStandingToPay = "KEEP STANDING TO PAY";
+    /// The stay will open the land.
+    std::string keepStandingToOpen = "KEEP STANDING TO OPEN";
+    /// The player holds nothing the land still asks for, or is below its level.
+    std::string nothingToPay = "NOTHING TO PAY YET";
+};
 
 struct LandTuning {
     /// Seconds of stay at a land connection before a payment; also its indicators' animation time.
@@ -17,6 +29,7 @@ struct LandTuning {
     float timeToLoot = 1.f;
     /// Seconds from the last land of a level opening to the success panel.
     float levelCompleteDelay = 1.5f;
+    StayTexts stayTexts;
 };
 
 /// Reads and checks the lands' section; fails with a ContentError naming the field.

@@ -21,6 +21,7 @@ PlayerTuning ReadPlayer(const ContentNode& node) {
     t.needTimeForMakeAction = node.Number("needTimeForMakeAction", 0.f, 30.f);
     t.indicateTransparency = node.Number("indicateTransparency", 0.f, 1.f);
     t.hitEffectDuration = node.Number("hitEffectDuration", 0.f, 5.f);
+    t.maxKnockBackDistance = node.Number("maxKnockBackDistance", 0.f, 20.f);
     t.bodyColor = node.Color("bodyColor", t.bodyColor);
     t.hitColor = node.Color("hitColor", t.hitColor);
     ContentNode regeneration = node.Child("regeneration");
@@ -47,6 +48,9 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.keepInView.maxPullBack = keep.Number("maxPullBack", 1.f, 5.f);
     t.keepInView.margin = keep.Number("margin", 0.1f, 1.f);
     t.keepInView.easeSpeed = keep.Number("easeSpeed", 0.f, 1000.f);
+    t.keepInView.settleTime = keep.Number("settleTime", 0.f, 30.f);
+    t.keepInView.pullBackBand = keep.Number("pullBackBand", 0.f, 4.f);
+    t.keepInView.shiftBand = keep.Number("shiftBand", 0.f, 100.f);
     return t;
 }
 

@@ -34,6 +34,8 @@ struct PlayerTuning {
     float needTimeForMakeAction = 1.f;
     float indicateTransparency = 0.6f;
     float hitEffectDuration = 0.1f;
+    /// Farthest a slime's hit may push the farmer, world units: a heavier hit pushes no further.
+    float maxKnockBackDistance = 1.5f;
     Platform::Color bodyColor = Platform::Color::Hex(0x3f7fd9);
     Platform::Color hitColor = Platform::Color::Hex(0xff4040);
     PlayerRegenerationTuning regeneration;
@@ -53,6 +55,13 @@ struct KeepInViewTuning {
     float margin = 0.8f;
     /// How quickly the look point and the pull-back follow their goals, per second.
     float easeSpeed = 2.5f;
+    /// Seconds a new framing must hold before the camera moves to it: a short stop, or a target that
+    /// changes for a moment, leaves the framing as it is.
+    float settleTime = 1.5f;
+    /// Changes of the pull-back factor and of the look shift (world units) smaller than these are no new
+    /// framing at all.
+    float pullBackBand = 0.08f;
+    float shiftBand = 1.5f;
 };
 
 struct CameraTuning {

@@ -74,6 +74,10 @@ void PlayerController::OnDestroy() {
     _playerLevelSystem.reset();
 }
 
+void PlayerController::FixedUpdate() {
+    _hitPush = Vector3{0};
+}
+
 void PlayerController::Update() {
     if (_onUpdate.HoldsAnything()) _onUpdate.Invoke(*this);
 }
@@ -303,7 +307,18 @@ void PlayerController::ApplyKnockBack(Vector3 knockBackDirection, float weaponHe
 void PlayerController::AddHitForce(Vector3 knockBackDirection, float weaponHeaviness) {
     Vector3 force = knockBackDirection * weaponHeaviness;
     if (!std::isfinite(force.x) || !std::isfinite(force.y) || !std::isfinite(force.z)) return;
-    if (auto* body = playerRigidbody.Get()) body->AddForce(force);
+    Rigidbody* body = playerRigidbody.Get();
+    if (!body) return;
+    // The forces of one step become one speed, held until the hit stops the body (in the first frame after
+    // the delay, a step or two later): their sum is shortened to the push that carries the player
+    // maxKnockBackDistance in that time, however hard or many the hits.
+    const float travel = HitStopDelay + 2 * Time::FixedDeltaTime();
+    const float limit = maxKnockBackDistance / travel * body->Mass() / Time::FixedDeltaTime();
+    Vector3 total = _hitPush + force;
+    const float length = glm::length(total);
+    if (length > limit) total *= limit / length;
+    body->AddForce(total - _hitPush);
+    _hitPush = total;
 }
 
 void PlayerController::FlashBody() {

@@ -58,6 +58,9 @@ public:
     Platform::Color hitColor = Platform::Color::Hex(0xff4040);
     Platform::Color originalColor = Platform::Color::Hex(0x3f7fd9);
     float hitEffectDuration = 0.1f;
+    /// Farthest one physics step's hits may push the player before the body is stopped again, world
+    /// units; a harder push is shortened to it.
+    float maxKnockBackDistance = 1.5f;
     Platform::Ref<PlayerMovementHandler> movementHandler;
     /// The sickle's hit volume; on only during the active part of a swing.
     Platform::Ref<Platform::Collider> sickleCollider;
@@ -75,6 +78,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    /// Opens a new physics step's budget of hit pushes.
+    void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -136,6 +141,8 @@ private:
     Platform::Vector3 _originalScale{1};
     bool _isKnockBacked = false;
     bool _isRespawning = false;
+    /// The hit forces added since the last physics step began; they reach the body together in the next.
+    Platform::Vector3 _hitPush{0};
     Platform::TweenHandle _hitFlash;
     Platform::Sequence _respawnSequence;
     float _timePassedInUpgradeArea = 0;

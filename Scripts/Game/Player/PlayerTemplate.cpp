@@ -243,6 +243,7 @@ Template MakePlayerTemplate(const Tuning& content) {
             controller.hitColor = tuning.hitColor;
             controller.originalColor = tuning.bodyColor;
             controller.hitEffectDuration = tuning.hitEffectDuration;
+            controller.maxKnockBackDistance = tuning.maxKnockBackDistance;
             controller.indicateTransparency = tuning.indicateTransparency;
             controller.needTimeForMakeAction = tuning.needTimeForMakeAction;
 

@@ -1,4 +1,5 @@
 #include "LandsFixture.h"
+#include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 
 using namespace Harvest;
@@ -224,4 +225,52 @@ TEST_F(LandConnection, ALandStoredAsOpenStartsOpenWithoutItsPopIn) {
     std::vector<PlantBlock*> crops;
     level->GetComponentsInChildren(crops);
     EXPECT_EQ(crops.size(), 6u);
+}
+
+TEST_F(LandConnection, DuringAStayTheBoardShowsWhatTheStayWillTakeAndSaysToKeepStanding) {
+    const StayTexts& texts = tuning.lands.stayTexts;
+    struct Case {
+        const char* what;
+        int gold, wheat;
+        std::string goldTake, wheatTake, line;
+    };
+    const Case cases[] = {
+        {"part of the price", 40, 50, "-40", "-30", texts.keepStandingToPay},
+        {"all of it", 120, 30, "-100", "-30", texts.keepStandingToOpen},
+        {"nothing the land asks for", 0, 0, "", "", texts.nothingToPay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Land().price = {};
+        Land().price[GoldIndex] = 100;
+        Land().price[WheatIndex] = 30;
+        Land().key = std::string("Preview") + std::to_string(&c - cases);
+        BuildLevel();
+        Hold(Resource::Gold, c.gold);
+        Hold(Resource::Wheat, c.wheat);
+        auto* preview = level->GetComponentInChildren<LandPaymentPreview>(true);
+        ASSERT_TRUE(preview);
+        auto take = [&](Item item) { return preview->takeLabels[Harvest::Index(item)]->text; };
+        auto lineShown = [&] { return preview->banner->ActiveInHierarchy(); };
+        Step();
+        EXPECT_FALSE(lineShown()) << "off the ring the board shows only what is owed";
+        EXPECT_EQ(take(Item::Gold), "");
+
+        MoveTo(ConnectionPosition);
+        StepSeconds(tuning.lands.needTimeForUnlock / 2);
+        EXPECT_EQ(take(Item::Gold), c.goldTake);
+        EXPECT_EQ(take(Item::Wheat), c.wheatTake);
+        ASSERT_TRUE(lineShown());
+        EXPECT_EQ(preview->bannerText->text, c.line);
+        EXPECT_EQ(ledger->Gold(), c.gold) << "nothing is taken before the stay is up";
+
+        StepSeconds(tuning.lands.needTimeForUnlock / 2 + 0.1f);
+        EXPECT_EQ(ledger->Gold(), c.gold - std::min(c.gold, 100)) << "the stay took what it showed";
+        EXPECT_FALSE(lineShown()) << "the stay is used up";
+        // An opened land takes its board away with it.
+        if (!connection->IsOpen()) {
+            EXPECT_EQ(take(Item::Wheat), "");
+        }
+        MoveTo(Away);
+    }
 }

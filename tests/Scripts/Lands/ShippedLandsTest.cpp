@@ -1,13 +1,19 @@
 // The shipped scene's lands: closed at a fresh start, paid off by a player who brings the price.
+#include "Platform/Physics/CapsuleCollider.h"
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScene.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
+#include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Support/GameFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace Harvest;
 using namespace Platform;
@@ -63,4 +69,82 @@ TEST_F(ShippedLands, EveryLandStartsClosedAndTheFirstOpensForItsPrice) {
     EXPECT_EQ(CropsOn(*land), patches);
     for (const auto& fence : land->borderColliders)
         EXPECT_FALSE(fence->ActiveSelf());
+}
+
+TEST_F(ShippedLands, RunningAcrossARingPaysNothingAtAnySpeedTheFarmerRunsWhileStandingOnItPays) {
+    Store().SetInt("GoldAmount", 500);
+    Store().SetInt("WheatAmount", 300);
+    Load();
+    // Slimes would push the farmer off his line; the ring is what is looked at here.
+    std::vector<FixedEnemy*> slimes;
+    engine->FindObjectsOfType(slimes);
+    for (FixedEnemy* slime : slimes)
+        slime->transform().Parent()->gameObject().SetActive(false);
+    const float diagonal = std::sqrt(0.5f);
+    // Across the middle, where the way over the ring is longest, and corner to corner, where a square
+    // trigger would reach farther than the drawn ring.
+    const Vector3 across{1, 0, 0}, cornerToCorner{diagonal, 0, -diagonal};
+    // A ring with open ground on both lines, so no fence stands in the runs' way.
+    const LevelLayout meadow = PlayedLevel(content.levels, 0);
+    const float reach = 2.f;
+    auto inTheOpen = [&](const LandLayout& candidate) {
+        for (Vector3 direction : {across, cornerToCorner})
+            for (float side : {-1.f, 1.f})
+                if (meadow.LandAt(candidate.connection.position +
+                                  direction * (side * (candidate.connection.size / 2 + reach + 0.6f))))
+                    return false;
+        return true;
+    };
+    const auto open = std::find_if(meadow.lands.begin(), meadow.lands.end(), inTheOpen);
+    ASSERT_NE(open, meadow.lands.end());
+    const LandLayout& first = *open;
+    LandscapeConnectionHandler* land = LandscapeConnectionHandler::Find(first.key);
+    ASSERT_TRUE(land);
+    Transform& farmer = PlayerController::I->transform();
+
+    const float base = content.tuning.player.movementSpeed;
+    float top = base;
+    for (const ShoesLevel& tier : content.tuning.shoes.levelTiers)
+        top += tier.movementSpeedBonus;
+    for (const SpecialShoeUpgrade& special : content.tuning.shoes.specialUpgrades)
+        top += special.speedBonus;
+    // Just past the drawn ring, beside the farmer's body, lies the corner of the square the ring is drawn in.
+    const float grazing =
+        first.connection.size / 2 + PlayerController::I->GetComponent<CapsuleCollider>()->Radius() + 0.1f;
+    const struct {
+        const char* name;
+        float speed;
+        Vector3 direction;
+        float aside;
+        bool onTheRing;
+    } runs[] = {{"no shoes, across", base, across, 0, true},
+                {"no shoes, corner to corner", base, cornerToCorner, 0, true},
+                {"every shoe upgrade, across", top, -across, 0, true},
+                {"no shoes, past the ring by a hand", base, cornerToCorner, grazing, false}};
+    constexpr float FrameTime = 0.02f;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const float from = first.connection.size / 2 + reach;
+        const Vector3 side{-run.direction.z, 0, run.direction.x};
+        Vector3 at = first.connection.position - run.direction * from + side * run.aside;
+        farmer.SetPosition(at);
+        Step(2, FrameTime);
+        bool entered = false;
+        for (float covered = 0; covered < 2 * from; covered += run.speed * FrameTime) {
+            at += run.direction * (run.speed * FrameTime);
+            farmer.SetPosition(at);
+            Step(1, FrameTime);
+            entered |= land->IsStaying();
+        }
+        EXPECT_EQ(entered, run.onTheRing);
+        EXPECT_FALSE(land->IsStaying());
+        EXPECT_EQ(ResourceHandler::I->Gold(), 500);
+        EXPECT_EQ(land->Owed(Item::Gold), first.price[0]);
+    }
+
+    farmer.SetPosition(first.connection.position);
+    StepSeconds(content.tuning.lands.needTimeForUnlock + 0.2f, FrameTime);
+    const int paid = std::min(500, first.price[0]);
+    EXPECT_EQ(ResourceHandler::I->Gold(), 500 - paid);
+    EXPECT_EQ(land->Owed(Item::Gold), first.price[0] - paid);
 }

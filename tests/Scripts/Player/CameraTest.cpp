@@ -79,20 +79,61 @@ TEST_F(CameraFollow, OnAPortraitScreenTheShippedFramingKeepsThePlayerAndANearTar
                                {-9, 0, 11}, {10, 0, -8}, {1, 0, 1}};
     for (Vector3 offset : offsets) {
         follow->KeepInView = farmer + offset;
-        StepSeconds(4.f);
+        StepSeconds(shipped.keepInView.settleTime + 4.f);
         EXPECT_TRUE(onScreen(farmer)) << Math::ToString(offset);
         EXPECT_TRUE(onScreen(farmer + offset)) << Math::ToString(offset);
     }
-    // A target far away is left out: the plain framing, the player in the middle.
+    // A target far away is left out: the plain framing, the player in the middle (give or take a look
+    // shift too small to count as a new framing).
     follow->KeepInView = farmer + Vector3{60, 0, 0};
-    StepSeconds(6.f);
-    EXPECT_NEAR(glm::distance(CameraPosition(), farmer + shipped.followOffset), 0, 1e-2);
+    StepSeconds(shipped.keepInView.settleTime + 6.f);
+    EXPECT_NEAR(glm::distance(CameraPosition(), farmer + shipped.followOffset), 0,
+                shipped.keepInView.shiftBand + 1e-2f);
     // The paused framing ignores it.
     follow->KeepInView = farmer + Vector3{8, 0, 8};
     follow->ShouldApplyPausedFollow = true;
     follow->pausedCameraFollowSpeed = 100;
     Step();
     EXPECT_NEAR(glm::distance(CameraPosition(), farmer + follow->pausedFollowOffset), 0, 1e-4);
+}
+
+TEST_F(CameraFollow, TheFramingMovesOnlyForATargetThatLastsAndDiffersEnough) {
+    Screen::SetSize(540, 960);
+    const KeepInViewTuning limits =
+        LoadTuningFile(std::string(HARVEST_TEST_CONTENT_DIR) + "/tuning.json").camera.keepInView;
+    follow->keepInView = limits;
+    follow->cameraFollowSpeed = 100;
+    const Vector3 farmer{0, 0, 0};
+    target->SetPosition(farmer);
+    StepSeconds(0.5f);
+    const Vector3 plain = CameraPosition();
+
+    // A target ahead that lasts: the camera pulls back and looks toward it, once.
+    follow->KeepInView = farmer + Vector3{0, 0, 15};
+    StepSeconds(limits.settleTime * 0.9f);
+    EXPECT_EQ(follow->FramingChanges(), 0) << "not before the settle time";
+    EXPECT_NEAR(glm::distance(CameraPosition(), plain), 0, 1e-3f);
+    StepSeconds(limits.settleTime * 0.1f + 3.f);
+    EXPECT_EQ(follow->FramingChanges(), 1);
+    const Vector3 framed = CameraPosition();
+    EXPECT_GT(glm::distance(framed, plain), 1.f);
+
+    const struct {
+        const char* name;
+        Vector3 target;
+        float seconds;
+    } passing[] = {{"a target to the side for a short stop", {13, 0, 0}, limits.settleTime * 0.8f},
+                   {"no target for a moment", {0, 0, 60}, limits.settleTime * 0.5f},
+                   {"the same target moved a little", {0.5f, 0, 15.5f}, limits.settleTime * 3.f}};
+    for (const auto& change : passing) {
+        SCOPED_TRACE(change.name);
+        follow->KeepInView = farmer + change.target;
+        StepSeconds(change.seconds);
+        follow->KeepInView = farmer + Vector3{0, 0, 15};
+        StepSeconds(0.5f);
+        EXPECT_EQ(follow->FramingChanges(), 1);
+        EXPECT_NEAR(glm::distance(CameraPosition(), framed), 0, 0.05f);
+    }
 }
 
 TEST_F(CameraFollow, AMissingTargetSwitchesFollowingOff) {

@@ -1,5 +1,6 @@
 #include "Platform/Core/AllocationCounter.h"
 #include "PlayerFixture.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/PauseTracker.h"
@@ -178,6 +179,37 @@ TEST_F(PlayerDamage, TheFirstHitPushesTwiceAndAHitDuringItsKnockBackOnceAndTheBo
     // The knock-back still ends half a second after the first hit of the series.
     StepUntil(firstHit, 0.52f);
     EXPECT_FALSE(player->IsKnockBacked());
+}
+
+TEST_F(PlayerDamage, ASlimesHitPushesTheFarmerFarEnoughToFeelButNeverFartherThanTheCap) {
+    const Tuning shipped = LoadTuningFile(std::string(HARVEST_TEST_CONTENT_DIR) + "/tuning.json");
+    player->maxKnockBackDistance = shipped.player.maxKnockBackDistance;
+    // A push of under half a metre reads as no push at all.
+    constexpr float Felt = 0.5f;
+    struct Case {
+        std::string name;
+        float power;
+        int hitsAtOnce;
+    };
+    std::vector<Case> cases;
+    for (SlimeKind kind : AllSlimeKinds)
+        cases.push_back(
+            {std::string(ContentName(kind)) + " slime", shipped.enemies.Of(kind).attackHeaviness, 1});
+    cases.push_back(
+        {"a hit a hundred times the largest", 100 * shipped.enemies.Of(SlimeKind::Large).attackHeaviness, 1});
+    cases.push_back(
+        {"three large slimes in the same step", shipped.enemies.Of(SlimeKind::Large).attackHeaviness, 3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stats->currentHealth = 1000;
+        const Vector3 before = player->transform().Position();
+        for (int i = 0; i < c.hitsAtOnce; ++i)
+            player->TakeDamage(1, Forward, c.power);
+        StepSeconds(PlayerController::KnockBackTime + 0.1f);
+        const float pushed = player->transform().Position().z - before.z;
+        EXPECT_GE(pushed, Felt);
+        EXPECT_LE(pushed, shipped.player.maxKnockBackDistance + 1e-3f);
+    }
 }
 
 TEST_F(PlayerDamage, ADeathTakesAFifthOfEveryCountRoundedToNearestRaisedInTheLedgersOrder) {
