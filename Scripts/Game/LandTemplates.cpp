@@ -43,7 +43,9 @@ const Color LabelColor = Color::Hex(0xffffff);
 const Color TakeColor = Color::Hex(0xffd34d);
 const Color BannerColor = Color::Hex(0x2b1a0e, 0.92f);
 // The board's size in world units: its width, and the height of one row of the price; the line over it.
-constexpr float BoardWidth = 3.8f, RowHeight = 0.8f, BannerHeight = 0.55f;
+constexpr float BoardWidth = 3.8f, RowHeight = 0.8f, BannerHeight = 0.66f;
+// Width of a row's count; what a stay takes stands right of it.
+constexpr float CountWidth = 1.6f;
 
 std::string Named(const char* what, const std::string& key) {
     return std::string(what) + " " + key;
@@ -77,10 +79,10 @@ void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayou
 void BuildStayBanner(GameObject& canvas, LandPaymentPreview& preview) {
     auto& strip = UIFactory::Image(
         canvas.transform(), "Stay Banner",
-        UIFactory::At({0.5f, 1}, {0, BannerHeight / 2 + 0.08f}, {BoardWidth + 0.6f, BannerHeight}),
+        UIFactory::At({0.5f, 1}, {0, BannerHeight / 2 + 0.08f}, {BoardWidth + 1.8f, BannerHeight}),
         BannerColor, "Rounded");
     strip.raycastTarget = false;
-    Text& text = UIFactory::Label(strip.transform(), "Stay Text", UIFactory::Fill(), "", 0.34f, TakeColor);
+    Text& text = UIFactory::Label(strip.transform(), "Stay Text", UIFactory::Fill(), "", 0.46f, TakeColor);
     text.raycastTarget = false;
     text.bold = true;
     preview.banner = &strip.gameObject();
@@ -117,13 +119,14 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         &LandscapeConnectionHandler::tomatoText, &LandscapeConnectionHandler::wheatText,
         &LandscapeConnectionHandler::cornText};
     float y = -0.15f - RowHeight / 2;
-    auto row = [&](const char* sprite, Color color, const std::string& text) -> Text& {
+    // A count leaves room on its right for what a stay will take; the level's row needs none.
+    auto row = [&](const char* sprite, Color color, const std::string& text, float width) -> Text& {
         auto& icon = UIFactory::Image(canvas.transform(), "Price Icon",
                                       UIFactory::At({0.5f, 1}, {-1.25f, y}, {0.6f, 0.6f}), color, sprite);
         icon.raycastTarget = false;
         Text& label = UIFactory::Label(canvas.transform(), "Price Count",
-                                       UIFactory::At({0.5f, 1}, {-0.05f, y}, {1.6f, RowHeight}), text, 0.58f,
-                                       LabelColor);
+                                       UIFactory::At({0.5f, 1}, {-0.85f + width / 2, y}, {width, RowHeight}),
+                                       text, 0.58f, LabelColor);
         label.raycastTarget = false;
         y -= RowHeight;
         return label;
@@ -132,7 +135,8 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         const auto i = static_cast<std::size_t>(item);
         if (land.price[i] <= 0) continue;
         const float rowY = y;
-        connection.*labels[i] = &row(ItemLooks[i].sprite, ItemLooks[i].color, std::to_string(land.price[i]));
+        connection.*labels[i] =
+            &row(ItemLooks[i].sprite, ItemLooks[i].color, std::to_string(land.price[i]), CountWidth);
         Text& take =
             UIFactory::Label(canvas.transform(), "Price Take",
                              UIFactory::At({0.5f, 1}, {1.3f, rowY}, {1.2f, RowHeight}), "", 0.5f, TakeColor);
@@ -141,7 +145,7 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         preview.takeLabels[i] = &take;
     }
     if (land.minimumLevel > 0)
-        row("Star", Color::Hex(0x7c5cff), "LEVEL " + std::to_string(land.minimumLevel));
+        row("Star", Color::Hex(0x7c5cff), "LEVEL " + std::to_string(land.minimumLevel), BoardWidth - 1.1f);
 }
 
 ParticleSystem& BuildUnlockParticle(GameObject& parent) {
