@@ -38,7 +38,7 @@ elseif(CASE STREQUAL "slimes_posted_on_one_point")
     # Two slimes on one post would start inside one another.
     file(COPY ${CONTENT}/ DESTINATION ${SCRATCH}/content)
     file(READ ${SCRATCH}/content/levels/meadow.json level)
-    string(REGEX REPLACE "\\[[ \n]*10,[ \n]*0,[ \n]*-17[ \n]*\\]" "[-10, 0, -17]" level "${level}")
+    string(REGEX REPLACE "\\[[ \n]*8,[ \n]*0,[ \n]*-17[ \n]*\\]" "[-8, 0, -17]" level "${level}")
     file(WRITE ${SCRATCH}/content/levels/meadow.json "${level}")
     set(content_dir ${SCRATCH}/content)
     set(expected "^harvest: bad content: [^\n]*meadow.json: levels\\[0\\].enemies\\[1\\].position: lies 0.00 from enemies\\[0\\]")

@@ -143,10 +143,10 @@ TEST_F(BadContent, TuningAndLevelTextsFailWithOneShortLine) {
          Tuning("\"attackDamage\": 3,", "\"attackDamage\": -30,"),
          "sickle.specialUpgrades: attackDamage values leave the damage below 0 at level 1"},
         {"two slimes posted on one point", Reader::LevelWithTuning,
-         Level("[\n            10,\n            0,\n            -17", "[-10, 0, -17"),
+         Level("[\n            8,\n            0,\n            -17", "[-8, 0, -17"),
          "levels[0].enemies[1].position: lies 0.00 from enemies[0], closer than the 0.80 their bodies need"},
         {"a slime posted by the start ground's fields", Reader::LevelWithTuning,
-         Level("[\n            10,\n            0,\n            -17", "[3, 0, -26"),
+         Level("[\n            8,\n            0,\n            -17", "[3, 0, -26"),
          "levels[0].enemies[1].position: lies 0.00 from the crops of fields[2], closer than the 7.50"},
     };
     for (const Case& c : cases) {
