@@ -37,9 +37,9 @@ void CameraController::LateUpdate() {
     Transform* followed = target.Get();
     if (!camera || !followed) return;
     bool paused = ShouldApplyPausedFollow;
-    Vector3 offset = paused ? pausedFollowOffset : followOffset;
-    Quaternion rotation = Math::Euler(paused ? pausedFollowRotation : followRotation);
-    float speed = paused ? pausedCameraFollowSpeed : cameraFollowSpeed;
+    Vector3 offset = paused ? tuning.pausedFollowOffset : tuning.followOffset;
+    Quaternion rotation = Math::Euler(paused ? tuning.pausedFollowRotation : tuning.followRotation);
+    float speed = paused ? tuning.pausedCameraFollowSpeed : tuning.cameraFollowSpeed;
 
     Transform& self = camera->transform();
     // While the camera is still turning, a new one-second turn toward the framing starts every frame.
@@ -53,7 +53,7 @@ void CameraController::LateUpdate() {
         float pullBack = 1.f;
         FramingGoal(*camera, followed->Position(), offset, rotation, shift, pullBack);
         SettleGoal(shift, pullBack);
-        float ease = std::clamp(keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
+        float ease = std::clamp(tuning.keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
         _lookShift += (_goalShift - _lookShift) * ease;
         _pullBack += (_goalPullBack - _pullBack) * ease;
     }
@@ -64,15 +64,15 @@ void CameraController::LateUpdate() {
 }
 
 void CameraController::SettleGoal(Vector3 shift, float pullBack) {
-    const bool differs = std::abs(pullBack - _goalPullBack) > keepInView.pullBackBand ||
-                         glm::length(shift - _goalShift) > keepInView.shiftBand;
+    const bool differs = std::abs(pullBack - _goalPullBack) > tuning.keepInView.pullBackBand ||
+                         glm::length(shift - _goalShift) > tuning.keepInView.shiftBand;
     // Within the bands the framing stays; beyond them it moves only once the new one has held a while.
     if (!differs) {
         _unsettledTime = 0;
         return;
     }
     _unsettledTime += Time::DeltaTime();
-    if (_unsettledTime < keepInView.settleTime) return;
+    if (_unsettledTime < tuning.keepInView.settleTime) return;
     _goalShift = shift;
     _goalPullBack = pullBack;
     _unsettledTime = 0;
@@ -83,7 +83,7 @@ void CameraController::FramingGoal(const Camera& camera, Vector3 followed, Vecto
                                    Quaternion rotation, Vector3& shift, float& pullBack) const {
     if (!KeepInView || !Math::IsFinite(*KeepInView) || !Math::IsFinite(followed)) return;
     const Vector3 point = *KeepInView;
-    const KeepInViewTuning& limits = keepInView;
+    const KeepInViewTuning& limits = tuning.keepInView;
     const Vector3 toPoint = VectorExtentions::X0Z(point - followed);
     const float distance = glm::length(toPoint);
     // Full weight up to the near range, none beyond the far range, and a linear fade between.
