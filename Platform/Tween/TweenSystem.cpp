@@ -87,14 +87,14 @@ std::uint32_t TweenSystem::Acquire() {
     return index;
 }
 
-TweenId TweenSystem::CreateTween(const TweenProperty& property, Object* target, float duration) {
+TweenId TweenSystem::CreateTween(const TweenProperty& property, void* target, Object* owner, float duration) {
     std::uint32_t index = Acquire();
     TweenSlot& slot = _slots[index];
     slot.property = &property;
     slot.duration = duration;
-    if (target) {
-        slot.target = target;
-        slot.targetHandle = target->GetHandle();
+    slot.target = target;
+    if (owner) {
+        slot.targetHandle = owner->GetHandle();
         slot.hasTarget = true;
     }
     StartPlaying(index);

@@ -1,11 +1,13 @@
 # Fails when an include crosses a layer: the game (Scripts/) reaches SDL, OpenGL, Bullet, SQLite or the
-# desktop backend, or Platform/Core reaches another Platform module. Lists every offending line.
+# desktop backend, Platform/Core reaches another Platform module, or the tween library reaches the UI or
+# the renderer it animates. Lists every offending line.
 # Usage: cmake -DROOT=source-dir -P LayerCheck.cmake
 set(rules
     # folder % include pattern it may not use % what that is
     "Scripts%^(SDL|GL/|GLES|epoxy/|bullet/|Bullet|LinearMath/|bt[A-Z]|sqlite3)%a library behind Platform/"
     "Scripts%^Platform/Desktop/%the desktop backend"
-    "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module")
+    "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module"
+    "Platform/Tween%^Platform/(UI|Render)/%what the tweens animate, reached through TweenTargets.h")
 set(offences "")
 foreach(rule ${rules})
     string(REPLACE "%" ";" fields "${rule}")
