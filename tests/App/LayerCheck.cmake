@@ -1,6 +1,5 @@
 # Fails when an include crosses a layer: the game (Scripts/) reaches SDL, OpenGL, Bullet, SQLite or the
-# desktop backend, Platform/Core reaches another Platform module, or the tween library reaches the UI or
-# the renderer it animates. Lists every offending line.
+# desktop backend, or Platform/Core reaches another Platform module. Lists every offending line.
 # Usage: cmake -DROOT=source-dir -P LayerCheck.cmake
 set(rules
     # folder % include pattern it may not use % what that is
