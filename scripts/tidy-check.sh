@@ -9,6 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build/debug}
+if ! command -v clang-tidy >/dev/null; then
+    echo "tidy-check: clang-tidy is not installed (Debian package clang-tidy)" >&2
+    exit 1
+fi
 if [ ! -f "$build/compile_commands.json" ]; then
     echo "tidy-check: $build/compile_commands.json is missing; configure that build first" >&2
     exit 1
