@@ -13,6 +13,7 @@
 #include "Platform/Desktop/GlProgram.h"
 #include "Platform/Desktop/SceneBuffers.h"
 #include "Platform/Desktop/SceneGather.h"
+#include "Platform/Desktop/ScenePrograms.h"
 #include "Platform/Render/RenderQuality.h"
 
 #include <string>
@@ -36,10 +37,10 @@ public:
     std::size_t LitTriangles() const;
 
 private:
-    void PointInstances(std::size_t firstInstance) const;
     const Platform::SceneBuffers::Mesh& ShadowMesh(std::size_t shape) const;
 
-    Platform::GlProgram _lit, _shadow, _particle;
+    Platform::ScenePrograms _programs;
+    Platform::GlProgram _particle;
     Platform::FrameTarget _target, _upscaled;
     Platform::SceneBuffers _buffers;
     Platform::SceneGather _scene;
@@ -49,9 +50,5 @@ private:
     Platform::Vector3 _cameraRight{0}, _cameraUp{0};
 
     // Uniforms, looked up once.
-    GLint _litViewProjection = -1, _litLightViewProjection = -1, _litNormalOffset = -1,
-          _litLightDirection = -1, _litLightColor = -1, _litAmbient = -1, _litShadowTexel = -1,
-          _litShadowsOn = -1, _litShadowReads = -1, _litShadowMap = -1;
-    GLint _shadowLightViewProjection = -1, _particleViewProjection = -1, _particleRight = -1,
-          _particleUp = -1;
+    GLint _particleViewProjection = -1, _particleRight = -1, _particleUp = -1;
 };
