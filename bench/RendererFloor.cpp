@@ -1,6 +1,8 @@
 #include "RendererFloor.h"
 
 #include "Platform/Core/Transform.h"
+#include "Platform/Desktop/DesktopBackend.h"
+#include "Platform/Desktop/FontFinder.h"
 #include "Platform/Desktop/ScenePass.h"
 #include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/Desktop/Shaders.h"
@@ -30,12 +32,19 @@ bool RendererFloor::Create(const Engine& engine, int width, int height, const Qu
     if (!_programs.Build(error) ||
         !_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error) ||
         !_target.Resize(_sceneWidth, _sceneHeight, choices.samples, error) ||
-        !_upscaled.Resize(width, height, 1, error) ||
         !_buffers.Create(choices.shadowMapSize, sizeof(SceneParticle), error))
         return false;
+    const DesktopOptions faces;
+    const std::string regular = FindFont(faces.font), bold = FindFont(faces.boldFont);
+    if (regular.empty() || bold.empty()) {
+        error = "the interface's fonts are not installed";
+        return false;
+    }
+    if (!_font.Load(regular, bold, error) || !_ui.Create(_font, error)) return false;
     _scene.Gather(engine, *camera, static_cast<float>(width) / static_cast<float>(height),
                   choices.shadowMapSize, SceneRenderer::ShadowDistance);
     _shadows = shadows && _scene.Lighting().shadows;
+    _ui.Prepare(engine, &_scene.ViewProjection());
     _cameraRight = camera->transform().Right();
     _cameraUp = camera->transform().Up();
 
@@ -121,12 +130,14 @@ int RendererFloor::DrawFrame() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 
-    if (_sceneWidth != _width || _sceneHeight != _height) {
-        _target.CopyInto(_upscaled);
-        _upscaled.Present(_width, _height);
-    } else {
+    drawCalls += _ui.DrawWorld();
+    const bool scaled = _sceneWidth != _width || _sceneHeight != _height;
+    if (scaled) {
         _target.Present(_width, _height);
+        glViewport(0, 0, _width, _height);
     }
+    drawCalls += _ui.DrawScreen(_width, _height);
+    if (!scaled) _target.Present(_width, _height);
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
     return drawCalls;
 }
