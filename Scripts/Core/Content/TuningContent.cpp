@@ -203,6 +203,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.ui.hud = ReadHud(ui.Child("hud"));
     tuning.ui.upgrades = ReadUpgradeScreens(ui.Child("upgrades"));
     tuning.ui.pause = ReadPauseScreen(ui.Child("pause"));
+    tuning.ui.dragTutorial = ReadDragTutorialTuning(ui.Child("dragTutorial"));
     tuning.economy = ReadEconomy(root.Child("economy"));
     ContentNode produce = root.Child("produce");
     for (ProduceKind kind : AllProduceKinds) {

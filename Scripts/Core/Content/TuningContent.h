@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/DragTutorialTuning.h"
 #include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Core/Content/FeedbackTuning.h"
 #include "Scripts/Core/Content/HintTuning.h"
@@ -90,6 +91,8 @@ struct UITuning {
     UpgradeScreensTuning upgrades;
     /// The pause screen and the keyboard and gamepad focus.
     PauseScreenTuning pause;
+    /// The hand that shows a new player the drag.
+    DragTutorialTuning dragTutorial;
 };
 
 /// The produce kinds in the game's order; gold is never a crop.
