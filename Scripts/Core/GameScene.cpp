@@ -43,7 +43,8 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     const CameraTuning& view = content.tuning.camera;
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
-    camera.transform().SetEulerAngles(view.followRotation);
+    // Play starts from the main menu, behind which the camera holds the title's framing.
+    camera.transform().SetEulerAngles(view.titleFollowRotation);
     camera.AddComponent<Camera>().fieldOfView = view.fieldOfView;
     auto& follow = camera.AddComponent<CameraController>();
     follow.followOffset = view.followOffset;
@@ -52,6 +53,9 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     follow.pausedFollowOffset = view.pausedFollowOffset;
     follow.pausedFollowRotation = view.pausedFollowRotation;
     follow.pausedCameraFollowSpeed = view.pausedFollowSpeed;
+    follow.titleFollowOffset = view.titleFollowOffset;
+    follow.titleFollowRotation = view.titleFollowRotation;
+    follow.ShouldApplyTitleFollow = true;
     follow.keepInView = view.keepInView;
 
     GameObject& light = engine.CreateObject("Sun");
@@ -98,7 +102,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     player.transform().SetPosition(spawn);
     player.GetComponent<PlayerController>()->spawnPosition = spawn;
     follow.target = &player.transform();
-    camera.transform().SetPosition(spawn + view.followOffset);
+    camera.transform().SetPosition(spawn + view.titleFollowOffset);
     BuildObjectiveHint(engine, content.tuning);
 }
 

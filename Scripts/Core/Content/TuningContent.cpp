@@ -38,6 +38,8 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.pausedFollowOffset = node.Vector3("pausedFollowOffset");
     t.pausedFollowRotation = node.Vector3("pausedFollowRotation");
     t.pausedFollowSpeed = node.Number("pausedFollowSpeed", 0.f, 1000.f);
+    t.titleFollowOffset = node.Vector3("titleFollowOffset");
+    t.titleFollowRotation = node.Vector3("titleFollowRotation");
     t.fieldOfView = node.Number("fieldOfView", 10.f, 120.f);
     ContentNode keep = node.Child("keepInView");
     t.keepInView.blend = keep.Number("blend", 0.f, 1.f);

@@ -63,6 +63,9 @@ struct CameraTuning {
     Platform::Vector3 pausedFollowOffset{0, 9, -9};
     Platform::Vector3 pausedFollowRotation{40, 0, 0};
     float pausedFollowSpeed = 3.f;
+    /// The title's framing behind the main menu; the camera eases to the normal one when play starts.
+    Platform::Vector3 titleFollowOffset{0, 20, -12};
+    Platform::Vector3 titleFollowRotation{62, 0, 0};
     float fieldOfView = 45.f;
     KeepInViewTuning keepInView;
 };
