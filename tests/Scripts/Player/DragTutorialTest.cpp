@@ -2,6 +2,7 @@
 #include "PlayerFixture.h"
 #include "Scripts/Core/DragTutorialHandler.h"
 #include "Scripts/Core/DragTutorialLayout.h"
+#include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 
 using namespace Harvest;
@@ -52,9 +53,14 @@ TEST_F(DragTutorial, TeachesUntilTheFarmerHasRunForASecondOverAllDrags) {
     EXPECT_FALSE(hand->touchMark->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(hand->RunTime(), 0.f);
 
-    // Two short runs add up; the lift between them counts nothing.
+    // Two short runs add up; a pause (drawn under the hand's canvas) hides the hand and counts nothing,
+    // nor does the lift between the runs.
     Pointer().MoveTo({300, 500});
     StepSeconds(0.6f);
+    GameEvents::OnGamePaused.Raise();
+    StepSeconds(t.fadeTime + 0.05f);
+    EXPECT_EQ(PeakOpacity(1.f), 0.f);
+    GameEvents::OnGameResume.Raise();
     Pointer().Release();
     StepSeconds(1.f);
     EXPECT_NEAR(hand->RunTime(), 0.6f, 0.05f);
