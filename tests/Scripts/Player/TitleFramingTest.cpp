@@ -1,5 +1,6 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/GameManager.h"
@@ -29,17 +30,20 @@ protected:
         GameScene::Register(*engine, content);
         engine->LoadScene(GameManager::SceneName);
     }
-    /// The names of the land boards that the top edge of the screen cuts through.
-    std::vector<std::string> BoardsCutAtTheTop() const {
+    /// Where the signs (every world-space canvas: land boards, stall signs) stand that the top edge of
+    /// the screen cuts through.
+    std::vector<std::string> SignsCutAtTheTop() const {
         std::vector<std::string> cut;
         const Camera* camera = Camera::Main();
-        std::vector<RectTransform*> rects;
-        engine->FindObjectsOfType(rects);
+        std::vector<Canvas*> canvases;
+        engine->FindObjectsOfType(canvases);
         const float top = static_cast<float>(Screen::Height());
         const float width = static_cast<float>(Screen::Width());
-        for (const RectTransform* rect : rects) {
-            if (rect->gameObject().Name() != "Board Face" || !rect->gameObject().ActiveInHierarchy())
+        for (const Canvas* canvas : canvases) {
+            if (canvas->renderMode != RenderMode::WorldSpace || !canvas->gameObject().ActiveInHierarchy())
                 continue;
+            const RectTransform* rect = RectTransform::Find(canvas->gameObject());
+            if (!rect) continue;
             Vector3 corners[4];
             rect->GetWorldCorners(corners);
             float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
@@ -51,8 +55,11 @@ protected:
                 left = std::min(left, onScreen.x);
                 right = std::max(right, onScreen.x);
             }
-            if (right > 0 && left < width && low < top && high > top)
-                cut.push_back(rect->transform().Parent()->Parent()->gameObject().Name());
+            if (right > 0 && left < width && low < top && high > top) {
+                const Vector3 at = canvas->transform().Position();
+                cut.push_back(canvas->gameObject().Name() + " at x " + std::to_string(at.x) + ", z " +
+                              std::to_string(at.z));
+            }
         }
         return cut;
     }
@@ -63,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(TitleFraming, BehindTheMainMenuNoBoardOfAShippedLevelIsCutByTheTopEdge) {
+TEST_F(TitleFraming, BehindTheMainMenuNoSignOfAShippedLevelIsCutByTheTopEdge) {
     LoadShippedLevel(0);
     ASSERT_GE(levelCount, 1);
     for (int counter = 0; counter < levelCount; ++counter) {
@@ -73,7 +80,7 @@ TEST_F(TitleFraming, BehindTheMainMenuNoBoardOfAShippedLevelIsCutByTheTopEdge) {
             engine->LoadScene(GameManager::SceneName);
         }
         StepSeconds(2.f);
-        EXPECT_EQ(BoardsCutAtTheTop(), std::vector<std::string>{});
+        EXPECT_EQ(SignsCutAtTheTop(), std::vector<std::string>{});
     }
 }
 
