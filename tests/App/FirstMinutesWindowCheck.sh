@@ -2,8 +2,9 @@
 # Plays the first minutes in the real window as a new player would, with the mouse as the finger and the
 # keyboard for the screens, and saves a screenshot of each moment into the output folder: the title, the
 # first touch with the hand that teaches the drag, a death to a slime, the first land's board while its
-# price is paid, the land opening, a level-up pick in the wheat and the pause screen. A prepared copy of the content (a frail farmer, the way to the first land kept clear) and
-# store (the land's price in hand, one cut short of a level) bring the moments within a minute.
+# price is paid, the land opening, a level-up pick in the wheat and the pause screen. A prepared copy of
+# the content (a frail farmer, the way to the first land kept clear) and store (the land's price in
+# hand, one cut short of a level) bring the moments within a minute.
 # Fails when the window dies, a screenshot is one flat colour, or a moment is not reached.
 # Arguments: the harvest executable, first_minutes_setup, png_check, the Content folder, the output folder.
 set -u
@@ -112,5 +113,7 @@ code=$?
 grep -q '"panel": *"Pause"' "$dir/dump.json" || fail "the pause screen was not reached"
 # The death cost a fifth of the gold before the land took its price.
 before=$(awk '$1 == "paid" && $4 == "Gold" { print $6; exit }' "$log")
-[ -n "$before" ] && [ "$before" -lt 300 ] || fail "no death came before the payment (gold before it: $before)"
+if [ -z "$before" ] || [ "$before" -ge 300 ]; then
+    fail "no death came before the payment (gold before it: ${before:-none})"
+fi
 echo "ok: screenshots in $dir"
