@@ -19,19 +19,12 @@ namespace Harvest {
 class CameraController : public Singleton<CameraController> {
 public:
     Platform::Ref<Platform::Transform> target;
-    Platform::Vector3 followOffset{0, 18, -14};
-    /// Euler angles in degrees.
-    Platform::Vector3 followRotation{50, 0, 0};
-    /// Per second.
-    float cameraFollowSpeed = 5.f;
-    Platform::Vector3 pausedFollowOffset{0, 9, -9};
-    Platform::Vector3 pausedFollowRotation{40, 0, 0};
-    float pausedCameraFollowSpeed = 3.f;
-    /// The title's framing, behind the main menu: chosen so that no sign stands cut in half at the top.
-    Platform::Vector3 titleFollowOffset{0, 20, -12};
-    Platform::Vector3 titleFollowRotation{62, 0, 0};
-    /// How far the normal framing may go to keep `KeepInView` in view.
-    KeepInViewTuning keepInView;
+    /// The editor values: the title's framing behind the main menu (`titleFollowOffset`,
+    /// `titleFollowRotation`), the normal framing (`followOffset`, `followRotation`,
+    /// `cameraFollowSpeed`), the paused one (`pausedFollowOffset`, `pausedFollowRotation`,
+    /// `pausedCameraFollowSpeed`) and how far the normal framing may go to keep `KeepInView` in view
+    /// (`keepInView`).
+    CameraTuning tuning;
     /// True selects the paused framing.
     bool ShouldApplyPausedFollow = false;
     /// True selects the title's framing (below the paused one); cleared when play starts.

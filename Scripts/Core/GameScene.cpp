@@ -47,16 +47,8 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     camera.transform().SetEulerAngles(view.titleFollowRotation);
     camera.AddComponent<Camera>().fieldOfView = view.fieldOfView;
     auto& follow = camera.AddComponent<CameraController>();
-    follow.followOffset = view.followOffset;
-    follow.followRotation = view.followRotation;
-    follow.cameraFollowSpeed = view.followSpeed;
-    follow.pausedFollowOffset = view.pausedFollowOffset;
-    follow.pausedFollowRotation = view.pausedFollowRotation;
-    follow.pausedCameraFollowSpeed = view.pausedFollowSpeed;
-    follow.titleFollowOffset = view.titleFollowOffset;
-    follow.titleFollowRotation = view.titleFollowRotation;
+    follow.tuning = view;
     follow.ShouldApplyTitleFollow = true;
-    follow.keepInView = view.keepInView;
 
     GameObject& light = engine.CreateObject("Sun");
     light.transform().SetEulerAngles({52, -35, 0});
