@@ -57,7 +57,8 @@ drag() {
     xdotool mouseup 1
 }
 
-sleep 2
+# The title takes presses a moment after it shows; a slow build needs longer to get there.
+sleep 4
 shot 01-title
 xdotool key --window "$window" Return
 sleep 1.5
