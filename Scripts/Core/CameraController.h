@@ -1,9 +1,9 @@
-// CameraController: follows the player late in each frame with one of two framings: the normal one
-// during play and the paused one while the gold upgrade panel is open. Each framing is an offset from
-// the target, a viewing angle and a follow speed; the camera eases toward the framing's point.
-// The normal framing can also keep a second point in view (the objective hint's target, on a portrait
-// screen often out of sight): the look point eases part of the way toward it and the camera pulls back
-// a little, within tuned limits, never so far that the player leaves the view. A new framing is taken
+// CameraController: follows the player late in each frame with one of three framings: the title's until
+// play starts, the normal one during play and the paused one while the gold upgrade panel is open. Each
+// framing is an offset from the target, a viewing angle and a follow speed; the camera eases toward the
+// framing's point. The normal framing can also keep a second point in view (the objective hint's target, on a
+// portrait screen often out of sight): the look point eases part of the way toward it and the camera pulls
+// back a little, within tuned limits, never so far that the player leaves the view. A new framing is taken
 // only once it differs enough and has held for a while, so a short stop or a passing target leaves it be.
 #pragma once
 
@@ -20,23 +20,30 @@ namespace Harvest {
 class CameraController : public Singleton<CameraController> {
 public:
     Platform::Ref<Platform::Transform> target;
-    /// The editor values: the normal framing (`followOffset`, `followRotation`, `cameraFollowSpeed`), the
-    /// paused one (`pausedFollowOffset`, `pausedFollowRotation`, `pausedCameraFollowSpeed`) and how far
-    /// the normal framing may go to keep `KeepInView` in view (`keepInView`).
+    /// The editor values: the title's framing behind the main menu (`titleFollowOffset`,
+    /// `titleFollowRotation`), the normal framing (`followOffset`, `followRotation`,
+    /// `cameraFollowSpeed`), the paused one (`pausedFollowOffset`, `pausedFollowRotation`,
+    /// `pausedCameraFollowSpeed`) and how far the normal framing may go to keep `KeepInView` in view
+    /// (`keepInView`).
     CameraTuning tuning;
     /// True selects the paused framing.
     bool ShouldApplyPausedFollow = false;
+    /// True selects the title's framing (below the paused one); cleared when play starts.
+    bool ShouldApplyTitleFollow = false;
     /// A point the normal framing keeps in view beside the target while it is near enough; none by
     /// default. The paused framing leaves it out.
     std::optional<Platform::Vector3> KeepInView;
 
+    void OnEnable() override;
     void Start() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
     /// How often the normal framing has taken a new goal since the scene started.
     int FramingChanges() const { return _framingChanges; }
 
 private:
+    void OnGameStarted() { ShouldApplyTitleFollow = false; }
     /// Takes the framing computed this frame as the goal once it has differed from the goal by more
     /// than the tuned bands for the tuned settle time.
     void SettleGoal(Platform::Vector3 shift, float pullBack);
