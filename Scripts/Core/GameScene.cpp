@@ -16,6 +16,7 @@
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
+#include "Scripts/Game/GameScreenProviders.h"
 #include "Scripts/Game/Plants/DropPools.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
@@ -75,7 +76,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     if (const char* trace = std::getenv("HARVEST_SAVE_TRACE"); trace && *trace && *trace != '0')
         autoSave.printSaveTrace = true;
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
-    BuildGameScreens(engine, ui, input, content.tuning.ui);
+    BuildGameScreens(engine, ui, input, content.tuning.ui, GameScreenProviders());
     // The on-screen log is for reading logs on a device; it shows only when asked for.
     if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
         engine.CreateObject("Debug Tool").AddComponent<DebugTool>();
