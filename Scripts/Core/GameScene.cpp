@@ -16,7 +16,6 @@
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
-#include "Scripts/Game/GameScreenProviders.h"
 #include "Scripts/Game/Plants/DropPools.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
@@ -24,6 +23,7 @@
 #include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScreenProviders.h"
 
 #include <cstdlib>
 

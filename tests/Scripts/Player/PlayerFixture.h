@@ -8,10 +8,10 @@
 #include "Scripts/Core/GameScreens.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/UIManager.h"
-#include "Scripts/Game/GameScreenProviders.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Player/PlayerTemplate.h"
+#include "Scripts/Scene/GameScreenProviders.h"
 #include "Support/GameFixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
-#include "Scripts/Game/GameScreenProviders.h"
+#include "Scripts/Scene/GameScreenProviders.h"
 
 #include "Scripts/Game/LevelSystem/Base/ToolUpgradePanelLayout.h"
-#include "Scripts/Game/Player/PlayerReadout.h"
 #include "Scripts/Game/Tools/ToolShop.h"
+#include "Scripts/Scene/PlayerReadout.h"
 
 namespace Harvest {
 

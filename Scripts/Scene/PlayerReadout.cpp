@@ -1,4 +1,4 @@
-#include "Scripts/Game/Player/PlayerReadout.h"
+#include "Scripts/Scene/PlayerReadout.h"
 
 #include "Platform/Core/Engine.h"
 #include "Scripts/Game/Player/PlayerController.h"
