@@ -44,13 +44,13 @@ void HeadsUpDisplay::BindFloatingHealthBar(const IPlayerReadout* player) {
     if (!holder) return;
     healthBarHolder = holder;
     if (!healthBar) healthBar = holder->GetComponent<Slider>();
-    holder->SetLocalScale(shrinkScale);
+    holder->SetLocalScale(tuning.shrinkScale);
 }
 
 void HeadsUpDisplay::ChangeAmount(Item item, int amount) {
     const std::size_t index = Index(item);
     const ResourceCounter& counter = counters[index];
-    _barDisappearTimeLeft[index] = holderDisappearInterval;
+    _barDisappearTimeLeft[index] = tuning.holderDisappearInterval;
     if (Text* label = counter.text.Get()) {
         // Written in place: a short count never reaches the heap.
         char digits[16];
@@ -64,7 +64,7 @@ void HeadsUpDisplay::ChangeAmount(Item item, int amount) {
                                      .Append(Tween::ScaleUniform(punched, 1.2f, 0.15f))
                                      .Append(Tween::ScaleUniform(punched, 1.f, 0.15f));
     }
-    SlideCounter(item, holderOriginalPosition);
+    SlideCounter(item, tuning.holderOriginalPosition);
 }
 
 void HeadsUpDisplay::SlideCounter(Item item, float position) {
@@ -79,12 +79,12 @@ void HeadsUpDisplay::SlideCounter(Item item, float position) {
 void HeadsUpDisplay::UpdateHealthBar(std::optional<IPlayerReadout::Health> health) {
     Slider* bar = healthBar.Get();
     if (health && bar && std::isfinite(health->maximum)) bar->maxValue = health->maximum;
-    _healthBarDisappearTimeLeft = holderDisappearInterval;
+    _healthBarDisappearTimeLeft = tuning.holderDisappearInterval;
     if (Transform* holder = healthBarHolder.Get();
-        holder && !SameScale(holder->LocalScale(), originalScale)) {
+        holder && !SameScale(holder->LocalScale(), tuning.originalScale)) {
         // A shrink still running would otherwise outlast the shorter growth and win.
         _healthBarScaleTween.Kill();
-        _healthBarScaleTween = Tween::Scale(*holder, originalScale, 0.2f);
+        _healthBarScaleTween = Tween::Scale(*holder, tuning.originalScale, 0.2f);
     }
     if (health && bar) Tween::SliderValue(*bar, health->current, 0.25f);
 }
@@ -99,9 +99,9 @@ void HeadsUpDisplay::InitializeHealthBar(std::optional<IPlayerReadout::Health> h
 void HeadsUpDisplay::HideHealthBar() {
     Transform* holder = healthBarHolder.Get();
     // Still growing back: it stays shown until the next change.
-    if (!holder || !SameScale(holder->LocalScale(), originalScale)) return;
+    if (!holder || !SameScale(holder->LocalScale(), tuning.originalScale)) return;
     _healthBarScaleTween.Kill();
-    _healthBarScaleTween = Tween::Scale(*holder, shrinkScale, 0.25f);
+    _healthBarScaleTween = Tween::Scale(*holder, tuning.shrinkScale, 0.25f);
 }
 
 void HeadsUpDisplay::SetCurrentLevelInfo(float currentExp, float expToNextLevel,
@@ -140,17 +140,20 @@ void HeadsUpDisplay::FlashExpBar() {
     _expFlashTween.Kill();
     Ref<Component> owner = _owner;
     // An odd flash count ends on the flash colour, which then eases back.
-    _expFlashTween =
-        Tween::GraphicColor(*fill, colorToChange, 0.3f).SetEase(Ease::InFlash, 5).OnComplete([owner, this] {
-            if (Image* flashed = owner ? fillImage.Get() : nullptr)
-                _expFlashTween = Tween::GraphicColor(*flashed, originalBarColor, 0.1f);
-        });
+    _expFlashTween = Tween::GraphicColor(*fill, tuning.colorToChange, 0.3f)
+                         .SetEase(Ease::InFlash, 5)
+                         .OnComplete([owner, this] {
+                             if (Image* flashed = owner ? fillImage.Get() : nullptr)
+                                 _expFlashTween =
+                                     Tween::GraphicColor(*flashed, tuning.originalBarColor, 0.1f);
+                         });
 }
 
 void HeadsUpDisplay::Update(float deltaTime) {
     if (CountDown(_healthBarDisappearTimeLeft, deltaTime)) HideHealthBar();
     for (Item item : AllItems)
-        if (CountDown(_barDisappearTimeLeft[Index(item)], deltaTime)) SlideCounter(item, holderHidePosition);
+        if (CountDown(_barDisappearTimeLeft[Index(item)], deltaTime))
+            SlideCounter(item, tuning.holderHidePosition);
 }
 
 void HeadsUpDisplay::ShowLevelCounter(Text* label, int storedLevel) {

@@ -11,6 +11,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/IPlayerReadout.h"
 #include "Scripts/Model/Item.h"
 
@@ -35,16 +36,13 @@ public:
         float side = 1.f;
     };
 
-    /// Health-bar holder scale while shown and while hidden.
-    Platform::Vector3 originalScale{1};
-    Platform::Vector3 shrinkScale{0};
+    /// The bars' scales, positions, colours and timing, as the tuning gives them.
+    HudTuning tuning;
     /// Scaled to show and hide the health bar; when unset at the start, the player's floating one is taken.
     Platform::Ref<Platform::Transform> healthBarHolder;
     /// Maximum = the player's maximum health, value = current health.
     Platform::Ref<Platform::Slider> healthBar;
-    /// The experience bar fill's resting colour and the colour it flashes on a gain.
-    Platform::Color originalBarColor{1, 1, 1, 1};
-    Platform::Color colorToChange{1, 1, 1, 1};
+    /// The experience bar's fill, which flashes on a gain.
     Platform::Ref<Platform::Image> fillImage;
     /// Maximum = experience needed for the next level, value = current experience.
     Platform::Ref<Platform::Slider> expBar;
@@ -52,11 +50,6 @@ public:
     Platform::Ref<Platform::Text> levelText;
     /// Indexed by item.
     PerItem<ResourceCounter> counters;
-    /// Local x of a counter's bar while shown and while hidden (mirrored by the counter's side).
-    float holderOriginalPosition = 0.f;
-    float holderHidePosition = -400.f;
-    /// Seconds without a change after which a bar hides.
-    float holderDisappearInterval = 2.5f;
 
     /// The component whose life bounds the display's delayed steps.
     void SetOwner(Platform::Component& owner);

@@ -65,7 +65,7 @@ void BuildCounter(Transform& inGame, HeadsUpDisplay& hud, const CounterLayout& l
         layout.side > 0 ? At({0, 1}, {BarInset, y}, BarSize) : At({1, 1}, {-BarInset, y}, BarSize);
     Transform& slotTransform = Element(inGame, name + " Slot", slot).transform();
     GameObject& bar = Element(slotTransform, name + " Bar", Fill());
-    bar.transform().SetLocalPosition({layout.side * hud.holderHidePosition, 0, 0});
+    bar.transform().SetLocalPosition({layout.side * hud.tuning.holderHidePosition, 0, 0});
     GameObject& holder = Element(bar.transform(), name + " Holder", Fill());
 
     Platform::Image& background = Shape(holder.transform(), name + " Background", Fill(), Backdrop, "Pill");
@@ -109,13 +109,7 @@ void BuildExperienceBar(Transform& inGame, HeadsUpDisplay& hud, const HudTuning&
 } // namespace
 
 void BuildHud(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
-    hud.originalScale = tuning.originalScale;
-    hud.shrinkScale = tuning.shrinkScale;
-    hud.originalBarColor = tuning.originalBarColor;
-    hud.colorToChange = tuning.colorToChange;
-    hud.holderOriginalPosition = tuning.holderOriginalPosition;
-    hud.holderHidePosition = tuning.holderHidePosition;
-    hud.holderDisappearInterval = tuning.holderDisappearInterval;
+    hud.tuning = tuning;
 
     BuildExperienceBar(inGame, hud, tuning);
 

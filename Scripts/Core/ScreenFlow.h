@@ -8,6 +8,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scripts/Core/Content/TuningContent.h"
 
 #include <string>
 #include <vector>
@@ -17,10 +18,10 @@ namespace Harvest {
 class ScreenFlow {
 public:
     /// Seconds of each half of a panel switch.
-    float uiFadeOutTime = 0.25f;
+    float uiFadeOutTime = UITuning{}.fadeTime;
     /// Seconds from the moment a panel is asked for during which it takes no press, so a tap meant for
     /// what was there before never lands on it.
-    float pressGuard = 0.3f;
+    float pressGuard = UITuning{}.pressGuard;
 
     /// The component whose life bounds the flow's delayed steps.
     void SetOwner(Platform::Component& owner);

@@ -50,9 +50,9 @@ TEST_F(Hud, AtSceneStartTheBarsAreHiddenAndFilledFromThePlayer) {
 }
 
 TEST_F(Hud, EachCounterShowsItsTotalAndSlidesInAndOutOnItsOwnSide) {
-    ui->hud.holderOriginalPosition = 30;
-    ui->hud.holderHidePosition = -400;
-    ui->hud.holderDisappearInterval = 1;
+    ui->hud.tuning.holderOriginalPosition = 30;
+    ui->hud.tuning.holderHidePosition = -400;
+    ui->hud.tuning.holderDisappearInterval = 1;
     for (const CounterCase& counter : Counters) {
         SCOPED_TRACE(NameOf(counter.item));
         const HeadsUpDisplay::ResourceCounter& parts = ui->hud.counters[Index(counter.item)];
@@ -68,23 +68,23 @@ TEST_F(Hud, EachCounterShowsItsTotalAndSlidesInAndOutOnItsOwnSide) {
 }
 
 TEST_F(Hud, TwoChangesHalfASecondApartHideOnceTheIntervalAfterTheSecond) {
-    ui->hud.holderDisappearInterval = 2;
+    ui->hud.tuning.holderDisappearInterval = 2;
     ui->ChangeGoldAmount(1);
     StepSeconds(0.5f);
     ui->ChangeGoldAmount(2);
     StepSeconds(1.9f);
-    EXPECT_FLOAT_EQ(GoldX(), ui->hud.holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
     StepSeconds(0.4f);
     EXPECT_FLOAT_EQ(GoldX(), HideX());
     // Put back by hand, it stays: the countdown ran out for good.
     ui->hud.counters[Index(Item::Gold)].barHolder->transform().SetLocalPosition(
-        {ui->hud.holderOriginalPosition, 0, 0});
+        {ui->hud.tuning.holderOriginalPosition, 0, 0});
     StepSeconds(3.f);
-    EXPECT_FLOAT_EQ(GoldX(), ui->hud.holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
 }
 
 TEST_F(Hud, TheSameCountAgainStillPunchesRestartsTheCountdownAndSlidesIn) {
-    ui->hud.holderDisappearInterval = 1;
+    ui->hud.tuning.holderDisappearInterval = 1;
     ui->ChangeGoldAmount(5);
     StepSeconds(1.5f);
     ASSERT_FLOAT_EQ(GoldX(), HideX());
@@ -96,15 +96,15 @@ TEST_F(Hud, TheSameCountAgainStillPunchesRestartsTheCountdownAndSlidesIn) {
     EXPECT_NEAR(holder.LocalScale().x, 1.2f, 0.02f);
     StepSeconds(0.2f);
     EXPECT_NEAR(holder.LocalScale().x, 1.f, 1e-4);
-    EXPECT_FLOAT_EQ(GoldX(), ui->hud.holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
     StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(GoldX(), ui->hud.holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(GoldX(), HideX());
 }
 
 TEST_F(Hud, AHealthChangeWhileShrinkingGrowsBackAndStaysWhileTheValueTweens) {
-    ui->hud.holderDisappearInterval = 0.5f;
+    ui->hud.tuning.holderDisappearInterval = 0.5f;
     stats->currentHealth = 80;
     ui->UpdateHealthBar();
     StepSeconds(0.45f);
@@ -129,7 +129,7 @@ TEST_F(Hud, AHealthChangeWhileShrinkingGrowsBackAndStaysWhileTheValueTweens) {
 }
 
 TEST_F(Hud, AnIntervalShorterThanTheGrowthLeavesTheHealthBarShownUntilTheNextChange) {
-    ui->hud.holderDisappearInterval = 0.1f;
+    ui->hud.tuning.holderDisappearInterval = 0.1f;
     ui->UpdateHealthBar();
     StepSeconds(1.f);
     EXPECT_FLOAT_EQ(HealthScale(), 1.f);
@@ -150,9 +150,9 @@ TEST_F(Hud, AGainAtTheShownLevelMovesAndFlashesTheBarButLeavesTheLevelAlone) {
     EXPECT_EQ(ui->hud.levelText->text, "1");
     EXPECT_FLOAT_EQ(ui->hud.levelText->GetColor().a, 1.f);
     Color fill = ui->hud.fillImage->GetColor();
-    EXPECT_NEAR(fill.r, ui->hud.originalBarColor.r, 1e-4);
-    EXPECT_NEAR(fill.g, ui->hud.originalBarColor.g, 1e-4);
-    EXPECT_NEAR(fill.b, ui->hud.originalBarColor.b, 1e-4);
+    EXPECT_NEAR(fill.r, ui->hud.tuning.originalBarColor.r, 1e-4);
+    EXPECT_NEAR(fill.g, ui->hud.tuning.originalBarColor.g, 1e-4);
+    EXPECT_NEAR(fill.b, ui->hud.tuning.originalBarColor.b, 1e-4);
 }
 
 TEST_F(Hud, ALevelUpRaisesTheMaximumAtOnceAndSwapsTheLevelBehindAFade) {
