@@ -40,7 +40,6 @@ public:
     IToolShop* shop = nullptr;
 
     UpgradeRow& Row(ShopTool tool) { return rows[static_cast<std::size_t>(tool)]; }
-    const UpgradeRow& Row(ShopTool tool) const { return rows[static_cast<std::size_t>(tool)]; }
 
     /// Remembers the gold held, as the heads-up display's gold counter is told it.
     void TellGold(int gold) { _gold = gold; }

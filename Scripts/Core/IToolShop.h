@@ -2,7 +2,6 @@
 // each tool's next special upgrade, or why there is none, and its purchase.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -11,8 +10,6 @@ namespace Harvest {
 /// The tools with a row on the gold upgrade panel, in the panel's order.
 enum class ShopTool : std::size_t { Sickle, WaterBottle, Shoes };
 inline constexpr std::size_t ShopToolCount = 3;
-inline constexpr std::array<ShopTool, ShopToolCount> AllShopTools{ShopTool::Sickle, ShopTool::WaterBottle,
-                                                                  ShopTool::Shoes};
 
 /// One tool's offer on the panel.
 struct ToolOffer {
