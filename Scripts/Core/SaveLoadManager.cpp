@@ -45,35 +45,11 @@ void SaveLoadManager::SetVibrationStatus(bool isEnabled) {
     if (auto* ui = UIManager::I.Get()) ui->UpdateHapticStatus();
 }
 
-void SaveLoadManager::SetGoldAmount(int goldAmount) {
-    Prefs::SetInt("GoldAmount", goldAmount);
+void SaveLoadManager::SetAmount(Item item, int amount) {
+    Prefs::SetInt(Info(item).storedKey, amount);
 }
-int SaveLoadManager::GetGoldAmount() {
-    return Prefs::GetInt("GoldAmount", 0);
-}
-void SaveLoadManager::SetEggplantAmount(int eggplantAmount) {
-    Prefs::SetInt("EggplantAmount", eggplantAmount);
-}
-int SaveLoadManager::GetEggplantAmount() {
-    return Prefs::GetInt("EggplantAmount", 0);
-}
-void SaveLoadManager::SetTomatoAmount(int tomatoAmount) {
-    Prefs::SetInt("TomatoAmount", tomatoAmount);
-}
-int SaveLoadManager::GetTomatoAmount() {
-    return Prefs::GetInt("TomatoAmount", 0);
-}
-void SaveLoadManager::SetWheatAmount(int wheatAmount) {
-    Prefs::SetInt("WheatAmount", wheatAmount);
-}
-int SaveLoadManager::GetWheatAmount() {
-    return Prefs::GetInt("WheatAmount", 0);
-}
-void SaveLoadManager::SetCornAmount(int cornAmount) {
-    Prefs::SetInt("CornAmount", cornAmount);
-}
-int SaveLoadManager::GetCornAmount() {
-    return Prefs::GetInt("CornAmount", 0);
+int SaveLoadManager::GetAmount(Item item) {
+    return Prefs::GetInt(Info(item).storedKey, 0);
 }
 
 void SaveLoadManager::SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked) {

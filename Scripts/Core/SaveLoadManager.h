@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Platform/Render/RenderQuality.h"
+#include "Scripts/Model/Item.h"
 
 #include <map>
 #include <optional>
@@ -35,16 +36,19 @@ public:
     /// Writes the switch, then refreshes the haptics icons of the user interface.
     static void SetVibrationStatus(bool isEnabled);
 
-    static void SetGoldAmount(int goldAmount);
-    static int GetGoldAmount();
-    static void SetEggplantAmount(int eggplantAmount);
-    static int GetEggplantAmount();
-    static void SetTomatoAmount(int tomatoAmount);
-    static int GetTomatoAmount();
-    static void SetWheatAmount(int wheatAmount);
-    static int GetWheatAmount();
-    static void SetCornAmount(int cornAmount);
-    static int GetCornAmount();
+    /// An item's count under its stored key (default 0).
+    static void SetAmount(Item item, int amount);
+    static int GetAmount(Item item);
+    static void SetGoldAmount(int goldAmount) { SetAmount(Item::Gold, goldAmount); }
+    static int GetGoldAmount() { return GetAmount(Item::Gold); }
+    static void SetEggplantAmount(int eggplantAmount) { SetAmount(Item::Eggplant, eggplantAmount); }
+    static int GetEggplantAmount() { return GetAmount(Item::Eggplant); }
+    static void SetTomatoAmount(int tomatoAmount) { SetAmount(Item::Tomato, tomatoAmount); }
+    static int GetTomatoAmount() { return GetAmount(Item::Tomato); }
+    static void SetWheatAmount(int wheatAmount) { SetAmount(Item::Wheat, wheatAmount); }
+    static int GetWheatAmount() { return GetAmount(Item::Wheat); }
+    static void SetCornAmount(int cornAmount) { SetAmount(Item::Corn, cornAmount); }
+    static int GetCornAmount() { return GetAmount(Item::Corn); }
 
     /// Land status under its key: 1 open, 0 closed.
     static void SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked);

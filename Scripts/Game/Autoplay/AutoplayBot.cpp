@@ -58,7 +58,7 @@ void TapCentre(ScriptedPointer& pointer, const Button& button) {
 
 int Held(Item item) {
     ResourceHandler* ledger = ResourceHandler::I.Get();
-    return ledger ? ledger->Amount(static_cast<ResourceHandler::Resource>(item)) : 0;
+    return ledger ? ledger->Amount(item) : 0;
 }
 
 int GoldOwed(const LandscapeConnectionHandler* land) {
@@ -248,13 +248,13 @@ std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* la
     ResourceHandler* ledger = ResourceHandler::I.Get();
     if (!ledger) return costs;
     float least = std::numeric_limits<float>::max();
-    for (ProduceKind kind : AllProduceKinds)
-        least = std::min(least, static_cast<float>(ledger->TotalGained(ResourceHandler::Of(kind))));
-    for (ProduceKind kind : AllProduceKinds) {
-        std::size_t k = static_cast<std::size_t>(kind);
+    for (Item kind : ProduceItems)
+        least = std::min(least, static_cast<float>(ledger->TotalGained(kind)));
+    for (Item kind : ProduceItems) {
+        std::size_t k = ProduceIndex(kind);
         costs[k] =
-            VarietyWeight * (static_cast<float>(ledger->TotalGained(ResourceHandler::Of(kind))) - least);
-        auto item = static_cast<Item>(static_cast<int>(ResourceHandler::Of(kind)));
+            VarietyWeight * (static_cast<float>(ledger->TotalGained(kind)) - least);
+        auto item = kind;
         if (land && land->IsNeeded(item) && Held(item) < land->Owed(item)) costs[k] -= NeededKindBonus;
     }
     return costs;

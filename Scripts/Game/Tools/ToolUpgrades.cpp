@@ -12,7 +12,7 @@ void FinishPurchase(const std::string& id, int unlockPrice) {
     if (AutoSaveHandler::Tracing()) {
         ResourceHandler* ledger = ResourceHandler::I.Get();
         AutoSaveHandler::TraceMoment("bought", "%s %d %d", id.c_str(),
-                                     ledger ? ledger->RecordedAmount(ResourceHandler::Resource::Gold) : 0,
+                                     ledger ? ledger->RecordedAmount(Item::Gold) : 0,
                                      unlockPrice);
     }
     GameEvents::OnGoldLost.Raise(unlockPrice);

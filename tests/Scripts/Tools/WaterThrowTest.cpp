@@ -51,7 +51,7 @@ protected:
     /// A wheat patch standing at `at`; its block is a child of the patch.
     GameObject& Crop(Vector3 at) {
         GameObject& crop =
-            engine->Instantiate(MakeCropTemplate(ProduceKind::Wheat, tuning.Of(ProduceKind::Wheat).crop));
+            engine->Instantiate(MakeCropTemplate(Item::Wheat, tuning.Of(Item::Wheat).crop));
         crop.transform().SetPosition(at);
         return crop;
     }

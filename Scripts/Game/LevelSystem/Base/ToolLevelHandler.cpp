@@ -116,7 +116,7 @@ void ToolLevelHandler::CloseUpgradeCanvas() {
     if (AutoSaveHandler::Tracing()) {
         ResourceHandler* ledger = ResourceHandler::I.Get();
         AutoSaveHandler::TraceMoment("picked", "%d %d",
-                                     ledger ? ledger->RecordedAmount(ResourceHandler::Resource::Gold) : 0,
+                                     ledger ? ledger->RecordedAmount(Item::Gold) : 0,
                                      _gainedGold);
     }
     GameEvents::OnGoldGained.Raise(_gainedGold);
