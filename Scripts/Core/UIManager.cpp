@@ -14,7 +14,6 @@
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
-#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
 
 #include <charconv>
@@ -37,6 +36,7 @@ void UIManager::OnEnable() {
     GameEvents::OnWon.Subscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Subscribe(this, &UIManager::OnFail);
     GameEvents::OnExpGained.Subscribe(this, &UIManager::OnExpGained);
+    Progress::Current().AddListener(*this);
 }
 
 void UIManager::OnDisable() {
@@ -44,6 +44,7 @@ void UIManager::OnDisable() {
     GameEvents::OnWon.Unsubscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Unsubscribe(this, &UIManager::OnFail);
     GameEvents::OnExpGained.Unsubscribe(this, &UIManager::OnExpGained);
+    Progress::Current().RemoveListener(*this);
 }
 
 void UIManager::Start() {
@@ -196,9 +197,7 @@ const std::array<UIManager::GoldUpgradeRow, 3> UIManager::GoldUpgradeRows = {{
 }};
 
 void UIManager::SetUpgradeMenuGoldCount() {
-    Text* label = goldCount.Get();
-    ResourceHandler* ledger = ResourceHandler::I.Get();
-    if (label) WriteNumber(*label, ledger ? ledger->Gold() : 0);
+    if (Text* label = goldCount.Get()) WriteNumber(*label, _gold);
 }
 
 void UIManager::UpdateUpgradeInfo() {
@@ -245,8 +244,7 @@ void UIManager::ShowUpgradeRow(const GoldUpgradeRow& row, RowState state, const 
     if (row.shouldBeUnlockedText) SetShown(this->*row.shouldBeUnlockedText, state == RowState::Locked);
     SetShown(this->*row.maxLevelText, state == RowState::AllBought);
     if (Button* button = (this->*row.button).Get()) {
-        ResourceHandler* ledger = ResourceHandler::I.Get();
-        button->interactable = available && ledger && ledger->Gold() >= price;
+        button->interactable = available && _gold >= price;
         if (CanvasGroup* look = button->GetComponent<CanvasGroup>())
             look->SetAlpha(button->interactable ? 1.f : 0.4f);
     }
@@ -308,6 +306,11 @@ const std::array<UIManager::ResourceCounter, 5> UIManager::Counters = {{
     {&UIManager::cornText, &UIManager::cornHolderTransform, &UIManager::cornBarHolder,
      &UIManager::_cornBarDisappearTimeLeft, -1.f},
 }};
+
+void UIManager::OnCountChanged(Item item, int count) {
+    if (item == Item::Gold) _gold = count;
+    ChangeAmount(item, count);
+}
 
 void UIManager::ChangeAmount(Item item, int amount) {
     ChangeResourceAmount(Counters[Index(item)], amount);

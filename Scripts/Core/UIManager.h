@@ -17,6 +17,7 @@
 #include "Scripts/Core/Singleton.h"
 #include "Scripts/Helpers/UI/ConfettiBurst.h"
 #include "Scripts/Model/Item.h"
+#include "Scripts/Model/Progress.h"
 
 #include <array>
 #include <string>
@@ -24,7 +25,7 @@
 
 namespace Harvest {
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, private IProgressListener {
 public:
     struct Panels {
         Platform::Ref<Platform::CanvasGroup> mainMenu, inGame, success, fail, upgrade, goldUpgrade, pause;
@@ -160,7 +161,7 @@ public:
     /// Lets go of the panel's hold on play, returns to the in-game panel and ends the camera's paused
     /// framing. Does nothing unless the panel is the active one.
     void CloseGoldUpgradeCanvas();
-    /// Writes the ledger's gold on the gold upgrade panel.
+    /// Writes the gold the progress last told of on the gold upgrade panel.
     void SetUpgradeMenuGoldCount();
     /// Refreshes the gold count and the three tool rows; the tools call it after each purchase.
     void UpdateUpgradeInfo();
@@ -195,6 +196,11 @@ public:
     std::string ActivePanelName() const;
 
 private:
+    /// Every count the progress tells of is shown on its counter; the gold is kept for the gold panel.
+    void OnCountChanged(Item item, int count) override;
+
+    /// The gold as the progress last told it.
+    int _gold = 0;
     /// The gold upgrade panel holds play paused: let go once, at its close.
     bool _goldPanelHoldsPlay = false;
     /// One resource counter's parts, as members of the manager, and the side of the screen it sits on.

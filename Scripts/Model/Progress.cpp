@@ -6,10 +6,15 @@
 namespace Harvest {
 
 bool ToolProgress::Has(const std::string& id) const {
-    return std::find(specials.begin(), specials.end(), id) != specials.end();
+    for (std::size_t i = 0; i < specialIds.size() && i < bought.size(); ++i)
+        if (specialIds[i] == id) return bought[i];
+    return false;
 }
 
 Progress& Progress::Current() {
+    // Without an engine (a plain object tested on its own) the progress is a stand-in that no scene sees.
+    static Progress standIn;
+    if (!Platform::Engine::Exists()) return standIn;
     Platform::Engine& engine = Platform::Engine::Current();
     if (Progress* progress = engine.GetSystem<Progress>()) return *progress;
     return engine.AddSystem<Progress>();
@@ -46,15 +51,19 @@ void Progress::SetToolLevel(Tool tool, int level) {
     Tell([&](IProgressListener& listener) { listener.OnToolChanged(tool, state); });
 }
 
-void Progress::AddSpecial(Tool tool, const std::string& id) {
-    ToolProgress& state = _tools[Index(tool)];
-    if (state.Has(id)) return;
-    state.specials.push_back(id);
-    Tell([&](IProgressListener& listener) { listener.OnToolChanged(tool, state); });
+void Progress::LoadTool(Tool tool, ToolProgress state) {
+    state.bought.resize(state.specialIds.size());
+    _tools[Index(tool)] = std::move(state);
 }
 
-void Progress::ClearSpecials(Tool tool) {
-    _tools[Index(tool)].specials.clear();
+void Progress::BuySpecial(Tool tool, const std::string& id) {
+    ToolProgress& state = _tools[Index(tool)];
+    for (std::size_t i = 0; i < state.specialIds.size(); ++i) {
+        if (state.specialIds[i] != id || state.bought[i]) continue;
+        state.bought[i] = true;
+        Tell([&](IProgressListener& listener) { listener.OnToolChanged(tool, state); });
+        return;
+    }
 }
 
 // --- the lands ---

@@ -32,11 +32,13 @@ struct PlayerRecord {
     float expToNextLevel = 100;
 };
 
-/// A tool's level and the ids of the special upgrades bought for it, in the order they were bought.
+/// A tool's level and its special upgrades, in the tool's order, with whether each was bought.
 struct ToolProgress {
     int level = 0;
-    std::vector<std::string> specials;
+    std::vector<std::string> specialIds;
+    std::vector<bool> bought;
 
+    /// Whether the special upgrade `id` was bought.
     bool Has(const std::string& id) const;
 };
 
@@ -86,11 +88,12 @@ public:
 
     // --- the tools ---
     const ToolProgress& ToolState(Tool tool) const { return _tools[Index(tool)]; }
+    /// Puts a tool's state as loaded from the store.
+    void LoadTool(Tool tool, ToolProgress state);
     void SetToolLevel(Tool tool, int level);
-    /// Records a special upgrade as bought (once, however often it is called).
-    void AddSpecial(Tool tool, const std::string& id);
-    /// Forgets the bought special upgrades of a tool, before they are loaded again.
-    void ClearSpecials(Tool tool);
+    /// Records the tool's special upgrade `id` as bought; nothing happens for an id the tool does not
+    /// offer or one already bought. Allocates nothing.
+    void BuySpecial(Tool tool, const std::string& id);
 
     // --- the lands ---
     /// The land under `key`, or nullptr when none was loaded under it.

@@ -5,7 +5,6 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
-#include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
@@ -32,8 +31,9 @@ template <typename PoolObjectType> PlantDropPoolObject* TakeFrom(PoolManager& po
     return pools.GetObject<PoolObjectType>();
 }
 
-constexpr PerProduce<TakeFromPool> DropPools{&TakeFrom<EggplantDropPoolObject>, &TakeFrom<TomatoDropPoolObject>,
-                                             &TakeFrom<WheatDropPoolObject>, &TakeFrom<CornDropPoolObject>};
+constexpr PerProduce<TakeFromPool> DropPools{&TakeFrom<EggplantDropPoolObject>,
+                                             &TakeFrom<TomatoDropPoolObject>, &TakeFrom<WheatDropPoolObject>,
+                                             &TakeFrom<CornDropPoolObject>};
 
 constexpr float ShopKeeperIdleDelay = 1.f;
 
@@ -69,7 +69,6 @@ void ResourceHandler::OnEnable() {
         GameEvents::Gained(item).Subscribe(this, Handlers()[Index(item)].gained);
         GameEvents::Lost(item).Subscribe(this, Handlers()[Index(item)].lost);
     }
-    Progress::Current().AddListener(*this);
 }
 
 void ResourceHandler::Start() {
@@ -84,7 +83,6 @@ void ResourceHandler::OnDisable() {
         GameEvents::Gained(item).Unsubscribe(this, Handlers()[Index(item)].gained);
         GameEvents::Lost(item).Unsubscribe(this, Handlers()[Index(item)].lost);
     }
-    Progress::Current().RemoveListener(*this);
 }
 
 void ResourceHandler::OnSave() {
@@ -119,12 +117,6 @@ PerItem<long long> ResourceHandler::CarriedByDrops() const {
             carried[Index(Item::Gold)] += value.gold;
         }
     return carried;
-}
-
-// --- counts ---
-
-void ResourceHandler::OnCountChanged(Item item, int count) {
-    if (UIManager* ui = UIManager::I.Get()) ui->ChangeAmount(item, count);
 }
 
 // --- selling ---

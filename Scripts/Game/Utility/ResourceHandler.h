@@ -1,10 +1,10 @@
 // ResourceHandler: the resource ledger, the one keeper of the player's five counts (gold and the four
 // produce kinds), which live in the progress. It loads them when the scene starts, changes them only
-// when the game's gained and lost events arrive, shows every change the progress tells it of on the
-// heads-up display and writes them back to the progress store at every save round. It also runs the
+// when the game's gained and lost events arrive (the progress tells the heads-up display) and writes
+// them back to the progress store at every save round. It also runs the
 // sale at the sell point, where the whole stock of produce leaves the player as drops that pay gold on
 // reaching the sell point, and throws the drops that accompany a land payment.
-// Depends on the progress, GameEvents, SaveLoadManager, UIManager, PoolManager, the drops, the player,
+// Depends on the progress, GameEvents, SaveLoadManager, PoolManager, the drops, the player,
 // the sound manager and the shop keeper.
 #pragma once
 
@@ -17,7 +17,7 @@ namespace Harvest {
 
 class PlantDrop;
 
-class ResourceHandler : public Singleton<ResourceHandler>, private IProgressListener {
+class ResourceHandler : public Singleton<ResourceHandler> {
 public:
     /// The point sell drops fly to; the level sets it when it builds the sell stall.
     Platform::Ref<Platform::Transform> sellPoint;
@@ -29,9 +29,9 @@ public:
 
     /// Registers as the single instance.
     void Awake() override;
-    /// Subscribes to the ten gained and lost events and shows every change of the counts.
+    /// Subscribes to the ten gained and lost events.
     void OnEnable() override;
-    /// Loads the five counts from the store into the progress, which shows them.
+    /// Loads the five counts from the store into the progress, which tells the heads-up display.
     void Start() override;
     /// Unsubscribes from the ten events.
     void OnDisable() override;
@@ -73,12 +73,14 @@ public:
 
 private:
     // The event handlers, one instance per item so that each event has its own subscription.
-    template <Item I> void Gained(int amount) { Progress::Current().Change(I, static_cast<long long>(amount)); }
-    template <Item I> void Lost(int amount) { Progress::Current().Change(I, -static_cast<long long>(amount)); }
+    template <Item I> void Gained(int amount) {
+        Progress::Current().Change(I, static_cast<long long>(amount));
+    }
+    template <Item I> void Lost(int amount) {
+        Progress::Current().Change(I, -static_cast<long long>(amount));
+    }
     struct ItemHandlers;
     static const PerItem<ItemHandlers>& Handlers();
-    /// Shows a changed count on the heads-up display.
-    void OnCountChanged(Item item, int count) override;
     void Save() const;
     /// A count with what drops carry to it, within the int range.
     static int Recorded(int count, long long carried);

@@ -14,14 +14,12 @@ struct Recorder : IProgressListener {
     std::vector<std::pair<Item, int>> counts;
     std::vector<LandProgress> lands;
     std::vector<std::string> loot;
-    std::vector<std::pair<Tool, std::size_t>> tools;
+    std::vector<Tool> tools;
 
     void OnCountChanged(Item item, int count) override { counts.emplace_back(item, count); }
     void OnLandChanged(const LandProgress& land) override { lands.push_back(land); }
     void OnLootTaken(const std::string& lootKey) override { loot.push_back(lootKey); }
-    void OnToolChanged(Tool tool, const ToolProgress& state) override {
-        tools.emplace_back(tool, state.specials.size());
-    }
+    void OnToolChanged(Tool tool, const ToolProgress&) override { tools.push_back(tool); }
 };
 
 class ProgressTest : public testing::Test {
@@ -111,11 +109,16 @@ TEST_F(ProgressTest, LootAndSpecialsAreRememberedOnce) {
     EXPECT_FALSE(progress.IsLooted("")) << "a pile without a key is not remembered";
     EXPECT_EQ(heard.loot, (std::vector<std::string>{"LootA", ""}));
 
-    progress.AddSpecial(Tool::Sickle, "sharp");
-    progress.AddSpecial(Tool::Sickle, "sharp");
-    EXPECT_EQ(progress.ToolState(Tool::Sickle).specials, (std::vector<std::string>{"sharp"}));
-    EXPECT_TRUE(progress.ToolState(Tool::WaterBottle).specials.empty());
-    EXPECT_EQ(heard.tools.size(), 1u) << "buying what is already bought changes nothing";
+    progress.LoadTool(Tool::Sickle, {2, {"sharp", "steel"}, {}});
+    progress.BuySpecial(Tool::Sickle, "steel");
+    progress.BuySpecial(Tool::Sickle, "steel");
+    progress.BuySpecial(Tool::Sickle, "unknown");
+    progress.BuySpecial(Tool::WaterBottle, "sharp");
+    const ToolProgress& sickle = progress.ToolState(Tool::Sickle);
+    EXPECT_FALSE(sickle.Has("sharp"));
+    EXPECT_TRUE(sickle.Has("steel"));
+    EXPECT_FALSE(progress.ToolState(Tool::WaterBottle).Has("sharp")) << "each tool keeps its own";
+    EXPECT_EQ(heard.tools.size(), 1u) << "buying what is bought or not offered changes nothing";
 }
 
 TEST_F(ProgressTest, ANewSceneStartsFromNothingAndStillTellsItsListeners) {

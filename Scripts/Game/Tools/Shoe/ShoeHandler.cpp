@@ -33,6 +33,7 @@ void ShoeHandler::UpgradeItem() {
     if (_currentLevel < static_cast<int>(levelTiers.size()))
         UpgradeStats(levelTiers[static_cast<std::size_t>(_currentLevel)]);
     ++_currentLevel;
+    Progress::Current().SetToolLevel(Tool::Shoes, _currentLevel);
     EnableShoes();
     // At the highest level the last description stays.
     if (_currentLevel != maxLevel)
@@ -50,7 +51,7 @@ void ShoeHandler::UnlockSpecialUpgrade() {
     SpecialShoeUpgrade& upgrade = specialUpgrades[next];
     AddSpeed(upgrade.speedBonus);
     upgrade.isObtained = true;
-    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
+    ToolUpgrades::FinishPurchase(Tool::Shoes, upgrade.id, upgrade.unlockPrice);
 }
 
 void ShoeHandler::InitializeStats() {
@@ -86,6 +87,7 @@ void ShoeHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) AddSpeed(upgrade.speedBonus);
     }
+    ToolUpgrades::LoadIntoProgress(Tool::Shoes, _currentLevel, specialUpgrades);
 }
 
 void ShoeHandler::SaveSpecialUpgradeInfo() const {

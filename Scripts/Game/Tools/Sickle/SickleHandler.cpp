@@ -58,6 +58,7 @@ void SickleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpgradeStat(_currentLevel);
     ++_currentLevel;
+    Progress::Current().SetToolLevel(Tool::Sickle, _currentLevel);
     // At the highest level the last description stays.
     if (_currentLevel != maxLevel)
         SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
@@ -82,7 +83,7 @@ void SickleHandler::UnlockSpecialUpgrade() {
     SpecialSickleUpgrade& upgrade = specialUpgrades[next];
     _damage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
+    ToolUpgrades::FinishPurchase(Tool::Sickle, upgrade.id, upgrade.unlockPrice);
 }
 
 void SickleHandler::Attack() {
@@ -124,6 +125,7 @@ void SickleHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _damage += upgrade.attackDamage;
     }
+    ToolUpgrades::LoadIntoProgress(Tool::Sickle, _currentLevel, specialUpgrades);
 }
 
 void SickleHandler::SaveSpecialUpgradeInfo() const {

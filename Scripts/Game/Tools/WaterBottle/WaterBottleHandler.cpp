@@ -86,6 +86,7 @@ void WaterBottleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpdateStats(_currentLevel);
     ++_currentLevel;
+    Progress::Current().SetToolLevel(Tool::WaterBottle, _currentLevel);
     // At the highest level the last description stays.
     if (_currentLevel != maxLevel)
         _itemDescription.assign(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
@@ -113,7 +114,7 @@ void WaterBottleHandler::UnlockSpecialUpgrade() {
     SpecialWaterBottleUpgrade& upgrade = specialUpgrades[next];
     _attackDamage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
+    ToolUpgrades::FinishPurchase(Tool::WaterBottle, upgrade.id, upgrade.unlockPrice);
 }
 
 bool WaterBottleHandler::IsSpecialAttackReady() const {
@@ -180,6 +181,7 @@ void WaterBottleHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _attackDamage += upgrade.attackDamage;
     }
+    ToolUpgrades::LoadIntoProgress(Tool::WaterBottle, _currentLevel, specialUpgrades);
 }
 
 void WaterBottleHandler::SaveSpecialUpgradeInfo() const {
