@@ -122,7 +122,7 @@ PerItem<long long> ResourceHandler::CarriedByDrops() const {
 // --- selling ---
 
 int ResourceHandler::SellDropCount(int count) const {
-    int dropCount = count / std::max(sellDivider, 1);
+    int dropCount = count / std::max(tuning.sellDivider, 1);
     if (dropCount == 0 && count >= 1) dropCount = 1;
     return dropCount;
 }
@@ -179,7 +179,7 @@ bool ResourceHandler::SellStock(Item kind, int dropCount) {
     GameEvents::Lost(kind).Raise(Amount(kind));
     // The pool holds at most `sellDropLimit` drops of a sale; more would take over drops still in
     // flight and pay them before they arrive. So a large sale spreads its sell prices over fewer drops.
-    const int thrown = std::min(dropCount, std::max(sellDropLimit, 1));
+    const int thrown = std::min(dropCount, std::max(tuning.sellDropLimit, 1));
     for (int i = 0; i < thrown && drop; ++i) {
         drop->InitializePlantDropAsSellable(*player);
         drop->SellMultiplier = dropCount / thrown + (i < dropCount % thrown ? 1 : 0);

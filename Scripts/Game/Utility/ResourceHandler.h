@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Platform/Core/Transform.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/Singleton.h"
 #include "Scripts/Model/Item.h"
 #include "Scripts/Model/Progress.h"
@@ -21,11 +22,10 @@ class ResourceHandler : public Singleton<ResourceHandler> {
 public:
     /// The point sell drops fly to; the level sets it when it builds the sell stall.
     Platform::Ref<Platform::Transform> sellPoint;
-    /// How much produce one sell drop stands for; a value below 1 counts as 1.
-    int sellDivider = 10;
-    /// Most drops of one kind a sale throws (the drop pools hold this many). A bigger sale makes each
-    /// drop pay several sell prices, so the gold paid stays the same. A value below 1 counts as 1.
-    int sellDropLimit = 40;
+    /// The sale's tuning: how much produce one sell drop stands for (`sellDivider`) and the most drops
+    /// of one kind a sale throws (`sellDropLimit`, what the drop pools hold; a bigger sale makes each
+    /// drop pay several sell prices, so the gold paid stays the same). Values below 1 count as 1.
+    EconomyTuning tuning;
 
     /// Registers as the single instance.
     void Awake() override;

@@ -40,8 +40,7 @@ protected:
         Harvest::AddDropPools(*pools, tuning, {});
         Harvest::AddSoundAndFeedback(managers, tuning.feedback, 8000);
         ledger = &managers.AddComponent<Harvest::ResourceHandler>();
-        ledger->sellDivider = tuning.economy.sellDivider;
-        ledger->sellDropLimit = tuning.economy.sellDropLimit;
+        ledger->tuning = tuning.economy;
         Platform::GameObject& level = engine->CreateObject("Level");
         shopObject = &Harvest::PlaceShopKeeper(level, StallPosition);
         shop = shopObject->GetComponent<Harvest::ShopperAnimationController>();

@@ -89,15 +89,14 @@ TEST_F(Selling, NothingToSellIsRefusedAndChangesNothing) {
 }
 
 TEST_F(Selling, RaisesEachKindsLostEventInKindOrderBeforeThrowingItsDrops) {
-    ledger->sellDivider = 10;
+    ledger->tuning.sellDivider = 10;
     Give(Resource::Eggplant, 12);
     Give(Resource::Tomato, 1);
     Give(Resource::Wheat, 25);
     Give(Resource::Gold, 4);
     ASSERT_TRUE(ledger->StartSelling());
 
-    const std::vector<Lost> expected{
-        {Item::Eggplant, 12, 0}, {Item::Tomato, 1, 0}, {Item::Wheat, 25, 0}};
+    const std::vector<Lost> expected{{Item::Eggplant, 12, 0}, {Item::Tomato, 1, 0}, {Item::Wheat, 25, 0}};
     EXPECT_EQ(lost, expected);
     // The whole stock is gone at once; the drops carry it away.
     for (Item kind : ProduceItems)
@@ -126,7 +125,7 @@ TEST_F(Selling, GoldArrivesAsTheDropsReachTheStall) {
     for (const Case& c : cases) {
         std::string what = std::string(ContentName(c.kind)) + " " + std::to_string(c.stock) + " / " +
                            std::to_string(c.divider);
-        ledger->sellDivider = c.divider;
+        ledger->tuning.sellDivider = c.divider;
         Give(c.kind, c.stock);
         int goldBefore = ledger->Gold();
         ASSERT_TRUE(ledger->StartSelling()) << what;
@@ -150,9 +149,9 @@ TEST_F(Selling, ASaleBiggerThanTheDropLimitStillPaysEveryPrice) {
         int drops;
     };
     const Case cases[] = {{10, 4, 4}, {12, 4, 4}, {3, 4, 3}, {1000, 40, 40}};
-    ledger->sellDivider = 1;
+    ledger->tuning.sellDivider = 1;
     for (const Case& c : cases) {
-        ledger->sellDropLimit = c.limit;
+        ledger->tuning.sellDropLimit = c.limit;
         Give(Resource::Corn, c.stock);
         int goldBefore = ledger->Gold();
         ASSERT_TRUE(ledger->StartSelling());
@@ -163,7 +162,7 @@ TEST_F(Selling, ASaleBiggerThanTheDropLimitStillPaysEveryPrice) {
 }
 
 TEST_F(Selling, ADividerBelowOneSellsOneDropPerPiece) {
-    ledger->sellDivider = 0;
+    ledger->tuning.sellDivider = 0;
     Give(Resource::Tomato, 3);
     ASSERT_TRUE(ledger->StartSelling());
     EXPECT_EQ(InFlight(Item::Tomato), 3);
@@ -203,13 +202,13 @@ TEST_F(Selling, WithoutDropsToCarryItTheStockIsKept) {
 // The shipped economy, in numbers a player would check: 1,000 corn at 5 a drop and 6 gold a drop.
 TEST_F(Selling, AQuitWhileASalesDropsFlyStoresAllOfItsGoldAndNoStock) {
     const Tuning shipped = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
-    ledger->sellDivider = shipped.economy.sellDivider;
-    ledger->sellDropLimit = shipped.economy.sellDropLimit;
+    ledger->tuning.sellDivider = shipped.economy.sellDivider;
+    ledger->tuning.sellDropLimit = shipped.economy.sellDropLimit;
     for (const Pool& pool : pools->pools)
         for (const auto& object : pool.pooledObjects)
             if (auto* pooled = dynamic_cast<PlantDropPoolObject*>(object.Get()))
                 if (PlantDrop* drop = pooled->GetDropController(); drop && drop->Kind() == Item::Corn)
-                    drop->sellPrice = shipped.produce[Index(Item::Corn)].drop.sellPrice;
+                    drop->tuning.sellPrice = shipped.produce[Index(Item::Corn)].drop.sellPrice;
     Give(Resource::Gold, 75);
     Give(Resource::Corn, 1000);
     ASSERT_TRUE(ledger->StartSelling());

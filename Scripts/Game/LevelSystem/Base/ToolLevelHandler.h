@@ -11,6 +11,7 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Graphic.h"
+#include "Scripts/Core/Content/UpgradeScreensTuning.h"
 #include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Interfaces/IUpgradable.h"
 
@@ -51,8 +52,8 @@ public:
     /// The drawn gold reward.
     Platform::Ref<Platform::Text> goldText;
     /// The reward is drawn from goldLowerLimit to goldUpperLimit, both included.
-    int goldLowerLimit = 10;
-    int goldUpperLimit = 40;
+    int goldLowerLimit = UpgradeScreensTuning{}.goldLowerLimit;
+    int goldUpperLimit = UpgradeScreensTuning{}.goldUpperLimit;
     /// Leaves without an upgrade; hidden until no tool can rise any more, then shown for good.
     Platform::Ref<Platform::Button> closeButton;
 
