@@ -130,8 +130,8 @@ void CheckLandKeys(const ContentNode& node, const LevelLayout& layout) {
     std::set<std::string> taken(FixedStoreKeys.begin(), FixedStoreKeys.end());
     for (const LandLayout& land : layout.lands) {
         std::vector<std::string> keys{land.key};
-        for (const char* item : ItemStoreKeys)
-            keys.push_back(land.key + item);
+        for (Item item : AllItems)
+            keys.push_back(land.key + std::string(NameOf(item)));
         for (const std::string& key : keys)
             if (!taken.insert(key).second)
                 node.Fail("lands",

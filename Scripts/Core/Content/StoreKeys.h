@@ -18,9 +18,6 @@ inline constexpr std::array<const char*, 18> FixedStoreKeys{
     "CornAmount", "PlayerLevel", "PlayerExp",    "ExpToNextLevel", "SickleLevel",  "WaterBottleLevel",
     "ShoesLevel", "PlayTime",    "masterVolume", "muted",          "fullscreen",   "quality"};
 
-/// What a land connection appends to a land key for the remainder of each item of the price.
-inline constexpr std::array<const char*, 5> ItemStoreKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
-
 /// What holds `key` in the store when `levels` are played, in any round through them ("the game's own
 /// value", "the land \"Meadow.Farm2\"", ...); empty when nothing does.
 std::string StoreKeyHolder(const LevelFile& levels, const std::string& key);

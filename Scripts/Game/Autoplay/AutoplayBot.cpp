@@ -252,8 +252,7 @@ std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* la
         least = std::min(least, static_cast<float>(ledger->TotalGained(kind)));
     for (Item kind : ProduceItems) {
         std::size_t k = ProduceIndex(kind);
-        costs[k] =
-            VarietyWeight * (static_cast<float>(ledger->TotalGained(kind)) - least);
+        costs[k] = VarietyWeight * (static_cast<float>(ledger->TotalGained(kind)) - least);
         auto item = kind;
         if (land && land->IsNeeded(item) && Held(item) < land->Owed(item)) costs[k] -= NeededKindBonus;
     }
@@ -264,7 +263,10 @@ Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
     PlayerController* player = PlayerController::I.Get();
     const LandscapeConnectionHandler* land = _world.NextLand(player ? player->GetCurrentLevel() : 1, _layout);
     ResourceHandler* ledger = ResourceHandler::I.Get();
-    int carried = ledger ? ledger->Eggplant() + ledger->Tomato() + ledger->Wheat() + ledger->Corn() : 0;
+    // Summed wide: four counts near the int limit would overflow an int.
+    long long carried = 0;
+    for (Item kind : ProduceItems)
+        carried += ledger ? ledger->Amount(kind) : 0;
     ++_phaseFrames;
     auto enter = [this](Phase phase) {
         // The ring opens its panel once per visit: a shop errand that ends asks for a walk off it first.
