@@ -115,6 +115,15 @@ bool SaveLoadManager::GetSpecialUpgradeStatus(const std::string& id) {
     return Prefs::GetInt(id, 0) != 0;
 }
 
+void SaveLoadManager::WriteTool(const Progress& progress, Tool tool) {
+    if (!progress.HasTool(tool)) return;
+    constexpr PerTool<void (*)(int)> levelWriters{&SetSickleLevel, &SetWaterBottleLevel, &SetShoesLevel};
+    const ToolProgress& state = progress.ToolState(tool);
+    levelWriters[Index(tool)](state.level);
+    for (std::size_t i = 0; i < state.specialIds.size(); ++i)
+        SaveSpecialUpgradeStatus(state.specialIds[i], state.bought[i]);
+}
+
 void SaveLoadManager::SetWaterBottleLevel(int waterBottleLevel) {
     Prefs::SetInt("WaterBottleLevel", waterBottleLevel);
 }

@@ -7,6 +7,7 @@
 
 #include "Platform/Render/RenderQuality.h"
 #include "Scripts/Model/Item.h"
+#include "Scripts/Model/Progress.h"
 
 #include <map>
 #include <optional>
@@ -72,6 +73,9 @@ public:
     static int GetSickleLevel();
     static void SaveSpecialUpgradeStatus(const std::string& id, bool isObtained);
     static bool GetSpecialUpgradeStatus(const std::string& id);
+    /// Writes a tool's level and the flag of each of its special upgrades, as the progress holds them;
+    /// nothing for a tool the progress has not loaded yet.
+    static void WriteTool(const Progress& progress, Tool tool);
     static void SetWaterBottleLevel(int waterBottleLevel);
     static int GetWaterBottleLevel();
     static void SetShoesLevel(int shoesLevel);

@@ -54,6 +54,7 @@ void Progress::SetToolLevel(Tool tool, int level) {
 void Progress::LoadTool(Tool tool, ToolProgress state) {
     state.bought.resize(state.specialIds.size());
     _tools[Index(tool)] = std::move(state);
+    _toolLoaded[Index(tool)] = true;
 }
 
 void Progress::BuySpecial(Tool tool, const std::string& id) {
@@ -135,6 +136,7 @@ void Progress::SceneUnloaded() {
     _lost = {};
     _player = {};
     _tools = {};
+    _toolLoaded = {};
     _lands.clear();
     _looted.clear();
 }

@@ -88,6 +88,8 @@ public:
 
     // --- the tools ---
     const ToolProgress& ToolState(Tool tool) const { return _tools[Index(tool)]; }
+    /// Whether the tool's state was loaded in this scene; until then it holds nothing to save.
+    bool HasTool(Tool tool) const { return _toolLoaded[Index(tool)]; }
     /// Puts a tool's state as loaded from the store.
     void LoadTool(Tool tool, ToolProgress state);
     void SetToolLevel(Tool tool, int level);
@@ -133,6 +135,7 @@ private:
     PerItem<long long> _lost{};
     PlayerRecord _player;
     PerTool<ToolProgress> _tools;
+    PerTool<bool> _toolLoaded{};
     std::vector<LandProgress> _lands;
     std::vector<std::string> _looted;
     std::vector<IProgressListener*> _listeners;

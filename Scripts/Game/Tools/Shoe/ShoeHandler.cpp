@@ -24,8 +24,7 @@ void ShoeHandler::Start() {
 }
 
 void ShoeHandler::OnSave() {
-    SaveLoadManager::SetShoesLevel(_currentLevel);
-    SaveSpecialUpgradeInfo();
+    SaveLoadManager::WriteTool(Progress::Current(), Tool::Shoes);
 }
 
 void ShoeHandler::UpgradeItem() {
@@ -88,11 +87,6 @@ void ShoeHandler::LoadSpecialUpgradeInfo() {
         if (upgrade.isObtained) AddSpeed(upgrade.speedBonus);
     }
     ToolUpgrades::LoadIntoProgress(Tool::Shoes, _currentLevel, tuning.specialUpgrades);
-}
-
-void ShoeHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialShoeUpgrade& upgrade : tuning.specialUpgrades)
-        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
 }
 
 } // namespace Harvest

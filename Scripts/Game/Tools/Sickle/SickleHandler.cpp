@@ -50,8 +50,7 @@ void SickleHandler::Update() {
 }
 
 void SickleHandler::OnSave() {
-    SaveLoadManager::SetSickleLevel(_currentLevel);
-    SaveSpecialUpgradeInfo();
+    SaveLoadManager::WriteTool(Progress::Current(), Tool::Sickle);
 }
 
 void SickleHandler::UpgradeItem() {
@@ -126,11 +125,6 @@ void SickleHandler::LoadSpecialUpgradeInfo() {
         if (upgrade.isObtained) _damage += upgrade.attackDamage;
     }
     ToolUpgrades::LoadIntoProgress(Tool::Sickle, _currentLevel, tuning.specialUpgrades);
-}
-
-void SickleHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialSickleUpgrade& upgrade : tuning.specialUpgrades)
-        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
 }
 
 void SickleHandler::WriteSpeedMultiplier() const {

@@ -61,8 +61,7 @@ void WaterBottleHandler::OnDisable() {
 }
 
 void WaterBottleHandler::OnSave() {
-    SaveLoadManager::SetWaterBottleLevel(_currentLevel);
-    SaveSpecialUpgradeInfo();
+    SaveLoadManager::WriteTool(Progress::Current(), Tool::WaterBottle);
 }
 
 void WaterBottleHandler::UpgradeItem() {
@@ -167,11 +166,6 @@ void WaterBottleHandler::LoadSpecialUpgradeInfo() {
         if (upgrade.isObtained) _attackDamage += upgrade.attackDamage;
     }
     ToolUpgrades::LoadIntoProgress(Tool::WaterBottle, _currentLevel, tuning.specialUpgrades);
-}
-
-void WaterBottleHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialWaterBottleUpgrade& upgrade : tuning.specialUpgrades)
-        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
 }
 
 CooldownHandler* WaterBottleHandler::Scheduler() {
