@@ -5,7 +5,8 @@ set(rules
     # folder % include pattern it may not use % what that is
     "Scripts%^(SDL|GL/|GLES|epoxy/|bullet/|Bullet|LinearMath/|bt[A-Z]|sqlite3)%a library behind Platform/"
     "Scripts%^Platform/Desktop/%the desktop backend"
-    "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module")
+    "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module"
+    "Platform/Tween%^Platform/(UI|Render)/%what the tweens animate, reached through TweenTargets.h")
 set(offences "")
 foreach(rule ${rules})
     string(REPLACE "%" ";" fields "${rule}")
