@@ -116,7 +116,8 @@ nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* 
     for (Item kind : ProduceItems)
         out["collected"][std::string(NameOf(kind))] = ledger->TotalGained(kind);
     // What the drops in flight carry to each count: the store counts it as arrived.
-    out["carried"] = PerItemObject([&](Item item) { return ledger->RecordedAmount(item) - ledger->Amount(item); });
+    out["carried"] =
+        PerItemObject([&](Item item) { return ledger->RecordedAmount(item) - ledger->Amount(item); });
     return out;
 }
 

@@ -69,8 +69,8 @@ void LootHandler::TracePayOut() const {
         recorded[Index(item)] = ledger ? ledger->RecordedAmount(item) : 0;
     const PerItem<int>& c = _toGain;
     AutoSaveHandler::TraceMoment("looted", "%s %d %d %d %d %d %d %d %d %d %d",
-                                 lootKey.empty() ? "-" : lootKey.c_str(), recorded[0], recorded[1], recorded[2],
-                                 recorded[3], recorded[4], c[0], c[1], c[2], c[3], c[4]);
+                                 lootKey.empty() ? "-" : lootKey.c_str(), recorded[0], recorded[1],
+                                 recorded[2], recorded[3], recorded[4], c[0], c[1], c[2], c[3], c[4]);
 }
 
 } // namespace Harvest

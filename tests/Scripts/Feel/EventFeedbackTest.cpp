@@ -43,8 +43,7 @@ public:
 
     Feel() {
         BuildLevel();
-        GameObject& crop =
-            engine->Instantiate(MakeCropTemplate(Item::Wheat, tuning.Of(Item::Wheat).crop));
+        GameObject& crop = engine->Instantiate(MakeCropTemplate(Item::Wheat, tuning.Of(Item::Wheat).crop));
         crop.transform().SetPosition(CropPosition);
         plant = crop.GetComponentInChildren<PlantBlock>();
         GameObject& slimeObject = engine->Instantiate(MakeSlimeTemplate(SlimeKind::Small, tuning.enemies));

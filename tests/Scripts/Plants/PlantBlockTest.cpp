@@ -120,11 +120,8 @@ TEST_F(PlantBlocks, ACutPlantShrinksDriesIsOutOfReachAndGrowsBackAfterItsTime) {
         Item kind;
         int dropCount;
     };
-    const Case cases[] = {{Item::Wheat, 3},
-                          {Item::Wheat, 0},
-                          {Item::Tomato, 3},
-                          {Item::Eggplant, 2},
-                          {Item::Corn, 4}};
+    const Case cases[] = {
+        {Item::Wheat, 3}, {Item::Wheat, 0}, {Item::Tomato, 3}, {Item::Eggplant, 2}, {Item::Corn, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << ContentName(c.kind) << " throwing " << c.dropCount);
         events = {};
