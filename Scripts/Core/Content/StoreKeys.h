@@ -13,10 +13,11 @@ namespace Harvest {
 struct Tuning;
 
 /// Keys the store uses for the game's own values.
-inline constexpr std::array<const char*, 18> FixedStoreKeys{
-    "levels",     "vibration",   "GoldAmount",   "EggplantAmount", "TomatoAmount", "WheatAmount",
-    "CornAmount", "PlayerLevel", "PlayerExp",    "ExpToNextLevel", "SickleLevel",  "WaterBottleLevel",
-    "ShoesLevel", "PlayTime",    "masterVolume", "muted",          "fullscreen",   "quality"};
+inline constexpr std::array<const char*, 19> FixedStoreKeys{
+    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
+    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
+    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "PlayTime",       "masterVolume",
+    "muted",       "fullscreen",       "quality",     "DragTaught"};
 
 /// What holds `key` in the store when `levels` are played, in any round through them ("the game's own
 /// value", "the land \"Meadow.Farm2\"", ...); empty when nothing does.
