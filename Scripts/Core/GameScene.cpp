@@ -64,8 +64,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     AddWaterBottlePools(pools, content.tuning.waterBottle);
     managers.AddComponent<CooldownHandler>();
     auto& ledger = managers.AddComponent<ResourceHandler>();
-    ledger.sellDivider = content.tuning.economy.sellDivider;
-    ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
+    ledger.tuning = content.tuning.economy;
     AddSoundAndFeedback(managers, content.tuning.feedback);
     auto& autoSave = managers.AddComponent<AutoSaveHandler>();
     autoSave.interval = content.tuning.save.interval;
