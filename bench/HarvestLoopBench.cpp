@@ -44,8 +44,8 @@ Harvest::GameContent StressContent() {
     level.sellPoint.position = {-8, 0, -50};
     level.upgradePoint.position = {8, 0, -50};
     level.fields.clear();
-    const Harvest::ProduceKind kinds[] = {Harvest::ProduceKind::Wheat, Harvest::ProduceKind::Tomato,
-                                          Harvest::ProduceKind::Eggplant, Harvest::ProduceKind::Corn};
+    const Harvest::Item kinds[] = {Harvest::Item::Wheat, Harvest::Item::Tomato, Harvest::Item::Eggplant,
+                                   Harvest::Item::Corn};
     const Vector3 corners[] = {{-60, 0, -45}, {3, 0, -45}, {-60, 0, 3}, {3, 0, 3}};
     for (int i = 0; i < 4; ++i)
         level.fields.push_back({kinds[i], corners[i], 25, 20, 2.2f, 2.2f});

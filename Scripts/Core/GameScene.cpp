@@ -23,6 +23,7 @@
 #include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScreenProviders.h"
 
 #include <cstdlib>
 
@@ -63,15 +64,14 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     AddWaterBottlePools(pools, content.tuning.waterBottle);
     managers.AddComponent<CooldownHandler>();
     auto& ledger = managers.AddComponent<ResourceHandler>();
-    ledger.sellDivider = content.tuning.economy.sellDivider;
-    ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
+    ledger.tuning = content.tuning.economy;
     AddSoundAndFeedback(managers, content.tuning.feedback);
     auto& autoSave = managers.AddComponent<AutoSaveHandler>();
     autoSave.interval = content.tuning.save.interval;
     if (const char* trace = std::getenv("HARVEST_SAVE_TRACE"); trace && *trace && *trace != '0')
         autoSave.printSaveTrace = true;
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
-    BuildGameScreens(engine, ui, input, content.tuning.ui);
+    BuildGameScreens(engine, ui, input, content.tuning.ui, GameScreenProviders());
     // The on-screen log is for reading logs on a device; it shows only when asked for.
     if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
         engine.CreateObject("Debug Tool").AddComponent<DebugTool>();

@@ -186,8 +186,7 @@ void BuildLootPile(GameObject& parent, const LootPileLayout& pile, const Tuning&
     auto& loot = object.AddComponent<LootHandler>();
     loot.timeToLoot = tuning.lands.timeToLoot;
     loot.lootKey = pile.StoreKey();
-    const ResourceAmounts& c = pile.contents;
-    loot.SetLoot(c[0], c[1], c[2], c[3], c[4]);
+    loot.SetLoot(pile.contents);
 
     Block(object, "Chest", MeshShape::BevelledBox, {0, 0.4f, 0.3f}, {1.2f, 0.8f, 0.8f}, Color::Hex(0x9c5a2b));
     Block(object, "Chest Lid", MeshShape::BevelledBox, {0, 0.9f, 0.3f}, {1.25f, 0.25f, 0.85f},

@@ -99,9 +99,7 @@ void PlantDrop::SetVelocity(Vector3 velocity) {
 void PlantDrop::SettleCarried() {
     // Taken over on its way: what it carries is the player's already, and the store counted it so.
     Carried carried = CarriedValue();
-    static Event<int>* const gained[] = {&GameEvents::OnEggplantGained, &GameEvents::OnTomatoGained,
-                                         &GameEvents::OnWheatGained, &GameEvents::OnCornGained};
-    if (carried.produce > 0) gained[static_cast<std::size_t>(Kind())]->Raise(carried.produce);
+    if (carried.produce > 0) GameEvents::Gained(Kind()).Raise(carried.produce);
     if (carried.gold > 0) GameEvents::OnGoldGained.Raise(carried.gold);
 }
 
@@ -178,6 +176,8 @@ void PlantDrop::Sell() {
 }
 
 void PlantDrop::DropCollected() {
+    if (!IsCollectable) return;
+    GameEvents::Gained(Kind()).Raise(GainValue);
     ClearMovement();
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayCollectSound();
     FeedbackEffects::Play(Feedback::Pickup, transform().Position());

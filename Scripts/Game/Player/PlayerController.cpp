@@ -19,7 +19,6 @@
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -347,16 +346,12 @@ void PlayerController::DeathPenalty() {
     const ResourceHandler* ledger = ResourceHandler::I.Get();
     if (!ledger) return;
     // A fifth of each count, rounded to nearest with halves to even; all are taken before any is lost.
-    const std::array<int, 5> counts{ledger->Eggplant(), ledger->Tomato(), ledger->Wheat(), ledger->Corn(),
-                                    ledger->Gold()};
-    std::array<int, 5> losses{};
-    for (std::size_t kind = 0; kind < counts.size(); ++kind)
-        losses[kind] = static_cast<int>(std::nearbyint(static_cast<float>(counts[kind]) * DeathPenaltyShare));
-    const std::array<Event<int>*, 5> lostEvents{&GameEvents::OnEggplantLost, &GameEvents::OnTomatoLost,
-                                                &GameEvents::OnWheatLost, &GameEvents::OnCornLost,
-                                                &GameEvents::OnGoldLost};
-    for (std::size_t kind = 0; kind < losses.size(); ++kind)
-        if (losses[kind] > 0) lostEvents[kind]->Raise(losses[kind]);
+    PerItem<int> losses{};
+    for (Item item : AllItems)
+        losses[Index(item)] =
+            static_cast<int>(std::nearbyint(static_cast<float>(ledger->Amount(item)) * DeathPenaltyShare));
+    for (Item item : AllItems)
+        if (losses[Index(item)] > 0) GameEvents::Lost(item).Raise(losses[Index(item)]);
 }
 
 void PlayerController::Respawn() {

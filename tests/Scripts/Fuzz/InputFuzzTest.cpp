@@ -191,7 +191,7 @@ protected:
                     _loaded[k] = Store().GetInt(LedgerKeys[k], 0);
             }
             for (std::size_t k = 0; k < LedgerKeys.size(); ++k) {
-                const auto kind = static_cast<ResourceHandler::Resource>(k);
+                const auto kind = static_cast<Item>(k);
                 const long long expected = _loaded[k] + ledger->TotalGained(kind) - ledger->TotalLost(kind);
                 if (ledger->Amount(kind) != expected)
                     problem << LedgerKeys[k] << " is " << ledger->Amount(kind) << ", gains and losses make "

@@ -27,7 +27,7 @@ protected:
         ring.position = RingPosition;
         ring.size = 4;
         BuildArea(*level, "Sell Point", "SellPoint", ring);
-        BuildFields(*level, {CropField{ProduceKind::Corn, CropPosition, 1, 1, 2.f, 2.f}}, tuning);
+        BuildFields(*level, {CropField{Item::Corn, CropPosition, 1, 1, 2.f, 2.f}}, tuning);
         hint = &BuildObjectiveHint(*engine, tuning);
         Step();
         crop = engine->FindObjectOfType<PlantBlock>();

@@ -23,8 +23,8 @@ protected:
         GameObject& managers = *engine->Find("Managers");
         managers.AddComponent<ResourceHandler>();
         // A tomato pool, so that a stay on the sell ring can sell the tomato each test hands over.
-        managers.AddComponent<PoolManager>().pools.push_back(Pool::Of<TomatoDropPoolObject>(
-            MakeDropTemplate(ProduceKind::Tomato, tuning.Of(ProduceKind::Tomato).drop), 8));
+        managers.AddComponent<PoolManager>().pools.push_back(
+            Pool::Of<TomatoDropPoolObject>(MakeDropTemplate(Item::Tomato, tuning.Of(Item::Tomato).drop), 8));
         GameEvents::OnTomatoLost.Subscribe(this, &Player::CountSale);
         sellArea = &Area("Sell Point", "SellPoint", {20, 0, 0});
         upgradeArea = &Area("Upgrade Point", "UpgradePoint", {-20, 0, 0});

@@ -50,8 +50,7 @@ protected:
 
     /// A wheat patch standing at `at`; its block is a child of the patch.
     GameObject& Crop(Vector3 at) {
-        GameObject& crop =
-            engine->Instantiate(MakeCropTemplate(ProduceKind::Wheat, tuning.Of(ProduceKind::Wheat).crop));
+        GameObject& crop = engine->Instantiate(MakeCropTemplate(Item::Wheat, tuning.Of(Item::Wheat).crop));
         crop.transform().SetPosition(at);
         return crop;
     }

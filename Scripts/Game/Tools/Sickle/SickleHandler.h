@@ -1,7 +1,7 @@
 // SickleHandler: the sickle, the tool the player harvests and fights with. It is never aimed: it swings
 // by itself on the rhythm of a cooldown scheduler, whether or not anything is in reach. Its damage,
 // heaviness and swing speed grow with level tiers (one free step per level) and with special upgrades
-// bought for gold. It saves its level and special-upgrade flags when the application pauses or quits.
+// bought for gold. Its level and special-upgrade flags live in the progress, which its save step writes.
 #pragma once
 
 #include "Platform/Animation/Animator.h"
@@ -76,7 +76,6 @@ private:
     void InitializeStats();
     void UpgradeStat(int level);
     void LoadSpecialUpgradeInfo();
-    void SaveSpecialUpgradeInfo() const;
     /// Mirrors the swing speed into the player's animator.
     void WriteSpeedMultiplier() const;
     /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
