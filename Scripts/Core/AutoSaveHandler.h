@@ -4,7 +4,7 @@
 // every session and stores it with each save, as that save's stamp, and prints the save trace.
 #pragma once
 
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

@@ -7,7 +7,7 @@
 
 #include "Platform/Core/Template.h"
 #include "Platform/Core/Transform.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <optional>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 #include "Scripts/Helpers/UI/ConfettiBurst.h"
 #include "Scripts/Model/Item.h"
 

@@ -9,7 +9,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Tween/TweenHandle.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

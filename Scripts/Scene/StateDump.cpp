@@ -1,4 +1,4 @@
-#include "Scripts/Core/StateDump.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include "Platform/Audio/AudioSource.h"
 #include "Scripts/Core/GameManager.h"

@@ -6,7 +6,6 @@
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -17,6 +16,7 @@
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 
 #include <array>

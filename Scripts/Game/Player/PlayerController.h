@@ -14,10 +14,10 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Graphic.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Component.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

@@ -10,7 +10,7 @@
 
 #include "Platform/Core/Transform.h"
 #include "Scripts/Core/Content/TuningContent.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <array>
 #include <cstddef>

@@ -11,8 +11,8 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Graphic.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Interfaces/IUpgradable.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <array>
 

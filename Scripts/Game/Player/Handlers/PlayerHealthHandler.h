@@ -5,7 +5,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
 
 #include <string>
 

@@ -8,9 +8,9 @@
 #include "Platform/Core/Component.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Core/Singleton.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
 #include "Scripts/Game/Tools/UpgradableTool.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <string>
 #include <vector>
