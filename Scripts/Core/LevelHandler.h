@@ -14,7 +14,7 @@
 
 namespace Harvest {
 
-class LandscapeConnectionHandler;
+class ILand;
 
 class LevelHandler : public Singleton<LevelHandler> {
 public:
@@ -49,7 +49,7 @@ private:
     void Complete();
 
     Platform::Ref<Platform::GameObject> _level;
-    mutable std::vector<LandscapeConnectionHandler*> _lands;
+    mutable std::vector<ILand*> _lands;
     /// Set once the completion is on its way, so it runs once per scene.
     bool _completing = false;
 };

@@ -16,6 +16,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/UI/Graphic.h"
+#include "Scripts/Core/ILand.h"
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Model/Item.h"
 
@@ -26,7 +27,7 @@
 
 namespace Harvest {
 
-class LandscapeConnectionHandler : public Platform::Component {
+class LandscapeConnectionHandler : public Platform::Component, public ILand {
 public:
     /// The items of a price, in the order they are loaded, paid and stored.
     using Item = Harvest::Item;
@@ -97,7 +98,7 @@ public:
 
     const std::string& LandscapeKey() const { return landscapeKey; }
     /// Whether the land is open (stored as open at scene start, or opened since).
-    bool IsOpen() const;
+    bool IsOpen() const override;
     /// Whether the item is part of the price.
     bool IsNeeded(Item item) const;
     /// What is still owed of the item (0 or less once paid; meaningful only when it is needed).

@@ -14,8 +14,9 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Graphic.h"
-#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+#include "Scripts/Core/IRunner.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
+#include "Scripts/Game/Player/LevelingSystem.h"
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Helpers/Singleton.h"
 
@@ -28,7 +29,7 @@ namespace Harvest {
 
 enum class AnimationStates { Idle = 0, Run = 1, Twist = 2 };
 
-class PlayerController : public Singleton<PlayerController> {
+class PlayerController : public Singleton<PlayerController>, public IRunner {
 public:
     static inline const char* AttackKey = "IsAttacking";
     static inline const char* IdleKey = "IsIdle";
@@ -83,9 +84,9 @@ public:
     void OnTriggerExit(Platform::Collider& other) override;
 
     /// The joystick dragged: run.
-    void Move();
+    void Move() override;
     /// The finger lifted: stop.
-    void Stop();
+    void Stop() override;
     void SetCurrentLevelInfoForUI();
     int GetCurrentLevel() const { return _playerLevelSystem ? _playerLevelSystem->CurrentLevel() : 1; }
     void StartSickleAttack();

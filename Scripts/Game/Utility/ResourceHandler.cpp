@@ -6,13 +6,13 @@
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Interfaces/IShopKeeper.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
 #include "Scripts/Game/Player/PlayerController.h"
-#include "Scripts/Game/ShopperAnimationController.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
@@ -73,6 +73,7 @@ const ResourceHandler::KindEntry& ResourceHandler::Entry(Resource resource) {
 
 void ResourceHandler::Awake() {
     Singleton::Awake();
+    Registered<ILedger>::Register(*this, *this);
 }
 
 void ResourceHandler::OnEnable() {
@@ -170,14 +171,13 @@ bool ResourceHandler::StartSelling() {
     SaveLoadManager::SaveProgress();
 
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();
-    if (ShopperAnimationController* shop = ShopperAnimationController::Instance()) {
+    if (IShopKeeper* shop = LazyInstance<IShopKeeper>::Instance()) {
         shop->PlayHappyAnim();
         shop->PlaySellAnim();
     }
     DelayedAction(
         [] {
-            if (ShopperAnimationController* shop = ShopperAnimationController::Instance())
-                shop->PlayIdleAnim();
+            if (IShopKeeper* shop = LazyInstance<IShopKeeper>::Instance()) shop->PlayIdleAnim();
         },
         ShopKeeperIdleDelay)
         .Execute(*this);

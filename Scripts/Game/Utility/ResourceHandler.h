@@ -10,6 +10,7 @@
 
 #include "Platform/Core/Transform.h"
 #include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Game/Interfaces/ILedger.h"
 #include "Scripts/Helpers/Singleton.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace Harvest {
 
 class PlantDrop;
 
-class ResourceHandler : public Singleton<ResourceHandler> {
+class ResourceHandler : public Singleton<ResourceHandler>, public ILedger {
 public:
     /// The five counted kinds, in the order they are loaded, saved and unsubscribed.
     enum class Resource { Gold = 0, Eggplant = 1, Tomato = 2, Wheat = 3, Corn = 4 };
@@ -48,7 +49,7 @@ public:
     /// Sells the player's whole stock of each produce kind: raises the kind's lost event with its count
     /// and throws its sell drops from the player. True if anything was put up for sale; false (and
     /// nothing else happens) when there is nothing to sell.
-    bool StartSelling();
+    bool StartSelling() override;
     /// Sell drops' worth that a stock of `count` sells for: one per `sellDivider`, at least one for any
     /// stock, none for a stock of 0 or less. Each is paid its kind's sell price.
     int SellDropCount(int count) const;
@@ -68,6 +69,8 @@ public:
     int Tomato() const { return Amount(Resource::Tomato); }
     int Wheat() const { return Amount(Resource::Wheat); }
     int Corn() const { return Amount(Resource::Corn); }
+    int Count(Item item) const override { return Amount(static_cast<Resource>(Harvest::Index(item))); }
+    Platform::Transform* SellPoint() const override { return sellPoint.Get(); }
     /// A count as the store keeps it: the count plus what the drops in flight carry to it.
     int RecordedAmount(Resource resource) const;
 
