@@ -1,29 +1,92 @@
 # Fails when an include crosses a layer: the game (Scripts/) reaches SDL, OpenGL, Bullet, SQLite or the
-# desktop backend, or Platform/Core reaches another Platform module. Lists every offending line.
-# Usage: cmake -DROOT=source-dir -P LayerCheck.cmake
+# desktop backend, or Platform/Core reaches another Platform module; inside the game, an arrow runs back
+# up: from the core services, the helpers or the model to a layer above them, from a game folder to one
+# above it in the game's order, or from anything but the scene floor to the scene floor. Lists every
+# offending line.
+# Usage: cmake -DROOT=source-dir [-DWAIVE=ON] -P LayerCheck.cmake (WAIVE: let the waivers below pass)
+cmake_policy(SET CMP0057 NEW)
 set(rules
     # folder % include pattern it may not use % what that is
     "Scripts%^(SDL|GL/|GLES|epoxy/|bullet/|Bullet|LinearMath/|bt[A-Z]|sqlite3)%a library behind Platform/"
     "Scripts%^Platform/Desktop/%the desktop backend"
-    "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module")
+    "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module"
+    "Scripts/Model%^Scripts/([^M]|M[^o]|Mo[^d]|Mod[^e]|Mode[^l]|Model[^/])%another Scripts folder above the model"
+    "Scripts/Helpers%^Scripts/(Core|Game|Scene)/%a layer above the helpers"
+    "Scripts/Core%^Scripts/(Game|Scene)/%a layer above the core services"
+    "Scripts/Game%^Scripts/Scene/%the scene floor, which assembles the game")
+
+# The folders of Scripts/Game from the bottom up; each includes only those below it. "." stands for the
+# files directly in Scripts/Game (the land connections, the loot pile, the shop keeper).
+set(game_order Interfaces Player Plants Utility Tools . Hint LevelSystem Mob Autoplay)
+list(JOIN game_order ", " shown_order)
+set(above "")
+list(REVERSE game_order)
+foreach(folder ${game_order})
+    if(above)
+        list(JOIN above "|" alternatives)
+        list(APPEND rules "Scripts/Game/${folder}%^Scripts/Game/(${alternatives})%a game folder above it (${shown_order})")
+    endif()
+    if(folder STREQUAL ".")
+        list(APPEND above "[^/]+$")
+    else()
+        list(APPEND above "${folder}/")
+    endif()
+endforeach()
+
+# Lines of the source tree the check knows of and lets pass for now (with WAIVE), each with the reason;
+# a waiver that no longer matches an offence fails the check, so it goes as soon as its reason is gone.
+# file % included header
+set(waivers
+    # The interface component reaches the player, the tools and the ledger until it is split by job.
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Player/PlayerController.h"
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Player/PlayerStats.h"
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Tools/Shoe/ShoeHandler.h"
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Tools/Sickle/SickleHandler.h"
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Utility/HealthbarController.h"
+    "Scripts/Core/UIManager.cpp%Scripts/Game/Utility/ResourceHandler.h"
+    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
+    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/Tools/Shoe/ShoeHandler.h"
+    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/Tools/Sickle/SickleHandler.h"
+    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h")
+
 set(offences "")
+set(used_waivers "")
 foreach(rule ${rules})
     string(REPLACE "%" ";" fields "${rule}")
     list(GET fields 0 folder)
     list(GET fields 1 pattern)
     list(GET fields 2 what)
-    file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp)
+    # A folder ending in "/." is its own files only, without its subfolders.
+    if(folder MATCHES "/\\.$")
+        string(REGEX REPLACE "/\\.$" "" folder "${folder}")
+        file(GLOB files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp)
+    else()
+        file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp)
+    endif()
     foreach(file ${files})
+        file(RELATIVE_PATH shown ${ROOT} ${file})
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
             if(header MATCHES "${pattern}")
-                file(RELATIVE_PATH shown ${ROOT} ${file})
-                string(APPEND offences "\n  ${shown} includes ${header}: ${what}")
+                if(WAIVE AND "${shown}%${header}" IN_LIST waivers)
+                    list(APPEND used_waivers "${shown}%${header}")
+                else()
+                    string(APPEND offences "\n  ${shown} includes ${header}: ${what}")
+                endif()
             endif()
         endforeach()
     endforeach()
 endforeach()
+if(WAIVE)
+    foreach(waiver ${waivers})
+        if(NOT waiver IN_LIST used_waivers)
+            string(REPLACE "%" " includes " line "${waiver}")
+            string(APPEND offences "\n  ${line}: waived, but no longer an offence; remove its waiver")
+        endif()
+    endforeach()
+endif()
 if(offences)
     message(FATAL_ERROR "includes that cross a layer:${offences}")
 endif()
