@@ -18,7 +18,8 @@ set(rules
 # The folders of Scripts/Game from the bottom up; each includes only those below it. "." stands for the
 # files directly in Scripts/Game (the land connections, the loot pile, the shop keeper).
 set(game_order Interfaces Player Plants Utility Tools . Hint LevelSystem Mob Autoplay)
-list(JOIN game_order ", " shown_order)
+list(JOIN game_order " < " shown_order)
+string(REPLACE " . " " the files of Scripts/Game " shown_order "${shown_order}")
 set(above "")
 list(REVERSE game_order)
 foreach(folder ${game_order})

@@ -1,2 +1,3 @@
-// Layer check fixture: a game component reaching up into the scene floor.
+// Layer check fixture: a drop reaching up into the scene floor and the ledger.
 #include "Scripts/Scene/GameScene.h"
+#include "Scripts/Game/Utility/Ledger.h"
