@@ -36,7 +36,7 @@ float Percentile(std::vector<float>& values, double fraction) {
 
 template <typename Tool, typename Note> void ForEachObtained(const Tool* tool, Note note) {
     if (!tool) return;
-    for (const auto& upgrade : tool->specialUpgrades)
+    for (const auto& upgrade : tool->tuning.specialUpgrades)
         if (upgrade.isObtained) note(upgrade.id);
 }
 

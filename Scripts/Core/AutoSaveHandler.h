@@ -4,6 +4,7 @@
 // every session and stores it with each save, as that save's stamp, and prints the save trace.
 #pragma once
 
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
@@ -11,7 +12,7 @@ namespace Harvest {
 class AutoSaveHandler : public Singleton<AutoSaveHandler> {
 public:
     /// Seconds of play between two saves (tuning file, "save.interval").
-    float interval = 10.f;
+    float interval = SaveTuning{}.interval;
     /// When set, prints on standard output "play <seconds>" every frame, "saved <stamp> <gold> <eggplant>
     /// <tomato> <wheat> <corn>" after every steady save and every save of a change that must not be
     /// undone that reached the disk (the counts as stored, value in flight included), and a line for each

@@ -37,9 +37,9 @@ void CameraController::LateUpdate() {
     Transform* followed = target.Get();
     if (!camera || !followed) return;
     bool paused = ShouldApplyPausedFollow;
-    Vector3 offset = paused ? pausedFollowOffset : followOffset;
-    Quaternion rotation = Math::Euler(paused ? pausedFollowRotation : followRotation);
-    float speed = paused ? pausedCameraFollowSpeed : cameraFollowSpeed;
+    Vector3 offset = paused ? tuning.pausedFollowOffset : tuning.followOffset;
+    Quaternion rotation = Math::Euler(paused ? tuning.pausedFollowRotation : tuning.followRotation);
+    float speed = paused ? tuning.pausedCameraFollowSpeed : tuning.cameraFollowSpeed;
 
     Transform& self = camera->transform();
     // While the camera is still turning, a new one-second turn toward the framing starts every frame.
@@ -52,7 +52,7 @@ void CameraController::LateUpdate() {
         Vector3 shift{0};
         float pullBack = 1.f;
         FramingGoal(*camera, followed->Position(), offset, rotation, shift, pullBack);
-        float ease = std::clamp(keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
+        float ease = std::clamp(tuning.keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
         _lookShift += (shift - _lookShift) * ease;
         _pullBack += (pullBack - _pullBack) * ease;
     }
@@ -66,7 +66,7 @@ void CameraController::FramingGoal(const Camera& camera, Vector3 followed, Vecto
                                    Quaternion rotation, Vector3& shift, float& pullBack) const {
     if (!KeepInView || !Math::IsFinite(*KeepInView) || !Math::IsFinite(followed)) return;
     const Vector3 point = *KeepInView;
-    const KeepInViewTuning& limits = keepInView;
+    const KeepInViewTuning& limits = tuning.keepInView;
     const Vector3 toPoint = VectorExtentions::X0Z(point - followed);
     const float distance = glm::length(toPoint);
     // Full weight up to the near range, none beyond the far range, and a linear fade between.

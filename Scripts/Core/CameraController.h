@@ -19,16 +19,10 @@ namespace Harvest {
 class CameraController : public Singleton<CameraController> {
 public:
     Platform::Ref<Platform::Transform> target;
-    Platform::Vector3 followOffset{0, 18, -14};
-    /// Euler angles in degrees.
-    Platform::Vector3 followRotation{50, 0, 0};
-    /// Per second.
-    float cameraFollowSpeed = 5.f;
-    Platform::Vector3 pausedFollowOffset{0, 9, -9};
-    Platform::Vector3 pausedFollowRotation{40, 0, 0};
-    float pausedCameraFollowSpeed = 3.f;
-    /// How far the normal framing may go to keep `KeepInView` in view.
-    KeepInViewTuning keepInView;
+    /// The editor values: the normal framing (`followOffset`, `followRotation`, `cameraFollowSpeed`), the
+    /// paused one (`pausedFollowOffset`, `pausedFollowRotation`, `pausedCameraFollowSpeed`) and how far
+    /// the normal framing may go to keep `KeepInView` in view (`keepInView`).
+    CameraTuning tuning;
     /// True selects the paused framing.
     bool ShouldApplyPausedFollow = false;
     /// A point the normal framing keeps in view beside the target while it is near enough; none by

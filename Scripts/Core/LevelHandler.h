@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Template.h"
 #include "Platform/Core/Transform.h"
+#include "Scripts/Core/Content/LandTuning.h"
 #include "Scripts/Helpers/Singleton.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ public:
     std::vector<Platform::Template> allLevels;
     /// Seconds from the last land opening (or play starting on a finished level) to the completion, so
     /// the land pops in and the panels settle before the success panel comes.
-    float completionDelay = 1.5f;
+    float completionDelay = LandTuning{}.levelCompleteDelay;
 
     void Awake() override;
     void OnEnable() override;

@@ -46,13 +46,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     camera.transform().SetEulerAngles(view.followRotation);
     camera.AddComponent<Camera>().fieldOfView = view.fieldOfView;
     auto& follow = camera.AddComponent<CameraController>();
-    follow.followOffset = view.followOffset;
-    follow.followRotation = view.followRotation;
-    follow.cameraFollowSpeed = view.followSpeed;
-    follow.pausedFollowOffset = view.pausedFollowOffset;
-    follow.pausedFollowRotation = view.pausedFollowRotation;
-    follow.pausedCameraFollowSpeed = view.pausedFollowSpeed;
-    follow.keepInView = view.keepInView;
+    follow.tuning = view;
 
     GameObject& light = engine.CreateObject("Sun");
     light.transform().SetEulerAngles({52, -35, 0});

@@ -51,11 +51,11 @@ FarmerRig BuildFarmer(GameObject& root, const PlayerTuning& tuning, PlayerContro
     rig.model = &model.transform();
     GameObject& body = Part(model, "Body", {0, 1.2f, 0});
     rig.body = &body.transform();
-    controller.playerMesh =
-        &Block(body, "Overalls", MeshShape::BevelledBox, {0, 0, 0}, {0.95f, 0.9f, 0.62f}, tuning.bodyColor);
+    controller.playerMesh = &Block(body, "Overalls", MeshShape::BevelledBox, {0, 0, 0}, {0.95f, 0.9f, 0.62f},
+                                   tuning.originalColor);
     Block(body, "Shirt", MeshShape::BevelledBox, {0, 0.38f, 0}, {0.98f, 0.32f, 0.66f}, Shirt);
-    Block(body, "Strap", MeshShape::Box, {0.24f, 0.25f, 0.32f}, {0.12f, 0.5f, 0.04f}, tuning.bodyColor);
-    Block(body, "Strap", MeshShape::Box, {-0.24f, 0.25f, 0.32f}, {0.12f, 0.5f, 0.04f}, tuning.bodyColor);
+    Block(body, "Strap", MeshShape::Box, {0.24f, 0.25f, 0.32f}, {0.12f, 0.5f, 0.04f}, tuning.originalColor);
+    Block(body, "Strap", MeshShape::Box, {-0.24f, 0.25f, 0.32f}, {0.12f, 0.5f, 0.04f}, tuning.originalColor);
 
     GameObject& head = Part(body, "Head", {0, 0.9f, 0});
     rig.head = &head.transform();
@@ -161,35 +161,6 @@ void BuildAnimator(Animator& animator, const FarmerRig& rig, PlayerController& c
     animator.AddTransition("Twist", "Idle", {}, 1.f);
 }
 
-void ConfigureSickle(SickleHandler& sickle, const SickleTuning& tuning) {
-    sickle.levelTiers = tuning.levelTiers;
-    sickle.specialUpgrades = tuning.specialUpgrades;
-    // The upgrade offers draw the sprite of this name.
-    sickle.itemIcon = "Crescent";
-    sickle.itemName = tuning.itemName;
-    sickle.maxLevel = tuning.maxLevel;
-    sickle.skillID = tuning.skillID;
-    sickle.baseSkillCooldown = tuning.baseSkillCooldown;
-    sickle.baseHeaviness = tuning.baseHeaviness;
-    sickle.baseDamage = tuning.baseDamage;
-    sickle.baseAttackSpeed = tuning.baseAttackSpeed;
-}
-
-void ConfigureShoes(ShoeHandler& shoes, const ShoesTuning& tuning) {
-    shoes.levelTiers = tuning.levelTiers;
-    shoes.specialUpgrades = tuning.specialUpgrades;
-    shoes.itemName = tuning.itemName;
-    // The upgrade offers draw the sprite of this name.
-    shoes.itemIcon = "Boot";
-    shoes.maxLevel = tuning.maxLevel;
-}
-
-void ConfigureRegeneration(PlayerHealthHandler& health, const PlayerRegenerationTuning& tuning) {
-    health.skillID = tuning.skillID;
-    health.skillCooldown = tuning.skillCooldown;
-    health.regenValue = tuning.regenValue;
-}
-
 void BuildHealthBarHolder(Engine& engine) {
     GameObject& holder = engine.CreateObject("Health Bar Holder");
     holder.transform().SetPosition({0, 3.4f, 0});
@@ -228,11 +199,8 @@ Template MakePlayerTemplate(const Tuning& content) {
             capsule.SetHeight(2.2f);
             capsule.SetCenter({0, 1.1f, 0});
 
-            auto& stats = root.AddComponent<PlayerStats>();
-            stats.movementSpeed = tuning.movementSpeed;
-            stats.maxHealth = tuning.maxHealth;
-            stats.currentHealth = tuning.maxHealth;
-            ConfigureRegeneration(root.AddComponent<PlayerHealthHandler>(), tuning.regeneration);
+            root.AddComponent<PlayerStats>().Configure(tuning);
+            root.AddComponent<PlayerHealthHandler>().tuning = tuning.regeneration;
             auto& movement = root.AddComponent<PlayerMovementHandler>();
             movement.playerRigidBody = &body;
             movement.rotationSpeed = tuning.rotationSpeed;
@@ -240,11 +208,7 @@ Template MakePlayerTemplate(const Tuning& content) {
             auto& controller = root.AddComponent<PlayerController>();
             controller.playerRigidbody = &body;
             controller.movementHandler = &movement;
-            controller.hitColor = tuning.hitColor;
-            controller.originalColor = tuning.bodyColor;
-            controller.hitEffectDuration = tuning.hitEffectDuration;
-            controller.indicateTransparency = tuning.indicateTransparency;
-            controller.needTimeForMakeAction = tuning.needTimeForMakeAction;
+            controller.tuning = tuning;
 
             FarmerRig rig = BuildFarmer(root, tuning, controller);
             auto& animator = root.AddComponent<Animator>();
@@ -261,9 +225,16 @@ Template MakePlayerTemplate(const Tuning& content) {
             volume.SetEnabled(false);
             controller.sickleCollider = &volume;
             hitVolume.AddComponent<SickleCollisionHandler>();
-            ConfigureSickle(root.AddComponent<SickleHandler>(), sickleTuning);
-            ConfigureShoes(root.AddComponent<ShoeHandler>(), shoesTuning);
-            root.AddComponent<WaterBottleHandler>().ApplyTuning(bottleTuning);
+            // The upgrade offers draw each tool's sprite by name.
+            auto& sickle = root.AddComponent<SickleHandler>();
+            sickle.tuning = sickleTuning;
+            sickle.itemIcon = "Crescent";
+            auto& shoes = root.AddComponent<ShoeHandler>();
+            shoes.tuning = shoesTuning;
+            shoes.itemIcon = "Boot";
+            auto& bottle = root.AddComponent<WaterBottleHandler>();
+            bottle.tuning = bottleTuning;
+            bottle.itemIcon = "Drop";
 
             ParticleSettings trail{.burstCount = 0,
                                    .ratePerSecond = 60,

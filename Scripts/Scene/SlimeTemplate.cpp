@@ -73,29 +73,13 @@ ParticleSystem& HitParticle(GameObject& body, Color color) {
     return particles;
 }
 
-void Configure(FixedEnemy& enemy, const SlimeTuning& slime, const EnemyTuning& tuning) {
-    enemy.goldToDropUpLimit = slime.goldToDropUpLimit;
-    enemy.goldToDropLowLimit = slime.goldToDropLowLimit;
+void Configure(FixedEnemy& enemy, const SlimeTuning& slime, const SharedSlimeTuning& shared) {
+    enemy.tuning = slime;
+    enemy.shared = shared;
     enemy.originalMaterial = DissolvingMaterial(slime.bodyColor, BlendMode::Transparent);
     Color faded = Color::Lerp(slime.bodyColor, Color(1, 1, 1, 1), 0.45f);
     faded.a = slime.bodyColor.a;
     enemy.dissolveMaterial = DissolvingMaterial(faded, BlendMode::Transparent);
-    enemy.hitColor = tuning.hitColor;
-    enemy.baseHealth = slime.baseHealth;
-    enemy.expToDrop = slime.expToDrop;
-    enemy.movementSpeed = slime.movementSpeed;
-    enemy.attackDamage = slime.attackDamage;
-    enemy.attackHeaviness = slime.attackHeaviness;
-    enemy.rotateSpeed = tuning.rotateSpeed;
-    enemy.attackCooldownDuration = tuning.attackCooldownDuration;
-    enemy.waterAttackCooldownDuration = tuning.waterAttackCooldownDuration;
-    enemy.slowPenalty = tuning.slowPenalty;
-    enemy.respawnTime = tuning.respawnTime;
-    enemy.originalScale = slime.originalScale;
-    enemy.bodyRadius = slime.BodyRadius();
-    enemy.hitEffectDuration = tuning.hitEffectDuration;
-    enemy.knockBackAmplitudeValueWhenDied = tuning.knockBackAmplitudeValueWhenDied;
-    enemy.resumeChaseRadius = tuning.resumeChaseRadius;
 }
 
 LandscapeConnectionHandler* LandWithKey(const std::vector<LandscapeConnectionHandler*>& lands,

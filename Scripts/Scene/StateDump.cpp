@@ -53,7 +53,7 @@ nlohmann::json DumpResources(const ResourceHandler& ledger) {
 // A tool's level and the ids of the special upgrades it has obtained.
 template <typename Tool> nlohmann::json DumpTool(const Tool& tool) {
     nlohmann::json specials = nlohmann::json::array();
-    for (const auto& upgrade : tool.specialUpgrades)
+    for (const auto& upgrade : tool.tuning.specialUpgrades)
         if (upgrade.isObtained) specials.push_back(upgrade.id);
     return {{"level", tool.CurrentLevel()}, {"maxLevel", tool.MaxLevel()}, {"specials", specials}};
 }

@@ -43,7 +43,8 @@ struct SlimeTuning {
     float BodyRadius() const { return SlimeBodyRadius * originalScale; }
 };
 
-struct EnemyTuning {
+/// What every slime shares, whatever its strength.
+struct SharedSlimeTuning {
     /// Turning rate while chasing (a slerp parameter per second).
     float rotateSpeed = 6.f;
     /// Least seconds between two contact hits on the player.
@@ -65,6 +66,9 @@ struct EnemyTuning {
     float resumeChaseRadius = 0.f;
     /// Radius of the detection zone around the spawn point, world units.
     float detectionRadius = 6.f;
+};
+
+struct EnemyTuning : SharedSlimeTuning {
     /// Indexed by SlimeKind.
     std::array<SlimeTuning, 3> slimes;
 

@@ -21,7 +21,7 @@ PlayerTuning ReadPlayer(const ContentNode& node) {
     t.needTimeForMakeAction = node.Number("needTimeForMakeAction", 0.f, 30.f);
     t.indicateTransparency = node.Number("indicateTransparency", 0.f, 1.f);
     t.hitEffectDuration = node.Number("hitEffectDuration", 0.f, 5.f);
-    t.bodyColor = node.Color("bodyColor", t.bodyColor);
+    t.originalColor = node.Color("bodyColor", t.originalColor);
     t.hitColor = node.Color("hitColor", t.hitColor);
     ContentNode regeneration = node.Child("regeneration");
     t.regeneration.skillID = regeneration.String("skillID");
@@ -34,10 +34,10 @@ CameraTuning ReadCamera(const ContentNode& node) {
     CameraTuning t;
     t.followOffset = node.Vector3("followOffset");
     t.followRotation = node.Vector3("followRotation");
-    t.followSpeed = node.Number("followSpeed", 0.f, 1000.f);
+    t.cameraFollowSpeed = node.Number("followSpeed", 0.f, 1000.f);
     t.pausedFollowOffset = node.Vector3("pausedFollowOffset");
     t.pausedFollowRotation = node.Vector3("pausedFollowRotation");
-    t.pausedFollowSpeed = node.Number("pausedFollowSpeed", 0.f, 1000.f);
+    t.pausedCameraFollowSpeed = node.Number("pausedFollowSpeed", 0.f, 1000.f);
     t.fieldOfView = node.Number("fieldOfView", 10.f, 120.f);
     ContentNode keep = node.Child("keepInView");
     t.keepInView.blend = keep.Number("blend", 0.f, 1.f);

@@ -27,15 +27,26 @@ struct PlayerRegenerationTuning {
     float regenValue = 2.f;
 };
 
-struct PlayerTuning {
-    float movementSpeed = 9.f;
-    float rotationSpeed = 10.f;
-    float maxHealth = 100.f;
+/// The player controller's values: the stay at the sell and upgrade points, and the hit flash.
+struct PlayerControllerTuning {
+    /// Seconds the player must stay in the sell or upgrade area; also the indicators' animation time.
     float needTimeForMakeAction = 1.f;
+    /// Background alpha reached at the end of a stay.
     float indicateTransparency = 0.6f;
+    /// Seconds of each half of the hit flash.
     float hitEffectDuration = 0.1f;
-    Platform::Color bodyColor = Platform::Color::Hex(0x3f7fd9);
+    /// The body's resting colour ("bodyColor" in the tuning file), and the colour a hit flashes it to.
+    Platform::Color originalColor = Platform::Color::Hex(0x3f7fd9);
     Platform::Color hitColor = Platform::Color::Hex(0xff4040);
+};
+
+struct PlayerTuning : PlayerControllerTuning {
+    /// Starting running speed, world units per second.
+    float movementSpeed = 9.f;
+    /// How fast the facing follows the joystick's direction, per second.
+    float rotationSpeed = 10.f;
+    /// Health before the first level-up.
+    float maxHealth = 100.f;
     PlayerRegenerationTuning regeneration;
 };
 
@@ -55,14 +66,18 @@ struct KeepInViewTuning {
     float easeSpeed = 2.5f;
 };
 
+/// The camera's two framings, each an offset from the player, a viewing angle (Euler angles in degrees)
+/// and a follow speed (per second), and its field of view. The speeds are "followSpeed" and
+/// "pausedFollowSpeed" in the tuning file.
 struct CameraTuning {
     Platform::Vector3 followOffset{0, 20, -15};
     Platform::Vector3 followRotation{52, 0, 0};
-    float followSpeed = 5.f;
+    float cameraFollowSpeed = 5.f;
     Platform::Vector3 pausedFollowOffset{0, 9, -9};
     Platform::Vector3 pausedFollowRotation{40, 0, 0};
-    float pausedFollowSpeed = 3.f;
+    float pausedCameraFollowSpeed = 3.f;
     float fieldOfView = 45.f;
+    /// How far the normal framing may go to keep a second point in view.
     KeepInViewTuning keepInView;
 };
 
@@ -165,11 +180,14 @@ struct SickleTuning {
     std::string itemName = "Sickle";
     int maxLevel = 5;
     std::string skillID = "sickle";
+    /// Seconds between the end of one swing and the start of the next, before tiers.
     float baseSkillCooldown = 0.6f;
     float baseHeaviness = 1.f;
     float baseDamage = 5.f;
+    /// Swing-speed multiplier before tiers.
     float baseAttackSpeed = 1.f;
-    /// Index L is applied when the sickle goes from level L to L + 1; at least maxLevel entries.
+    /// Index L is applied when the sickle goes from level L to L + 1 (levels start at 1, so index 0
+    /// never is); at least maxLevel entries.
     std::vector<SickleLevel> levelTiers;
     std::vector<SpecialSickleUpgrade> specialUpgrades;
 };

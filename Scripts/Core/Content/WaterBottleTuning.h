@@ -40,12 +40,16 @@ struct WaterBottleTuning {
     std::string skillID = "waterBottle";
     /// Position, counted from 1, of the special upgrade that opens the area attack; 0 means none does.
     int aoeHitUpgradeIndex = 0;
+    /// The base stats, before tiers. Seconds of running scheduler time between throws.
     float baseSkillCooldown = 3.f;
     float baseAttackDamage = 4.f;
     float baseSlowEffect = 1.f;
+    /// World units.
     float baseThrowRange = 8.f;
+    /// Uniform scale a water circle grows to.
     float baseEffectRadius = 2.f;
     float baseThrowSpeed = 1.f;
+    /// Seconds a water circle stays before it shrinks away.
     float baseEffectDuration = 3.f;
     /// Index L is applied when the bottle goes from level L to L + 1; at least maxLevel entries.
     std::vector<WaterBottleLevel> levelTiers;

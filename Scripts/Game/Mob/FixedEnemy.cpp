@@ -37,7 +37,7 @@ void FixedEnemy::Start() {
             return;
         }
     }
-    _currentHealth = baseHealth;
+    _currentHealth = tuning.baseHealth;
     _originalSpawnPosition = transform().Position();
     if (MeshRenderer* body = enemyMesh.Get()) _originalMobColor = body->GetMaterial().GetColor();
     _nearby.reserve(4);
@@ -94,14 +94,14 @@ void FixedEnemy::ResumeTheGame() {
     // enemy of the map to come running.
     PlayerChecker* zone = playerChecker.Get();
     bool inZone = zone && zone->HoldsPlayer();
-    if (!inZone && resumeChaseRadius > 0)
-        Physics::OverlapSphere(transform().Position(), resumeChaseRadius,
+    if (!inZone && shared.resumeChaseRadius > 0)
+        Physics::OverlapSphere(transform().Position(), shared.resumeChaseRadius,
                                GameLayers::Mask({GameLayers::Player}), _nearby);
-    if (inZone || (resumeChaseRadius > 0 && !_nearby.empty())) StartMoving();
+    if (inZone || (shared.resumeChaseRadius > 0 && !_nearby.empty())) StartMoving();
 }
 
 float FixedEnemy::CurrentSpeed() const {
-    return std::max(0.f, _isSlowed ? movementSpeed - slowPenalty : movementSpeed);
+    return std::max(0.f, _isSlowed ? tuning.movementSpeed - shared.slowPenalty : tuning.movementSpeed);
 }
 
 void FixedEnemy::MoveTowardsThePlayer() {
@@ -109,7 +109,7 @@ void FixedEnemy::MoveTowardsThePlayer() {
     Rigidbody* body = enemyRigidbody.Get();
     if (!player || !body) return;
     Vector3 target = VectorExtentions::WithY(player->transform().Position(), transform().Position().y);
-    TransformExtentions::SlowLookAt(transform(), target, rotateSpeed);
+    TransformExtentions::SlowLookAt(transform(), target, shared.rotateSpeed);
     body->SetVelocity(transform().Forward() * CurrentSpeed());
 }
 
@@ -127,8 +127,8 @@ void FixedEnemy::AttackPlayer(const GameObject& other) {
     PlayerController* player = PlayerController::I.Get();
     if (!player) return;
     _canAttack = false;
-    StartRoutine(attackCooldownDuration, [this] { _canAttack = true; });
-    player->TakeDamage(attackDamage, transform().Forward(), attackHeaviness);
+    StartRoutine(shared.attackCooldownDuration, [this] { _canAttack = true; });
+    player->TakeDamage(tuning.attackDamage, transform().Forward(), tuning.attackHeaviness);
 }
 
 void FixedEnemy::OnTriggerEnter(Collider& other) {
@@ -145,7 +145,7 @@ void FixedEnemy::TouchWater(const Collider& other) {
     if (!bottle) return;
     _canTakeDamage = false;
     _isSlowed = true;
-    StartRoutine(waterAttackCooldownDuration, [this] {
+    StartRoutine(shared.waterAttackCooldownDuration, [this] {
         _canTakeDamage = true;
         _isSlowed = false;
     });
@@ -166,9 +166,9 @@ void FixedEnemy::TakeDamage(float damagePoint, float weaponHeaviness) {
         DelayedAction([this] { EndStun(); }, StunDuration).Execute(*this);
         return;
     }
-    ApplyKnockBack(knockBackAmplitudeValueWhenDied * weaponHeaviness);
+    ApplyKnockBack(shared.knockBackAmplitudeValueWhenDied * weaponHeaviness);
     if (Rigidbody* body = enemyRigidbody.Get())
-        body->AddForce(transform().Up() * (weaponHeaviness * knockBackAmplitudeValueWhenDied));
+        body->AddForce(transform().Up() * (weaponHeaviness * shared.knockBackAmplitudeValueWhenDied));
     OnKilled();
 }
 
@@ -194,9 +194,10 @@ void FixedEnemy::PlayHitEffects() {
     if (!body) return;
     // A new hit restarts the tint from wherever the colour stands.
     _tint.Kill();
-    _tint = Tween::MaterialColor(*body, 0, hitColor, hitEffectDuration).OnComplete([this, body] {
-        _tint = Tween::MaterialColor(*body, 0, _originalMobColor, hitEffectDuration);
-    });
+    _tint =
+        Tween::MaterialColor(*body, 0, shared.hitColor, shared.hitEffectDuration).OnComplete([this, body] {
+            _tint = Tween::MaterialColor(*body, 0, _originalMobColor, shared.hitEffectDuration);
+        });
 }
 
 void FixedEnemy::ApplyKnockBack(float weaponHeaviness) {
@@ -210,7 +211,7 @@ void FixedEnemy::OnKilled() {
     if (Collider* collider = enemyCollider.Get()) collider->SetEnabled(false);
     StopMoving();
     // The hit tint has run its course by then.
-    StartRoutine(2 * hitEffectDuration, [this] { Dissolve(); });
+    StartRoutine(2 * shared.hitEffectDuration, [this] { Dissolve(); });
 }
 
 void FixedEnemy::Dissolve() {
@@ -218,8 +219,8 @@ void FixedEnemy::Dissolve() {
     _tint.Kill();
     // Copy-assigning into the renderer's material reuses its storage: no allocation during play.
     if (MeshRenderer* body = enemyMesh.Get()) body->GetMaterial() = dissolveMaterial;
-    int gold = Random::Range(goldToDropLowLimit, goldToDropUpLimit);
-    GameEvents::OnEntityKilled.Raise(expToDrop);
+    int gold = Random::Range(tuning.goldToDropLowLimit, tuning.goldToDropUpLimit);
+    GameEvents::OnEntityKilled.Raise(tuning.expToDrop);
     GameEvents::OnGoldGained.Raise(gold);
     for (const Ref<MeshRenderer>& detail : detailMeshes)
         if (MeshRenderer* renderer = detail.Get())
@@ -237,7 +238,7 @@ void FixedEnemy::Vanish() {
     transform().SetLocalScale(Vector3{0});
     StopMoving();
     if (shouldRespawn) {
-        StartRoutine(respawnTime, [this] { CheckRespawn(); });
+        StartRoutine(shared.respawnTime, [this] { CheckRespawn(); });
         return;
     }
     // Gone for the rest of this scene: switched off rather than destroyed, so play allocates nothing.
@@ -249,7 +250,7 @@ void FixedEnemy::CheckRespawn() {
     // While the game is held the enemy waits a whole respawn time more; so it does while another slime
     // stands on its spawn point, since two bodies started inside one another stay locked together.
     if (_isGameHeld || SpawnPointTaken()) {
-        StartRoutine(respawnTime, [this] { CheckRespawn(); });
+        StartRoutine(shared.respawnTime, [this] { CheckRespawn(); });
         return;
     }
     Reappear();
@@ -258,7 +259,7 @@ void FixedEnemy::CheckRespawn() {
 bool FixedEnemy::SpawnPointTaken() {
     // The body as it will stand, its base on the ground; a hair smaller, so that a neighbour posted
     // shoulder to shoulder does not count.
-    const float radius = bodyRadius * 0.99f;
+    const float radius = tuning.BodyRadius() * 0.99f;
     const Vector3 centre = VectorExtentions::WithY(_originalSpawnPosition, radius);
     return Physics::OverlapSphere(centre, radius, GameLayers::Mask({GameLayers::Enemy}), _nearby) > 0;
 }
@@ -275,10 +276,10 @@ void FixedEnemy::Reappear() {
     if (MeshRenderer* body = enemyMesh.Get()) body->GetMaterial() = originalMaterial;
     if (Collider* collider = enemyCollider.Get()) collider->SetEnabled(true);
     // Whole again as soon as it can be hit again, so a hit during the regrowth is an ordinary hit.
-    _currentHealth = baseHealth;
+    _currentHealth = tuning.baseHealth;
     _isDead = false;
     _isGamePaused = false;
-    Tween::ScaleUniform(transform(), originalScale, RegrowDuration).SetEase(Ease::InQuart);
+    Tween::ScaleUniform(transform(), tuning.originalScale, RegrowDuration).SetEase(Ease::InQuart);
     // A farmer who stayed in the zone through the death is noticed at once.
     if (PlayerChecker* zone = playerChecker.Get(); zone && zone->HoldsPlayer()) StartMoving();
 }

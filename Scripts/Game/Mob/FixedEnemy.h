@@ -17,6 +17,7 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/TweenHandle.h"
+#include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
 #include "Scripts/Helpers/FrameAction.h"
 
@@ -39,13 +40,17 @@ public:
     /// The material float property of the dissolve: 0 solid, 1 gone.
     static inline const char* DissolveProperty = "_Dissolve";
 
-    /// Gold given on death is drawn from [goldToDropLowLimit, goldToDropUpLimit).
-    int goldToDropUpLimit = 6;
-    int goldToDropLowLimit = 3;
+    /// This slime's strength: `baseHealth`, `expToDrop`, the chase's `movementSpeed`, the contact hit's
+    /// `attackDamage` and `attackHeaviness`, the `originalScale` it grows back to on respawn, and the gold
+    /// given on death, drawn from [`goldToDropLowLimit`, `goldToDropUpLimit`).
+    SlimeTuning tuning;
+    /// What every slime shares: `rotateSpeed`, the cooldowns, the water's `slowPenalty`, `respawnTime`
+    /// (from the end of the dissolve to the respawn check, and between checks), the hit tint (the death
+    /// waits twice `hitEffectDuration` before dissolving), the killing hit's push and `resumeChaseRadius`.
+    SharedSlimeTuning shared;
     /// The body's normal look and its look while it dissolves; both carry "_Dissolve".
     Platform::Material originalMaterial;
     Platform::Material dissolveMaterial;
-    Platform::Color hitColor = Platform::Color::Hex(0xff5050);
     /// Played on a weapon hit.
     Platform::Ref<Platform::ParticleSystem> hitParticle;
     /// Moves the enemy; its velocity is set each frame while chasing.
@@ -56,34 +61,6 @@ public:
     std::vector<Platform::Ref<Platform::MeshRenderer>> detailMeshes;
     /// The solid body collider on this object; off from death until the enemy reappears.
     Platform::Ref<Platform::Collider> enemyCollider;
-    float baseHealth = 15.f;
-    float expToDrop = 10.f;
-    /// Chase speed, world units per second.
-    float movementSpeed = 4.f;
-    /// Health one contact hit takes off the player, and how hard it pushes them.
-    float attackDamage = 10.f;
-    float attackHeaviness = 300.f;
-    /// Turning rate while chasing.
-    float rotateSpeed = 6.f;
-    /// Least seconds between two hits on the player.
-    float attackCooldownDuration = 1.f;
-    /// Seconds one water contact keeps the enemy slowed and safe from more water damage.
-    float waterAttackCooldownDuration = 1.f;
-    /// Speed taken off `movementSpeed` while slowed.
-    float slowPenalty = 2.f;
-    /// Seconds from the end of the dissolve to the respawn check, and between checks.
-    float respawnTime = 12.f;
-    /// Uniform scale the enemy grows back to on respawn.
-    float originalScale = 1.f;
-    /// Radius of the body at full size, world units: a respawn waits while another slime's body covers
-    /// that much of the spawn point.
-    float bodyRadius = 0.5f;
-    /// Seconds of each half of the hit tint; the death waits twice this before dissolving.
-    float hitEffectDuration = 0.1f;
-    /// Multiplier of the push and lift of a killing hit.
-    float knockBackAmplitudeValueWhenDied = 3.f;
-    /// At a game resume the enemy chases a player standing in its zone, or within this distance.
-    float resumeChaseRadius = 0.f;
     bool shouldRespawn = true;
     /// For an enemy that does not respawn: the land it guards. Without one it simply stays dead.
     Platform::Ref<LandscapeConnectionHandler> connectedLandscape;

@@ -29,18 +29,6 @@ const Color EggplantPurple = Color::Hex(0x6a2c91);
 const Color CornYellow = Color::Hex(0xf5d33b);
 const Color Tassel = Color::Hex(0xe8d27a);
 
-void Apply(PlantBlock& block, const CropTuning& tuning) {
-    block.dropCount = tuning.dropCount;
-    block.gainValue = tuning.gainValue;
-    block.hitEffectDuration = tuning.hitEffectDuration;
-    block.hitColor = tuning.hitColor;
-    block.respawnTime = tuning.respawnTime;
-    block.baseHealth = tuning.baseHealth;
-    block.expDrop = tuning.expDrop;
-    block.wetColor = tuning.wetColor;
-    block.dryColor = tuning.dryColor;
-}
-
 // A plant mesh of the block: drawn, and flashed with every hit.
 void Mesh(PlantBlock& block, GameObject& parent, const char* name, MeshShape shape, Vector3 position,
           Vector3 scale, Color color, Vector3 euler = {0, 0, 0}) {
@@ -58,7 +46,7 @@ void Stalk(GameObject& parent, std::vector<Ref<MeshRenderer>>& meshes) {
 // (regrowth brings the groups back to the block's start scale).
 void BuildWheat(GameObject& plant, const CropTuning& tuning) {
     auto& block = plant.AddComponent<WheatBlock>();
-    Apply(block, tuning);
+    block.tuning = tuning;
     Stalk(plant, block.plantMesh);
     const Vector3 spots[] = {{0.42f, 0, 0.3f}, {-0.4f, 0, 0.32f}, {0.02f, 0, -0.45f}};
     const float leans[] = {9.f, -8.f, 6.f};
@@ -72,7 +60,7 @@ void BuildWheat(GameObject& plant, const CropTuning& tuning) {
 
 void BuildTomato(GameObject& plant, const CropTuning& tuning) {
     auto& block = plant.AddComponent<TomatoBlock>();
-    Apply(block, tuning);
+    block.tuning = tuning;
     Mesh(block, plant, "Bush", MeshShape::Sphere, {0, 0.6f, 0}, {1.3f, 1.05f, 1.3f}, Leaf);
     const Vector3 fruit[] = {{0.45f, 0.7f, -0.42f}, {-0.42f, 0.85f, -0.3f}, {0.08f, 1.05f, 0.25f}};
     for (Vector3 at : fruit)
@@ -81,7 +69,7 @@ void BuildTomato(GameObject& plant, const CropTuning& tuning) {
 
 void BuildEggplant(GameObject& plant, const CropTuning& tuning) {
     auto& block = plant.AddComponent<EggplantBlock>();
-    Apply(block, tuning);
+    block.tuning = tuning;
     Mesh(block, plant, "Stem", MeshShape::Cylinder, {0, 0.5f, 0}, {0.12f, 1.f, 0.12f}, DarkLeaf);
     for (int i = 0; i < 3; ++i)
         Mesh(block, plant, "Leaf", MeshShape::BevelledBox, {0, 0.95f, 0}, {1.2f, 0.07f, 0.42f}, DarkLeaf,
@@ -95,7 +83,7 @@ void BuildEggplant(GameObject& plant, const CropTuning& tuning) {
 
 void BuildCorn(GameObject& plant, const CropTuning& tuning) {
     auto& block = plant.AddComponent<CornBlock>();
-    Apply(block, tuning);
+    block.tuning = tuning;
     Mesh(block, plant, "Stalk", MeshShape::Cylinder, {0, 1.2f, 0}, {0.2f, 2.4f, 0.2f}, Leaf);
     Mesh(block, plant, "Leaf", MeshShape::BevelledBox, {0.3f, 1.0f, 0}, {0.8f, 0.06f, 0.24f}, LightLeaf,
          {0, 0, 32.f});

@@ -55,8 +55,7 @@ void BuildDrop(GameObject& root, const DropTuning& tuning, void (*look)(GameObje
     collider.SetIsTrigger(true);
     collider.SetRadius(0.6f);
     auto& drop = root.AddComponent<Drop>();
-    drop.baseSpeed = tuning.baseSpeed;
-    drop.sellPrice = tuning.sellPrice;
+    drop.tuning = tuning;
     drop.dropRigidbody = &body;
     root.AddComponent<PoolObject>().dropController = &drop;
     look(root);

@@ -23,7 +23,7 @@ void PlantBlock::OnDisable() {
 }
 
 void PlantBlock::Start() {
-    _durability = baseHealth;
+    _durability = tuning.baseHealth;
     _isGrown = true;
     OriginalScale = transform().LocalScale();
     _restRotation = transform().LocalRotation();
@@ -42,14 +42,14 @@ void PlantBlock::CaptureColors(std::span<const Ref<MeshRenderer>> renderers,
 
 void PlantBlock::Flash(std::span<const Ref<MeshRenderer>> renderers,
                        const std::vector<std::vector<Color>>& colors) const {
-    const float duration = hitEffectDuration;
+    const float duration = tuning.hitEffectDuration;
     for (std::size_t i = 0; i < renderers.size() && i < colors.size(); ++i) {
         MeshRenderer* renderer = renderers[i].Get();
         if (!renderer) continue;
         for (std::size_t m = 0; m < colors[i].size(); ++m) {
             // Each flash returns to the colour captured at start, so overlapping flashes end there too.
             Color initial = colors[i][m];
-            Tween::MaterialColor(*renderer, m, hitColor, duration)
+            Tween::MaterialColor(*renderer, m, tuning.hitColor, duration)
                 .OnComplete([renderer, m, initial, duration] {
                     Tween::MaterialColor(*renderer, m, initial, duration);
                 });
@@ -79,25 +79,25 @@ void PlantBlock::ThrowDrop(PlantDropPoolObject* drop, int share) {
 
 void PlantBlock::OnKilled() {
     _isGrown = false;
-    GameEvents::OnEntityKilled.Raise(expDrop);
+    GameEvents::OnEntityKilled.Raise(tuning.expDrop);
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();
     FeedbackEffects::Play(Feedback::Cut, transform().Position());
     if (Collider* collider = plantCollider.Get()) collider->SetEnabled(false);
     Tween::ScaleUniform(transform(), 0.f, ShrinkDuration).OnComplete([this] {
-        StartRoutine(respawnTime, [this] { RespawnPlant(); });
+        StartRoutine(tuning.respawnTime, [this] { RespawnPlant(); });
     });
-    if (MeshRenderer* dirt = dirtMesh.Get()) Tween::MaterialColor(*dirt, 0, dryColor, ShrinkDuration);
+    if (MeshRenderer* dirt = dirtMesh.Get()) Tween::MaterialColor(*dirt, 0, tuning.dryColor, ShrinkDuration);
 }
 
 void PlantBlock::RespawnPlant() {
-    if (MeshRenderer* dirt = dirtMesh.Get()) Tween::MaterialColor(*dirt, 0, wetColor, RegrowDuration);
+    if (MeshRenderer* dirt = dirtMesh.Get()) Tween::MaterialColor(*dirt, 0, tuning.wetColor, RegrowDuration);
     Tween::Scale(transform(), OriginalScale, RegrowDuration).SetEase(Ease::InQuart).OnComplete([this] {
         Regrown();
     });
 }
 
 void PlantBlock::Regrown() {
-    _durability = baseHealth;
+    _durability = tuning.baseHealth;
     _isGrown = true;
     if (Collider* collider = plantCollider.Get()) collider->SetEnabled(true);
 }

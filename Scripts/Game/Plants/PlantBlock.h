@@ -1,7 +1,7 @@
 // PlantBlock: one harvestable crop bed: a plant standing on a patch of dirt, with one trigger collider
 // tagged "PlantBlock" on the layer "Plant". Hits flash its materials and make it lean; at no durability
 // it grants its experience, throws out its kind's produce as drops, shrinks away, dries its dirt, and
-// after `respawnTime` grows back on wet dirt. The kinds (wheat, tomato, eggplant, corn) throw their own
+// after its respawn time grows back on wet dirt. The kinds (wheat, tomato, eggplant, corn) throw their own
 // drops. Depends on Core, Physics, Render and Tween, the pool manager, the sound manager and the
 // feedback effects.
 #pragma once
@@ -10,6 +10,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
 #include "Scripts/Game/Plants/PlantDropPoolObject.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
@@ -28,13 +29,9 @@ public:
     static constexpr float DropMinHeight = 3.f;
     static constexpr float DropMaxHeight = 15.f;
 
-    /// Drops thrown out per kill; 0 or less throws none.
-    int dropCount = 3;
-    /// Total produce one kill is worth, shared out over the drops (integer division).
-    int gainValue = 3;
-    /// Seconds of each half of the hit flash.
-    float hitEffectDuration = 0.08f;
-    Platform::Color hitColor = Platform::Color::Hex(0xffffff);
+    /// The editor fields of the kind's crop: drops and produce per kill, the hit flash, the respawn
+    /// time, the durability, the experience and the dirt colours.
+    CropTuning tuning;
     /// The dirt patch under the plant; its colour shows wet or dry. Not a child of the block, so it
     /// stays in sight while the plant is gone.
     Platform::Ref<Platform::MeshRenderer> dirtMesh;
@@ -43,15 +40,6 @@ public:
     /// The plant's visible meshes (our meshes are one shape each, so a plant is several renderers);
     /// every material of every one of them flashes.
     std::vector<Platform::Ref<Platform::MeshRenderer>> plantMesh;
-    /// Seconds between the end of the shrink and the start of the regrowth.
-    float respawnTime = 6.f;
-    /// Durability of a whole plant.
-    float baseHealth = 10.f;
-    /// Experience granted per kill.
-    float expDrop = 5.f;
-    /// Dirt colour while the plant grows or stands, and after it is cut.
-    Platform::Color wetColor = Platform::Color::Hex(0x5b3a22);
-    Platform::Color dryColor = Platform::Color::Hex(0xb08a5a);
 
     /// The block's local scale at scene start: the size regrowth restores.
     Platform::Vector3 OriginalScale{1};
@@ -79,10 +67,10 @@ protected:
     /// Throws `dropCount` drops from the pool holding T above the plant, each worth the integer share
     /// of `gainValue`. A missing pool throws nothing.
     template <typename T> void ThrowDrops() {
-        if (dropCount <= 0) return;
-        const int share = gainValue / dropCount;
+        if (tuning.dropCount <= 0) return;
+        const int share = tuning.gainValue / tuning.dropCount;
         PoolManager* pools = PoolManager::I.Get();
-        for (int i = 0; pools && i < dropCount; ++i)
+        for (int i = 0; pools && i < tuning.dropCount; ++i)
             ThrowDrop(pools->GetObject<T>(), share);
     }
 

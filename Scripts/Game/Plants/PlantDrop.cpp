@@ -37,7 +37,7 @@ void PlantDrop::Awake() {
 }
 
 void PlantDrop::OnEnable() {
-    _currentSpeed = Random::Range(baseSpeed - SpeedSpread, baseSpeed);
+    _currentSpeed = Random::Range(tuning.baseSpeed - SpeedSpread, tuning.baseSpeed);
 }
 
 void PlantDrop::OnDisable() {
@@ -58,7 +58,7 @@ bool PlantDrop::InFlight() const {
 PlantDrop::Carried PlantDrop::CarriedValue() const {
     if (!InFlight()) return {};
     if (_mode == Mode::Collectable) return {IsCollectable ? GainValue : 0, 0};
-    if (_mode == Mode::Sellable) return {0, SalePrice(sellPrice, SellMultiplier)};
+    if (_mode == Mode::Sellable) return {0, SalePrice(tuning.sellPrice, SellMultiplier)};
     return {};
 }
 
@@ -161,7 +161,7 @@ void PlantDrop::MoveToSellPoint() {
 }
 
 void PlantDrop::PayForSale() {
-    GameEvents::OnGoldGained.Raise(SalePrice(sellPrice, SellMultiplier));
+    GameEvents::OnGoldGained.Raise(SalePrice(tuning.sellPrice, SellMultiplier));
     gameObject().SetActive(false);
 }
 

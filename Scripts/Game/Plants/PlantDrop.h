@@ -39,10 +39,9 @@ public:
     /// A sellable drop's speed is drawn from [baseSpeed − this, baseSpeed].
     static constexpr float SpeedSpread = 10.f;
 
-    /// Upper bound of a sellable drop's flight speed, units per second.
-    float baseSpeed = 30.f;
-    /// Gold one sold drop pays.
-    int sellPrice = 1;
+    /// The kind's editor fields: `baseSpeed`, the upper bound of a sellable drop's flight speed (units
+    /// per second), and `sellPrice`, the gold one sold drop pays.
+    DropTuning tuning;
     Platform::Ref<Platform::Rigidbody> dropRigidbody;
 
     /// Produce granted when a collectable drop is collected.

@@ -202,9 +202,10 @@ void PlayerController::EnterSellArea() {
     if (auto* sickle = LazyInstance<ISwingTool>::Instance()) sickle->StopCooldown();
     if (_sellDefaultSequence.IsPlaying()) _sellDefaultSequence.Kill();
     if (goldIndicatorBackground && goldIndicatorBorder) {
-        _sellIndicateSequence.Append(
-            Tween::GraphicAlpha(*goldIndicatorBackground, indicateTransparency, needTimeForMakeAction));
-        _sellIndicateSequence.Insert(0, Tween::ImageFill(*goldIndicatorBorder, 1.f, needTimeForMakeAction));
+        _sellIndicateSequence.Append(Tween::GraphicAlpha(
+            *goldIndicatorBackground, tuning.indicateTransparency, tuning.needTimeForMakeAction));
+        _sellIndicateSequence.Insert(
+            0, Tween::ImageFill(*goldIndicatorBorder, 1.f, tuning.needTimeForMakeAction));
     }
 }
 
@@ -213,10 +214,10 @@ void PlayerController::EnterUpgradeArea() {
     _onUpdate.Add(&PlayerController::UpgradeStay);
     if (_upgradeDefaultSequence.IsPlaying()) _upgradeDefaultSequence.Kill();
     if (upgradeIndicatorBackground && upgradeIndicatorBorder) {
-        _upgradeIndicateSequence.Append(
-            Tween::GraphicAlpha(*upgradeIndicatorBackground, indicateTransparency, needTimeForMakeAction));
+        _upgradeIndicateSequence.Append(Tween::GraphicAlpha(
+            *upgradeIndicatorBackground, tuning.indicateTransparency, tuning.needTimeForMakeAction));
         _upgradeIndicateSequence.Insert(
-            0, Tween::ImageFill(*upgradeIndicatorBorder, 1.f, needTimeForMakeAction));
+            0, Tween::ImageFill(*upgradeIndicatorBorder, 1.f, tuning.needTimeForMakeAction));
     }
 }
 
@@ -227,8 +228,9 @@ void PlayerController::LeaveSellArea() {
     if (_sellIndicateSequence.IsPlaying()) _sellIndicateSequence.Kill();
     if (goldIndicatorBackground && goldIndicatorBorder) {
         _sellDefaultSequence.Append(
-            Tween::GraphicAlpha(*goldIndicatorBackground, 0.f, needTimeForMakeAction));
-        _sellDefaultSequence.Insert(0, Tween::ImageFill(*goldIndicatorBorder, 0.f, needTimeForMakeAction));
+            Tween::GraphicAlpha(*goldIndicatorBackground, 0.f, tuning.needTimeForMakeAction));
+        _sellDefaultSequence.Insert(
+            0, Tween::ImageFill(*goldIndicatorBorder, 0.f, tuning.needTimeForMakeAction));
     }
 }
 
@@ -240,14 +242,15 @@ void PlayerController::LeaveUpgradeArea() {
     if (_upgradeIndicateSequence.IsPlaying()) _upgradeIndicateSequence.Kill();
     if (upgradeIndicatorBackground && upgradeIndicatorBorder) {
         _upgradeDefaultSequence.Append(
-            Tween::GraphicAlpha(*upgradeIndicatorBackground, 0.f, needTimeForMakeAction));
-        _upgradeDefaultSequence.Append(Tween::ImageFill(*upgradeIndicatorBorder, 0.f, needTimeForMakeAction));
+            Tween::GraphicAlpha(*upgradeIndicatorBackground, 0.f, tuning.needTimeForMakeAction));
+        _upgradeDefaultSequence.Append(
+            Tween::ImageFill(*upgradeIndicatorBorder, 0.f, tuning.needTimeForMakeAction));
     }
 }
 
 void PlayerController::SellStay() {
     _timePassedInSellArea += Time::DeltaTime();
-    if (needTimeForMakeAction > _timePassedInSellArea) return;
+    if (tuning.needTimeForMakeAction > _timePassedInSellArea) return;
     _onUpdate.Reset();
     if (auto* ledger = Registered<ILedger>::Get(); ledger && ledger->StartSelling())
         if (auto* particle = sellParticle.Get()) particle->Play();
@@ -260,7 +263,7 @@ void PlayerController::UpgradeStay() {
     // Nor over a result panel: the level is over and that panel's control is the way on.
     if (GameManager::IsLevelOver()) return;
     _timePassedInUpgradeArea += Time::DeltaTime();
-    if (needTimeForMakeAction > _timePassedInUpgradeArea) return;
+    if (tuning.needTimeForMakeAction > _timePassedInUpgradeArea) return;
     _onUpdate.Reset();
     if (auto* camera = CameraController::I.Get()) camera->ShouldApplyPausedFollow = true;
     Stop();
@@ -313,12 +316,12 @@ void PlayerController::FlashBody() {
     // A new hit restarts the flash from wherever the colour stands.
     _hitFlash.Kill();
     Ref<PlayerController> self = this;
-    _hitFlash = Tween::MaterialColor(*mesh, 0, hitColor, hitEffectDuration).OnComplete([self] {
+    _hitFlash = Tween::MaterialColor(*mesh, 0, tuning.hitColor, tuning.hitEffectDuration).OnComplete([self] {
         PlayerController* player = self.Get();
         MeshRenderer* body = player ? player->playerMesh.Get() : nullptr;
         if (body)
-            player->_hitFlash =
-                Tween::MaterialColor(*body, 0, player->originalColor, player->hitEffectDuration);
+            player->_hitFlash = Tween::MaterialColor(*body, 0, player->tuning.originalColor,
+                                                     player->tuning.hitEffectDuration);
     });
 }
 

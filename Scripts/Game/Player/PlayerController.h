@@ -14,6 +14,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Graphic.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/IRunner.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Player/LevelingSystem.h"
@@ -56,9 +57,9 @@ public:
     Platform::Ref<Platform::ParticleSystem> sellParticle;
     /// The body whose material flashes on a hit.
     Platform::Ref<Platform::MeshRenderer> playerMesh;
-    Platform::Color hitColor = Platform::Color::Hex(0xff4040);
-    Platform::Color originalColor = Platform::Color::Hex(0x3f7fd9);
-    float hitEffectDuration = 0.1f;
+    /// The editor values of the hit flash (`hitColor`, `originalColor`, `hitEffectDuration`) and of the
+    /// stay at the sell and upgrade points (`indicateTransparency`, `needTimeForMakeAction`).
+    PlayerControllerTuning tuning;
     Platform::Ref<PlayerMovementHandler> movementHandler;
     /// The sickle's hit volume; on only during the active part of a swing.
     Platform::Ref<Platform::Collider> sickleCollider;
@@ -67,10 +68,6 @@ public:
     Platform::Ref<Platform::GameObject> sickleParticle;
     Platform::Ref<Platform::Image> upgradeIndicatorBorder, goldIndicatorBorder;
     Platform::Ref<Platform::Image> upgradeIndicatorBackground, goldIndicatorBackground;
-    /// Background alpha reached at the end of a stay.
-    float indicateTransparency = 0.6f;
-    /// Seconds the player must stay in the sell or upgrade area; also the indicators' animation time.
-    float needTimeForMakeAction = 1.f;
     Platform::Ref<Platform::Animator> playerAnimator;
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Component.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
@@ -10,9 +11,16 @@ namespace Harvest {
 class PlayerStats : public Platform::Component, public LazyInstance<PlayerStats> {
 public:
     /// World units per second.
-    float movementSpeed = 8.f;
-    float currentHealth = 100.f;
-    float maxHealth = 100.f;
+    float movementSpeed = PlayerTuning{}.movementSpeed;
+    float currentHealth = PlayerTuning{}.maxHealth;
+    float maxHealth = PlayerTuning{}.maxHealth;
+
+    /// Starts from the tuning's running speed and health, at full health.
+    void Configure(const PlayerTuning& tuning) {
+        movementSpeed = tuning.movementSpeed;
+        maxHealth = tuning.maxHealth;
+        currentHealth = tuning.maxHealth;
+    }
 };
 
 } // namespace Harvest

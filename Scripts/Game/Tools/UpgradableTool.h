@@ -1,7 +1,8 @@
-// UpgradableTool: what the three tools keep alike for their upgradable-tool contract: the name, icon
+// UpgradableTool: what the three tools keep alike for their upgradable-tool contract: the tool's tuning
+// (its name, highest level, tiers and special upgrades, whose defaults are the tuning's own), the icon
 // and description shown in the offers, and the current level, kept within FirstLevel..maxLevel. The
-// sickle's levels begin at 1, the water bottle's and the shoes' at 0. Each tool adds its own tiers,
-// stats and level step.
+// sickle's levels begin at 1, the water bottle's and the shoes' at 0. Each tool adds its own stats and
+// level step.
 #pragma once
 
 #include "Scripts/Game/Interfaces/IUpgradable.h"
@@ -11,16 +12,16 @@
 
 namespace Harvest {
 
-template <int FirstLevel> class UpgradableTool : public IUpgradable {
+template <int FirstLevel, typename ToolTuning> class UpgradableTool : public IUpgradable {
 public:
-    std::string itemName;
+    /// The editor fields the tool is built from: `itemName`, `maxLevel`, `levelTiers`,
+    /// `specialUpgrades` and the base stats. The tool's own copy: bought upgrades mark it.
+    ToolTuning tuning;
     /// Sprite name shown in the upgrade offers.
     std::string itemIcon;
-    /// Highest level.
-    int maxLevel = 1;
 
-    const std::string& ItemName() const override { return itemName; }
-    void SetItemName(std::string name) override { itemName = std::move(name); }
+    const std::string& ItemName() const override { return tuning.itemName; }
+    void SetItemName(std::string name) override { tuning.itemName = std::move(name); }
     const std::string& ItemDescription() const override { return _itemDescription; }
     void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
     const std::string& ItemIcon() const override { return itemIcon; }
@@ -28,15 +29,15 @@ public:
     int CurrentLevel() const override { return _currentLevel; }
     /// Kept within FirstLevel..MaxLevel; the stats are not rebuilt.
     void SetCurrentLevel(int level) override {
-        _currentLevel = std::clamp(level, FirstLevel, std::max(maxLevel, 1));
+        _currentLevel = std::clamp(level, FirstLevel, std::max(tuning.maxLevel, 1));
     }
-    int MaxLevel() const override { return maxLevel; }
+    int MaxLevel() const override { return tuning.maxLevel; }
     /// At least 1; a current level above it comes down to it.
     void SetMaxLevel(int level) override {
-        maxLevel = std::max(level, 1);
-        _currentLevel = std::min(_currentLevel, maxLevel);
+        tuning.maxLevel = std::max(level, 1);
+        _currentLevel = std::min(_currentLevel, tuning.maxLevel);
     }
-    bool IsMaxLevel() const override { return _currentLevel >= maxLevel; }
+    bool IsMaxLevel() const override { return _currentLevel >= tuning.maxLevel; }
     /// The next level as decimal text.
     std::string GetNextLevel() const { return std::to_string(_currentLevel + 1); }
 

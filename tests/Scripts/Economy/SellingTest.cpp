@@ -209,7 +209,7 @@ TEST_F(Selling, AQuitWhileASalesDropsFlyStoresAllOfItsGoldAndNoStock) {
         for (const auto& object : pool.pooledObjects)
             if (auto* pooled = dynamic_cast<PlantDropPoolObject*>(object.Get()))
                 if (PlantDrop* drop = pooled->GetDropController(); drop && drop->Kind() == ProduceKind::Corn)
-                    drop->sellPrice = shipped.produce[Index(ProduceKind::Corn)].drop.sellPrice;
+                    drop->tuning.sellPrice = shipped.produce[Index(ProduceKind::Corn)].drop.sellPrice;
     Give(Resource::Gold, 75);
     Give(Resource::Corn, 1000);
     ASSERT_TRUE(ledger->StartSelling());

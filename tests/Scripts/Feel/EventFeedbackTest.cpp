@@ -194,7 +194,8 @@ const EventCase Cases[] = {
      }},
     {"purchase", GameClips::Upgrade, [](Feel& f) { return BurstOf(f, Feedback::Purchase); },
      [](Feel& f) {
-         SickleHandler::Instance()->specialUpgrades.push_back({"feel_whetstone", false, 2, "Whetstone", 100});
+         SickleHandler::Instance()->tuning.specialUpgrades.push_back(
+             {"feel_whetstone", false, 2, "Whetstone", 100});
          f.Hold(ResourceHandler::Resource::Gold, 300);
      },
      [](Feel& f) {

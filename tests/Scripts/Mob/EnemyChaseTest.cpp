@@ -51,7 +51,7 @@ TEST_F(Chase, AFarmerAgainstTheSlimeIsHitOncePerAttackCooldown) {
         events.hitTimes.clear();
         stats->currentHealth = 1000;
         FixedEnemy& slime = Slime({0, 0, 10});
-        slime.attackCooldownDuration = cooldown;
+        slime.shared.attackCooldownDuration = cooldown;
         PlaceFarmer({0, 0, 8.6f});
         StepSeconds(2.6f);
         ASSERT_GE(events.hitTimes.size(), 3u);
@@ -69,7 +69,7 @@ TEST_F(Chase, AFarmerAgainstTheSlimeIsHitOncePerAttackCooldown) {
 
 TEST_F(Chase, AHitPushesTheFarmerAlongTheSlimesFacing) {
     FixedEnemy& slime = Slime({0, 0, 10});
-    slime.attackHeaviness = 300;
+    slime.tuning.attackHeaviness = 300;
     PlaceFarmer({0, 0, 8.6f});
     Vector3 before = playerObject->transform().Position();
     for (int i = 0; i < 60 && events.hitTimes.empty(); ++i)
@@ -107,7 +107,7 @@ TEST_F(Chase, OnResumeChasesAFarmerInItsZoneOrWithinTheResumeRadius) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FixedEnemy& slime = Slime({0, 0, 10});
-        slime.resumeChaseRadius = c.resumeChaseRadius;
+        slime.shared.resumeChaseRadius = c.resumeChaseRadius;
         PlaceFarmer(c.farmer);
         Step(2);
         GameEvents::OnGamePaused.Raise();
@@ -144,7 +144,7 @@ TEST_F(Chase, WaterHurtsOncePerWaterCooldownAndSlowsUntilTheLastCooldownEnds) {
     const float damage = bottle->AttackDamage();
     ASSERT_GT(damage, 0);
     FixedEnemy& slime = Slime({0, 0, 10});
-    slime.baseHealth = 100;
+    slime.tuning.baseHealth = 100;
     slime.Start();
     GameObject& water = Water({0, 0, 10}, 20);
     PlaceFarmer({0, 0, 4.5f});

@@ -24,7 +24,7 @@ bool Same(Color a, Color b) {
 
 TEST_F(EnemyDeath, ASurvivingHitTintsAndStunsForHalfASecondFromTheLatestHit) {
     FixedEnemy& slime = Slime({0, 0, 10});
-    slime.movementSpeed = 0; // it only turns, so its turn can be computed
+    slime.tuning.movementSpeed = 0; // it only turns, so its turn can be computed
     PlaceFarmer({4, 0, 6});
     Step(2);
     ASSERT_TRUE(slime.IsChasing());
@@ -48,7 +48,7 @@ TEST_F(EnemyDeath, ASurvivingHitTintsAndStunsForHalfASecondFromTheLatestHit) {
     target.y = slime.transform().Position().y;
     Quaternion goal = Math::LookRotation(target - slime.transform().Position());
     Step();
-    Quaternion expected = Math::Slerp(Math::Identity(), goal, Time::DeltaTime() * slime.rotateSpeed);
+    Quaternion expected = Math::Slerp(Math::Identity(), goal, Time::DeltaTime() * slime.shared.rotateSpeed);
     EXPECT_GT(std::abs(glm::dot(slime.transform().Rotation(), expected)), 0.99999f);
 }
 
@@ -87,8 +87,8 @@ TEST_F(EnemyDeath, DiesThenDissolvesGivesExperienceBeforeGoldAndComesBackAtItsPo
     EXPECT_NEAR(at.y, 1, 0.05f);
     EXPECT_LT(slime.transform().LocalScale().x, 0.2f) << "grows back from nothing";
     StepSeconds(1.f);
-    EXPECT_FLOAT_EQ(slime.transform().LocalScale().x, slime.originalScale);
-    EXPECT_FLOAT_EQ(slime.CurrentHealth(), slime.baseHealth);
+    EXPECT_FLOAT_EQ(slime.transform().LocalScale().x, slime.tuning.originalScale);
+    EXPECT_FLOAT_EQ(slime.CurrentHealth(), slime.tuning.baseHealth);
     EXPECT_EQ(events.order.size(), 2u);
 }
 
@@ -103,8 +103,8 @@ TEST_F(EnemyDeath, GoldIsDrawnFromTheLowLimitUpToButNotIncludingTheUpperOne) {
         std::vector<FixedEnemy*> slimes;
         for (int i = 0; i < 40; ++i) {
             FixedEnemy& slime = Slime({static_cast<float>(i % 8) * 3 - 12, 0, static_cast<float>(i / 8) * 3});
-            slime.goldToDropLowLimit = c.low;
-            slime.goldToDropUpLimit = c.up;
+            slime.tuning.goldToDropLowLimit = c.low;
+            slime.tuning.goldToDropUpLimit = c.up;
             slimes.push_back(&slime);
         }
         for (FixedEnemy* slime : slimes)
@@ -147,7 +147,7 @@ TEST_F(EnemyDeath, HitsThatCannotCountAreIgnoredAndARegrowingSlimeTakesOrdinaryH
 
 TEST_F(EnemyDeath, ASlimeKilledWhileTheFarmerStaysInItsZoneComesBackAndChasesThem) {
     FixedEnemy& slime = Slime({0, 0, 10});
-    slime.movementSpeed = 0; // the farmer stays out of reach, inside the zone
+    slime.tuning.movementSpeed = 0; // the farmer stays out of reach, inside the zone
     PlaceFarmer({0, 0, 5});
     Step(2);
     ASSERT_TRUE(slime.IsChasing());

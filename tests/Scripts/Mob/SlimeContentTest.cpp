@@ -86,7 +86,7 @@ TEST_F(ShippedSlimes, RoamingSlimesComeBackAndEveryClosedLandHasGuardsThatDoNot)
         EXPECT_EQ(slime.gameObject().Layer(), GameLayers::Of("Enemy"));
         EXPECT_NEAR(slime.SpawnPosition().x, placement.position.x, 1e-3);
         EXPECT_NEAR(slime.SpawnPosition().z, placement.position.z, 1e-3);
-        EXPECT_FLOAT_EQ(slime.baseHealth, content.enemies.Of(placement.kind).baseHealth);
+        EXPECT_FLOAT_EQ(slime.tuning.baseHealth, content.enemies.Of(placement.kind).baseHealth);
         if (placement.landscapeKey.empty()) {
             EXPECT_FALSE(slime.connectedLandscape);
         } else {

@@ -58,7 +58,7 @@ TEST_F(Fields, EveryPatchOfTheLevelGrowsAHittableCropOnWetDirt) {
         EXPECT_EQ(static_cast<int>(ofKind.size()), layout.CropCount(kind));
         for (PlantBlock* crop : ofKind) {
             EXPECT_TRUE(crop->IsGrown());
-            EXPECT_EQ(crop->dropCount, content.Of(kind).crop.dropCount);
+            EXPECT_EQ(crop->tuning.dropCount, content.Of(kind).crop.dropCount);
             // Damage sources find the block on the collider's own object.
             ASSERT_TRUE(crop->plantCollider);
             EXPECT_EQ(&crop->plantCollider->gameObject(), &crop->gameObject());

@@ -113,7 +113,7 @@ TEST_F(PlantDrops, ASellableDropPaysItsPricesOnceAtTheSellPointAndIgnoresThePlay
         events = {};
         int collects = Plays("collect");
         PlantDrop& drop = TakeWheatDrop();
-        drop.sellPrice = 7;
+        drop.tuning.sellPrice = 7;
         drop.InitializePlantDropAsSellable(player->transform());
         drop.SellMultiplier = c.multiplier;
         StandOn(drop, 1.f);
@@ -143,7 +143,7 @@ TEST_F(PlantDrops, TouchingTheSellShopSellsACollectableOrSellableDropButNeverAnU
         SCOPED_TRACE(testing::Message() << Name(c.mode) << " at " << c.touchAt);
         events = {};
         PlantDrop& drop = TakeWheatDrop({40, 3, 40});
-        drop.sellPrice = 7;
+        drop.tuning.sellPrice = 7;
         drop.SellMultiplier = 3; // left from an earlier sale: the initialisation starts afresh
         Initialize(drop, c.mode);
         if (c.mode == Mode::Sellable) drop.SellMultiplier = 3; // as the ledger sets it for a big sale
@@ -181,7 +181,7 @@ TEST_F(PlantDrops, ADropTakenOverInFlightPaysWhatItCarriedOnceAndKeepsNothingEls
         SCOPED_TRACE(testing::Message() << Name(c.first) << " taken over as " << Name(c.second));
         events = {};
         PlantDrop& drop = TakeWheatDrop({40, 3, 40});
-        drop.sellPrice = 7;
+        drop.tuning.sellPrice = 7;
         Initialize(drop, c.first, 9);
         if (c.first == Mode::Sellable) drop.SellMultiplier = 6;
         StepSeconds(c.takenAt);

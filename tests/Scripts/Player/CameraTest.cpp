@@ -21,10 +21,10 @@ protected:
         follow = &cameraObject.AddComponent<CameraController>();
         target = &engine->CreateObject("Target").transform();
         follow->target = target;
-        follow->followOffset = {0, 10, -10};
-        follow->followRotation = {45, 0, 0};
-        follow->pausedFollowOffset = {0, 4, -4};
-        follow->pausedFollowRotation = {30, 0, 0};
+        follow->tuning.followOffset = {0, 10, -10};
+        follow->tuning.followRotation = {45, 0, 0};
+        follow->tuning.pausedFollowOffset = {0, 4, -4};
+        follow->tuning.pausedFollowRotation = {30, 0, 0};
         Step();
         cameraObject.transform().SetPosition({0, 0, 0});
     }
@@ -36,17 +36,17 @@ protected:
 } // namespace
 
 TEST_F(CameraFollow, TheCameraCoversSpeedTimesFrameTimeOfTheWayClampedToAll) {
-    follow->cameraFollowSpeed = 5;
+    follow->tuning.cameraFollowSpeed = 5;
     Step(1, 0.1f);
     EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 5, -5)), 0, 1e-4);
-    follow->cameraFollowSpeed = 20;
+    follow->tuning.cameraFollowSpeed = 20;
     Step(1, 0.1f);
     EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 10, -10)), 0, 1e-4);
 }
 
 TEST_F(CameraFollow, ThePausedFramingIsReachedAndLeftTheSameWay) {
-    follow->cameraFollowSpeed = 100;
-    follow->pausedCameraFollowSpeed = 100;
+    follow->tuning.cameraFollowSpeed = 100;
+    follow->tuning.pausedCameraFollowSpeed = 100;
     follow->ShouldApplyPausedFollow = true;
     StepSeconds(1.2f);
     EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(0, 4, -4)), 0, 1e-3);
@@ -61,10 +61,10 @@ TEST_F(CameraFollow, OnAPortraitScreenTheShippedFramingKeepsThePlayerAndANearTar
     Screen::SetSize(540, 960);
     const CameraTuning shipped =
         LoadTuningFile(std::string(HARVEST_TEST_CONTENT_DIR) + "/tuning.json").camera;
-    follow->followOffset = shipped.followOffset;
-    follow->followRotation = shipped.followRotation;
-    follow->cameraFollowSpeed = shipped.followSpeed;
-    follow->keepInView = shipped.keepInView;
+    follow->tuning.followOffset = shipped.followOffset;
+    follow->tuning.followRotation = shipped.followRotation;
+    follow->tuning.cameraFollowSpeed = shipped.cameraFollowSpeed;
+    follow->tuning.keepInView = shipped.keepInView;
     Camera& camera = *follow->GetComponent<Camera>();
     camera.fieldOfView = shipped.fieldOfView;
     auto onScreen = [&](Vector3 world) {
@@ -90,9 +90,9 @@ TEST_F(CameraFollow, OnAPortraitScreenTheShippedFramingKeepsThePlayerAndANearTar
     // The paused framing ignores it.
     follow->KeepInView = farmer + Vector3{8, 0, 8};
     follow->ShouldApplyPausedFollow = true;
-    follow->pausedCameraFollowSpeed = 100;
+    follow->tuning.pausedCameraFollowSpeed = 100;
     Step();
-    EXPECT_NEAR(glm::distance(CameraPosition(), farmer + follow->pausedFollowOffset), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(CameraPosition(), farmer + follow->tuning.pausedFollowOffset), 0, 1e-4);
 }
 
 TEST_F(CameraFollow, AMissingTargetSwitchesFollowingOff) {

@@ -92,7 +92,7 @@ TEST_F(Player, TheSellIndicatorFillsDuringAStayAndEmptiesAfterLeaving) {
     EXPECT_LT(border.FillAmount(), 1.f);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(border.FillAmount(), 1.f);
-    EXPECT_NEAR(background.GetColor().a, player->indicateTransparency, 1e-4);
+    EXPECT_NEAR(background.GetColor().a, player->tuning.indicateTransparency, 1e-4);
     Leave();
     StepSeconds(1.1f);
     EXPECT_FLOAT_EQ(border.FillAmount(), 0.f);
@@ -248,7 +248,7 @@ TEST_F(Player, TheRingsAnswerTheFarmersBodyAndNeverTheSickleHitVolume) {
         player->EnableSickleParticle();
         Step(10);
         player->DisableSickleParticle();
-        StepSeconds(player->needTimeForMakeAction + 0.5f);
+        StepSeconds(player->tuning.needTimeForMakeAction + 0.5f);
         EXPECT_FLOAT_EQ((player->*c.stayTime)(), 0.f);
         EXPECT_EQ(Sales(), 0);
         EXPECT_EQ(ui->ActivePanelName(), "InGame");

@@ -141,13 +141,13 @@ TEST_F(PlayerDamage, AHitCostsHealthFlashesTheBodyAndBlocksRunningForHalfASecond
     player->Move();
     EXPECT_FALSE(Running());
 
-    StepSeconds(player->hitEffectDuration);
-    ExpectColor(BodyColor(), player->hitColor);
-    StepSeconds(player->hitEffectDuration + 0.05f);
-    ExpectColor(BodyColor(), player->originalColor);
+    StepSeconds(player->tuning.hitEffectDuration);
+    ExpectColor(BodyColor(), player->tuning.hitColor);
+    StepSeconds(player->tuning.hitEffectDuration + 0.05f);
+    ExpectColor(BodyColor(), player->tuning.originalColor);
     EXPECT_FLOAT_EQ(BarValue(), 20.f) << "the bar follows the hit";
 
-    StepSeconds(0.5f - 2 * player->hitEffectDuration);
+    StepSeconds(0.5f - 2 * player->tuning.hitEffectDuration);
     EXPECT_FALSE(player->IsKnockBacked());
     player->Move();
     EXPECT_TRUE(Running());
@@ -173,8 +173,8 @@ TEST_F(PlayerDamage, TheFirstHitPushesTwiceAndAHitDuringItsKnockBackOnceAndTheBo
     Step(2);
     EXPECT_NEAR(Speed(), firstPush / 2, firstPush * 0.01f);
     // The flash runs again toward the hit colour.
-    StepUntil(secondHit, player->hitEffectDuration);
-    ExpectColor(BodyColor(), player->hitColor);
+    StepUntil(secondHit, player->tuning.hitEffectDuration);
+    ExpectColor(BodyColor(), player->tuning.hitColor);
     // The knock-back still ends half a second after the first hit of the series.
     StepUntil(firstHit, 0.52f);
     EXPECT_FALSE(player->IsKnockBacked());

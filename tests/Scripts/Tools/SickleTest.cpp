@@ -319,7 +319,7 @@ TEST_F(Sickle, WhatEntersTheHitVolumeIsHitOncePerSwingWithTheDamageOfThatMoment)
     // Side by side in front of the farmer, inside the hit volume.
     auto& plantTarget = Target("PlantBlock", {-1.0f, 1, 1.3f});
     auto& plant = plantTarget.AddComponent<PlantBlock>();
-    plant.baseHealth = 1000;
+    plant.tuning.baseHealth = 1000;
     plant.plantCollider = plantTarget.GetComponent<BoxCollider>();
     auto& enemy = Target("Enemy", {-0.5f, 1, 1.3f}).AddComponent<CountingEnemy>();
     auto& drop = Target("PlantDrop", {0, 1, 1.3f}).AddComponent<CountingEnemy>();

@@ -22,7 +22,7 @@ protected:
     }
     void StandOnTheRing() {
         playerObject->transform().SetPosition(RingAt);
-        StepSeconds(player->needTimeForMakeAction + 0.1f);
+        StepSeconds(player->tuning.needTimeForMakeAction + 0.1f);
     }
     void Leave() {
         playerObject->transform().SetPosition({0, 0, 30});

@@ -11,6 +11,7 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Graphic.h"
+#include "Scripts/Core/Content/UpgradeScreensTuning.h"
 #include "Scripts/Game/Interfaces/ILevelUpScreen.h"
 #include "Scripts/Game/Interfaces/IUpgradable.h"
 #include "Scripts/Helpers/Singleton.h"
@@ -52,8 +53,8 @@ public:
     /// The drawn gold reward.
     Platform::Ref<Platform::Text> goldText;
     /// The reward is drawn from goldLowerLimit to goldUpperLimit, both included.
-    int goldLowerLimit = 10;
-    int goldUpperLimit = 40;
+    int goldLowerLimit = UpgradeScreensTuning{}.goldLowerLimit;
+    int goldUpperLimit = UpgradeScreensTuning{}.goldUpperLimit;
     /// Leaves without an upgrade; hidden until no tool can rise any more, then shown for good.
     Platform::Ref<Platform::Button> closeButton;
 

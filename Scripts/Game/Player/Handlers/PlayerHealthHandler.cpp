@@ -34,7 +34,7 @@ void PlayerHealthHandler::GainHealth() {
     PlayerStats* stats = PlayerStats::Instance();
     if (!stats || !(stats->currentHealth < stats->maxHealth)) return;
     // Capped at the maximum, so the bar never shows more than full.
-    float healed = std::min(stats->currentHealth + regenValue, stats->maxHealth);
+    float healed = std::min(stats->currentHealth + tuning.regenValue, stats->maxHealth);
     if (!std::isfinite(healed)) return;
     stats->currentHealth = healed;
     if (UIManager* ui = UIManager::I.Get()) ui->UpdateHealthBar();

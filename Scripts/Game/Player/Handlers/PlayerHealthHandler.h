@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Component.h"
+#include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/IHasCooldown.h"
 
@@ -13,11 +14,9 @@ namespace Harvest {
 
 class PlayerHealthHandler : public Platform::Component, public IHasCooldown {
 public:
-    std::string skillID = "health";
-    /// Seconds between two regeneration steps.
-    float skillCooldown = 3.f;
-    /// Health added per step.
-    float regenValue = 2.f;
+    /// The editor values: `skillID`, `skillCooldown` (seconds between two steps) and `regenValue`
+    /// (health added per step).
+    PlayerRegenerationTuning tuning;
     /// The scheduler it runs on; when none is set, the scene's scheduler is found at scene start.
     Platform::Ref<CooldownHandler> cooldownHandler;
 
@@ -25,10 +24,10 @@ public:
     void Start() override;
 
     // --- IHasCooldown ---
-    const std::string& ID() const override { return skillID; }
+    const std::string& ID() const override { return tuning.skillID; }
     const Platform::Action& ActionToExecute() const override { return _actionToExecute; }
     Platform::Action& ActionToRedo() override { return _actionToRedo; }
-    float CooldownDuration() const override { return skillCooldown; }
+    float CooldownDuration() const override { return tuning.skillCooldown; }
 
 private:
     void GainHealth();

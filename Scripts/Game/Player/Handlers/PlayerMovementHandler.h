@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Scripts/Core/Content/TuningContent.h"
 
 namespace Harvest {
 
@@ -12,7 +13,7 @@ class PlayerMovementHandler : public Platform::Component {
 public:
     Platform::Ref<Platform::Rigidbody> playerRigidBody;
     /// Per second: how fast the facing follows the joystick direction.
-    float rotationSpeed = 10.f;
+    float rotationSpeed = PlayerTuning{}.rotationSpeed;
 
     /// Turns toward the drag direction, then runs along the facing.
     void MoveForward();

@@ -13,13 +13,13 @@ namespace Harvest {
 void ShoeHandler::Awake() {
     Singleton::Awake();
     // A stored level outside 0..maxLevel (an older or edited store) reads as the nearest valid level.
-    maxLevel = std::max(maxLevel, 1);
+    tuning.maxLevel = std::max(tuning.maxLevel, 1);
     SetCurrentLevel(SaveLoadManager::GetShoesLevel());
 }
 
 void ShoeHandler::Start() {
     SetItemDescription(IsMaxLevel() ? std::string()
-                                    : ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+                                    : ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
     InitializeStats();
 }
 
@@ -30,24 +30,24 @@ void ShoeHandler::OnSave() {
 
 void ShoeHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
-    if (_currentLevel < static_cast<int>(levelTiers.size()))
-        UpgradeStats(levelTiers[static_cast<std::size_t>(_currentLevel)]);
+    if (_currentLevel < static_cast<int>(tuning.levelTiers.size()))
+        UpgradeStats(tuning.levelTiers[static_cast<std::size_t>(_currentLevel)]);
     ++_currentLevel;
     EnableShoes();
     // At the highest level the last description stays.
-    if (_currentLevel != maxLevel)
-        SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    if (_currentLevel != tuning.maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
 }
 
 const SpecialShoeUpgrade* ShoeHandler::GetNextSpecialUpgrade() const {
-    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
-    return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
+    std::size_t next = ToolUpgrades::NextNotObtained(tuning.specialUpgrades);
+    return next < tuning.specialUpgrades.size() ? &tuning.specialUpgrades[next] : nullptr;
 }
 
 void ShoeHandler::UnlockSpecialUpgrade() {
-    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
-    if (next >= specialUpgrades.size()) return;
-    SpecialShoeUpgrade& upgrade = specialUpgrades[next];
+    std::size_t next = ToolUpgrades::NextNotObtained(tuning.specialUpgrades);
+    if (next >= tuning.specialUpgrades.size()) return;
+    SpecialShoeUpgrade& upgrade = tuning.specialUpgrades[next];
     AddSpeed(upgrade.speedBonus);
     upgrade.isObtained = true;
     ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
@@ -56,9 +56,9 @@ void ShoeHandler::UnlockSpecialUpgrade() {
 void ShoeHandler::InitializeStats() {
     // Levels begin at 0, so the steps up to the current level apply tiers 0 .. level - 1.
     if (_currentLevel >= 1) {
-        int applied = std::min(_currentLevel, static_cast<int>(levelTiers.size()));
+        int applied = std::min(_currentLevel, static_cast<int>(tuning.levelTiers.size()));
         for (int index = 0; index < applied; ++index)
-            UpgradeStats(levelTiers[static_cast<std::size_t>(index)]);
+            UpgradeStats(tuning.levelTiers[static_cast<std::size_t>(index)]);
         EnableShoes();
     }
     LoadSpecialUpgradeInfo();
@@ -82,14 +82,14 @@ void ShoeHandler::EnableShoes() {
 
 void ShoeHandler::LoadSpecialUpgradeInfo() {
     // Every obtained upgrade counts, wherever it stands in the list and at any level, 0 included.
-    for (SpecialShoeUpgrade& upgrade : specialUpgrades) {
+    for (SpecialShoeUpgrade& upgrade : tuning.specialUpgrades) {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) AddSpeed(upgrade.speedBonus);
     }
 }
 
 void ShoeHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialShoeUpgrade& upgrade : specialUpgrades)
+    for (const SpecialShoeUpgrade& upgrade : tuning.specialUpgrades)
         SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
 }
 

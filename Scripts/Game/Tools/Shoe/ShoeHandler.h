@@ -14,12 +14,9 @@
 
 namespace Harvest {
 
-class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<0> {
+class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<0, ShoesTuning> {
 public:
-    /// Tier L is applied when the shoes go from level L to L + 1.
-    std::vector<ShoesLevel> levelTiers;
-    /// Bought for gold, in the order the gold upgrade panel offers them.
-    std::vector<SpecialShoeUpgrade> specialUpgrades;
+    // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
 
     void Awake() override;
     void Start() override;

@@ -15,13 +15,13 @@ void SickleHandler::Awake() {
     _actionToExecute = [this] { Attack(); };
     _actionToRedo = [this] { PutSkillOnCooldown(); };
     // A stored level outside 1..maxLevel (an older or edited store) reads as the nearest valid level.
-    maxLevel = std::max(maxLevel, 1);
+    tuning.maxLevel = std::max(tuning.maxLevel, 1);
     SetCurrentLevel(SaveLoadManager::GetSickleLevel());
 }
 
 void SickleHandler::Start() {
     SetItemDescription(IsMaxLevel() ? std::string()
-                                    : ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+                                    : ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
     InitializeStats();
 }
 
@@ -59,8 +59,8 @@ void SickleHandler::UpgradeItem() {
     UpgradeStat(_currentLevel);
     ++_currentLevel;
     // At the highest level the last description stays.
-    if (_currentLevel != maxLevel)
-        SetItemDescription(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    if (_currentLevel != tuning.maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
 }
 
 void SickleHandler::StartCooldown() {
@@ -72,14 +72,14 @@ void SickleHandler::StopCooldown() {
 }
 
 const SpecialSickleUpgrade* SickleHandler::GetNextSpecialUpgrade() const {
-    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
-    return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
+    std::size_t next = ToolUpgrades::NextNotObtained(tuning.specialUpgrades);
+    return next < tuning.specialUpgrades.size() ? &tuning.specialUpgrades[next] : nullptr;
 }
 
 void SickleHandler::UnlockSpecialUpgrade() {
-    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
-    if (next >= specialUpgrades.size()) return;
-    SpecialSickleUpgrade& upgrade = specialUpgrades[next];
+    std::size_t next = ToolUpgrades::NextNotObtained(tuning.specialUpgrades);
+    if (next >= tuning.specialUpgrades.size()) return;
+    SpecialSickleUpgrade& upgrade = tuning.specialUpgrades[next];
     _damage += upgrade.attackDamage;
     upgrade.isObtained = true;
     ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
@@ -97,11 +97,11 @@ void SickleHandler::PutSkillOnCooldown() {
 }
 
 void SickleHandler::InitializeStats() {
-    _heaviness = baseHeaviness;
-    _damage = baseDamage;
-    _speedMultiplier = baseAttackSpeed;
+    _heaviness = tuning.baseHeaviness;
+    _damage = tuning.baseDamage;
+    _speedMultiplier = tuning.baseAttackSpeed;
     WriteSpeedMultiplier();
-    _cooldownDuration = baseSkillCooldown;
+    _cooldownDuration = tuning.baseSkillCooldown;
     // Levels begin at 1, so the steps up to the current level apply tiers 1 .. level - 1.
     for (int level = 1; level < _currentLevel; ++level)
         UpgradeStat(level);
@@ -109,8 +109,8 @@ void SickleHandler::InitializeStats() {
 }
 
 void SickleHandler::UpgradeStat(int level) {
-    if (level < 0 || level >= static_cast<int>(levelTiers.size())) return;
-    const SickleLevel& tier = levelTiers[static_cast<std::size_t>(level)];
+    if (level < 0 || level >= static_cast<int>(tuning.levelTiers.size())) return;
+    const SickleLevel& tier = tuning.levelTiers[static_cast<std::size_t>(level)];
     _speedMultiplier += tier.hitSpeedBonus;
     WriteSpeedMultiplier();
     _cooldownDuration -= tier.cooldownBonus;
@@ -120,14 +120,14 @@ void SickleHandler::UpgradeStat(int level) {
 
 void SickleHandler::LoadSpecialUpgradeInfo() {
     // Every obtained upgrade counts, wherever it stands in the list.
-    for (SpecialSickleUpgrade& upgrade : specialUpgrades) {
+    for (SpecialSickleUpgrade& upgrade : tuning.specialUpgrades) {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _damage += upgrade.attackDamage;
     }
 }
 
 void SickleHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialSickleUpgrade& upgrade : specialUpgrades)
+    for (const SpecialSickleUpgrade& upgrade : tuning.specialUpgrades)
         SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
 }
 

@@ -20,7 +20,7 @@ namespace Harvest {
 
 class SickleHandler : public Platform::Component,
                       public LazyInstance<SickleHandler>,
-                      public UpgradableTool<1>,
+                      public UpgradableTool<1, SickleTuning>,
                       public IHasCooldown,
                       public ISwingTool {
 public:
@@ -30,19 +30,10 @@ public:
     /// The player animator's float parameter that scales the swing's speed.
     static constexpr int MultiplierKey = Platform::Animator::StringToHash("SpeedMultiplier");
 
-    /// Tier L is applied when the sickle goes from level L to L + 1; tier 0 is never applied.
-    std::vector<SickleLevel> levelTiers;
-    /// Bought for gold, in the order the gold upgrade panel offers them.
-    std::vector<SpecialSickleUpgrade> specialUpgrades;
+    // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
+
     /// The scheduler that drives the swings; when none is set, the scene's scheduler is found on first use.
     Platform::Ref<CooldownHandler> cooldownHandler;
-    std::string skillID;
-    /// Seconds between the end of one swing and the start of the next, before tiers.
-    float baseSkillCooldown = 1.f;
-    float baseHeaviness = 1.f;
-    float baseDamage = 1.f;
-    /// Swing-speed multiplier before tiers.
-    float baseAttackSpeed = 1.f;
 
     /// True while no swing is playing; set back to true by the player controller when a swing ends.
     bool _isAttackFinished = false;
@@ -59,7 +50,7 @@ public:
     void UpgradeItem() override;
 
     // --- IHasCooldown ---
-    const std::string& ID() const override { return skillID; }
+    const std::string& ID() const override { return tuning.skillID; }
     const Platform::Action& ActionToExecute() const override { return _actionToExecute; }
     Platform::Action& ActionToRedo() override { return _actionToRedo; }
     float CooldownDuration() const override { return _cooldownDuration; }

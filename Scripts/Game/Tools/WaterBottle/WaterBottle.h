@@ -7,6 +7,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/Content/WaterBottleTuning.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ public:
     /// The bottle's own pooled object.
     Platform::Ref<WaterBottlePoolObject> poolController;
     /// World height of the control point of the arc.
-    float peakHeight = 6.f;
+    float peakHeight = WaterBottleTuning{}.peakHeight;
 
     /// Flies once on the spot, in no time, so the tween engine holds this bottle's path buffer before
     /// play and the first real throws allocate nothing.

@@ -18,41 +18,24 @@ namespace Harvest {
 
 using Platform::Vector3;
 
-void WaterBottleHandler::ApplyTuning(const WaterBottleTuning& tuning) {
-    levelTiers = tuning.levelTiers;
-    specialUpgrades = tuning.specialUpgrades;
-    aoeHitUpgradeIndex = tuning.aoeHitUpgradeIndex;
-    itemName = tuning.itemName;
-    // The upgrade offers draw the sprite of this name.
-    itemIcon = "Drop";
-    maxLevel = tuning.maxLevel;
-    skillID = tuning.skillID;
-    baseSkillCooldown = tuning.baseSkillCooldown;
-    baseAttackDamage = tuning.baseAttackDamage;
-    baseSlowEffect = tuning.baseSlowEffect;
-    baseThrowRange = tuning.baseThrowRange;
-    baseEffectRadius = tuning.baseEffectRadius;
-    baseThrowSpeed = tuning.baseThrowSpeed;
-    baseEffectDuration = tuning.baseEffectDuration;
-}
-
 void WaterBottleHandler::Awake() {
     // Set before anything can put the bottle on cooldown, so no entry is ever made without them.
     _actionToExecute = [this] { Attack(); };
     _actionToRedo = [this] { PutSkillOnCooldown(); };
     // A stored level outside 0..maxLevel (an older or edited store) reads as the nearest valid level.
-    maxLevel = std::max(maxLevel, 1);
+    tuning.maxLevel = std::max(tuning.maxLevel, 1);
     SetCurrentLevel(SaveLoadManager::GetWaterBottleLevel());
 }
 
 void WaterBottleHandler::Start() {
     // Room for the longest description, so a level step later copies its text without allocating.
     std::size_t longest = 0;
-    for (const WaterBottleLevel& tier : levelTiers)
+    for (const WaterBottleLevel& tier : tuning.levelTiers)
         longest = std::max(longest, tier.description.size());
     _itemDescription.reserve(longest);
     _itemDescription.clear();
-    if (!IsMaxLevel()) _itemDescription.assign(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    if (!IsMaxLevel())
+        _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
     InitializeStats();
 }
 
@@ -87,8 +70,8 @@ void WaterBottleHandler::UpgradeItem() {
     UpdateStats(_currentLevel);
     ++_currentLevel;
     // At the highest level the last description stays.
-    if (_currentLevel != maxLevel)
-        _itemDescription.assign(ToolUpgrades::TierDescription(levelTiers, _currentLevel));
+    if (_currentLevel != tuning.maxLevel)
+        _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
 }
 
 void WaterBottleHandler::StartCooldown() {
@@ -103,14 +86,14 @@ void WaterBottleHandler::StopCooldown() {
 }
 
 const SpecialWaterBottleUpgrade* WaterBottleHandler::GetNextSpecialUpgrade() const {
-    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
-    return next < specialUpgrades.size() ? &specialUpgrades[next] : nullptr;
+    std::size_t next = ToolUpgrades::NextNotObtained(tuning.specialUpgrades);
+    return next < tuning.specialUpgrades.size() ? &tuning.specialUpgrades[next] : nullptr;
 }
 
 void WaterBottleHandler::UnlockSpecialUpgrade() {
-    std::size_t next = ToolUpgrades::NextNotObtained(specialUpgrades);
-    if (next >= specialUpgrades.size()) return;
-    SpecialWaterBottleUpgrade& upgrade = specialUpgrades[next];
+    std::size_t next = ToolUpgrades::NextNotObtained(tuning.specialUpgrades);
+    if (next >= tuning.specialUpgrades.size()) return;
+    SpecialWaterBottleUpgrade& upgrade = tuning.specialUpgrades[next];
     _attackDamage += upgrade.attackDamage;
     upgrade.isObtained = true;
     ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
@@ -118,8 +101,10 @@ void WaterBottleHandler::UnlockSpecialUpgrade() {
 
 bool WaterBottleHandler::IsSpecialAttackReady() const {
     // Positions count from 1; anything outside the list opens no area attack.
-    if (aoeHitUpgradeIndex < 1 || aoeHitUpgradeIndex > static_cast<int>(specialUpgrades.size())) return false;
-    return specialUpgrades[static_cast<std::size_t>(aoeHitUpgradeIndex - 1)].isObtained;
+    if (tuning.aoeHitUpgradeIndex < 1 ||
+        tuning.aoeHitUpgradeIndex > static_cast<int>(tuning.specialUpgrades.size()))
+        return false;
+    return tuning.specialUpgrades[static_cast<std::size_t>(tuning.aoeHitUpgradeIndex - 1)].isObtained;
 }
 
 void WaterBottleHandler::Attack() {
@@ -149,13 +134,13 @@ void WaterBottleHandler::PutSkillOnCooldown() {
 }
 
 void WaterBottleHandler::InitializeStats() {
-    _attackDamage = baseAttackDamage;
-    _slowEffect = baseSlowEffect;
-    _throwRange = baseThrowRange;
-    _effectRadius = baseEffectRadius;
-    _throwSpeed = baseThrowSpeed;
-    _effectDuration = baseEffectDuration;
-    _cooldownDuration = baseSkillCooldown;
+    _attackDamage = tuning.baseAttackDamage;
+    _slowEffect = tuning.baseSlowEffect;
+    _throwRange = tuning.baseThrowRange;
+    _effectRadius = tuning.baseEffectRadius;
+    _throwSpeed = tuning.baseThrowSpeed;
+    _effectDuration = tuning.baseEffectDuration;
+    _cooldownDuration = tuning.baseSkillCooldown;
     // Levels begin at 0, so the steps up to the current level apply tiers 0 .. level - 1.
     for (int index = 0; index < _currentLevel; ++index)
         UpdateStats(index);
@@ -163,8 +148,8 @@ void WaterBottleHandler::InitializeStats() {
 }
 
 void WaterBottleHandler::UpdateStats(int tierIndex) {
-    if (tierIndex < 0 || tierIndex >= static_cast<int>(levelTiers.size())) return;
-    const WaterBottleLevel& tier = levelTiers[static_cast<std::size_t>(tierIndex)];
+    if (tierIndex < 0 || tierIndex >= static_cast<int>(tuning.levelTiers.size())) return;
+    const WaterBottleLevel& tier = tuning.levelTiers[static_cast<std::size_t>(tierIndex)];
     _cooldownDuration -= tier.cooldownBonus;
     _attackDamage += tier.damageBonus;
     _slowEffect += tier.slowEffectBonus;
@@ -176,14 +161,14 @@ void WaterBottleHandler::UpdateStats(int tierIndex) {
 
 void WaterBottleHandler::LoadSpecialUpgradeInfo() {
     // Every obtained upgrade counts, wherever it stands in the list.
-    for (SpecialWaterBottleUpgrade& upgrade : specialUpgrades) {
+    for (SpecialWaterBottleUpgrade& upgrade : tuning.specialUpgrades) {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _attackDamage += upgrade.attackDamage;
     }
 }
 
 void WaterBottleHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialWaterBottleUpgrade& upgrade : specialUpgrades)
+    for (const SpecialWaterBottleUpgrade& upgrade : tuning.specialUpgrades)
         SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
 }
 

@@ -21,33 +21,13 @@ namespace Harvest {
 
 class WaterBottleHandler : public Platform::Component,
                            public LazyInstance<WaterBottleHandler>,
-                           public UpgradableTool<0>,
+                           public UpgradableTool<0, WaterBottleTuning>,
                            public IHasCooldown {
 public:
-    /// Tier L is applied when the bottle goes from level L to L + 1.
-    std::vector<WaterBottleLevel> levelTiers;
-    /// Bought for gold, in the order the gold upgrade panel offers them.
-    std::vector<SpecialWaterBottleUpgrade> specialUpgrades;
-    /// Position, counted from 1, of the special upgrade that opens the area attack; any value outside
-    /// the list means no upgrade does.
-    int aoeHitUpgradeIndex = 0;
+    // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
+
     /// The scheduler that drives the throws; when none is set, the scene's scheduler is found on first use.
     Platform::Ref<CooldownHandler> cooldownHandler;
-    std::string skillID;
-    /// Seconds of running scheduler time between throws, before tiers.
-    float baseSkillCooldown = 3.f;
-    float baseAttackDamage = 1.f;
-    float baseSlowEffect = 1.f;
-    /// World units.
-    float baseThrowRange = 8.f;
-    /// Uniform scale a water circle grows to.
-    float baseEffectRadius = 1.f;
-    float baseThrowSpeed = 1.f;
-    /// Seconds a water circle stays before it shrinks away.
-    float baseEffectDuration = 3.f;
-
-    /// Copies the editor fields from the tuning; call while the object is being built, before Awake.
-    void ApplyTuning(const WaterBottleTuning& tuning);
 
     void Awake() override;
     void OnEnable() override;
@@ -60,7 +40,7 @@ public:
     void UpgradeItem() override;
 
     // --- IHasCooldown ---
-    const std::string& ID() const override { return skillID; }
+    const std::string& ID() const override { return tuning.skillID; }
     const Platform::Action& ActionToExecute() const override { return _actionToExecute; }
     Platform::Action& ActionToRedo() override { return _actionToRedo; }
     float CooldownDuration() const override { return _cooldownDuration; }

@@ -8,6 +8,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Collider.h"
+#include "Scripts/Core/Content/WaterBottleTuning.h"
 
 #include <vector>
 
@@ -23,9 +24,9 @@ public:
     /// The circle's own pooled object.
     Platform::Ref<WaterCirclePoolObject> poolController;
     /// World height at which the circle lies, wherever the bottle landed.
-    float height = 0.05f;
+    float height = WaterBottleTuning{}.circleHeight;
     /// Radius of the plant sweep around the circle; independent of the circle's own size.
-    float explosionRadius = 2.f;
+    float explosionRadius = WaterBottleTuning{}.explosionRadius;
 
     void Awake() override;
     /// Places the circle under `position`, sweeps the plants when the area attack is ready, and starts
