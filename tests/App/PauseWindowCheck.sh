@@ -19,7 +19,8 @@ if [ -z "$window" ]; then
     kill "$pid" 2>/dev/null
     exit 1
 fi
-sleep 2
+# The title takes presses a moment after it shows; a slow build needs longer to get there.
+sleep 4
 press() {
     xdotool key --window "$window" "$1"
     sleep "${2:-0.4}"

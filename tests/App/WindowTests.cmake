@@ -38,6 +38,7 @@ if(XVFB_RUN AND XDOTOOL)
     add_test(NAME app.window_pause_from_the_keyboard
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                 sh ${CMAKE_CURRENT_LIST_DIR}/PauseWindowCheck.sh $<TARGET_FILE:harvest> ${CMAKE_BINARY_DIR}/app-tests/pause-window)
+    # Its keys come at set times, so it runs alone: under a loaded machine the game would fall behind them.
     set_tests_properties(app.window_pause_from_the_keyboard PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server
-                         PASS_REGULAR_EXPRESSION "^ok")
+                         RUN_SERIAL TRUE PASS_REGULAR_EXPRESSION "^ok")
 endif()
