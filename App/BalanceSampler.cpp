@@ -16,7 +16,7 @@ namespace HarvestApp {
 namespace {
 
 constexpr long long FramesPerSecond = 60;
-constexpr long long DefaultFrames = 60 * 60 * FramesPerSecond;
+constexpr long long DefaultFrames = FramesPerSecond * 60 * 60;
 // Room for the frames of one simulated minute even at a high display rate; frames beyond it in the
 // same minute are not counted.
 constexpr std::size_t MostFramesPerMinute = 1 << 14;
@@ -29,7 +29,7 @@ float FiniteOrZero(float value) {
 
 // The value at `fraction` (0 to 1) of the sorted values; sorts them in place.
 float Percentile(std::vector<float>& values, double fraction) {
-    auto index = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    auto index = static_cast<std::ptrdiff_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
     std::nth_element(values.begin(), values.begin() + index, values.end());
     return values[static_cast<std::size_t>(index)];
 }

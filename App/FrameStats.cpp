@@ -3,6 +3,7 @@
 #include "Platform/Core/AllocationCounter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace HarvestApp {
@@ -10,7 +11,7 @@ namespace HarvestApp {
 namespace {
 float Percentile(std::vector<float> values, double fraction) {
     if (values.empty()) return 0.f;
-    std::size_t index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    auto index = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
     return values[index];
 }

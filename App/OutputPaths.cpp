@@ -70,9 +70,7 @@ std::string WriteTextFile(const std::string& path, std::string_view text) {
         return "cannot open it (" + Reason(openError) + ")";
     }
     std::string problem;
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size())
-        problem = "cannot write it (" + Reason(errno) + ")";
-    else if (std::fflush(file) != 0)
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
         problem = "cannot write it (" + Reason(errno) + ")";
     const int closeError = std::fclose(file) != 0 ? errno : 0;
     if (problem.empty() && closeError != 0) problem = "cannot close it (" + Reason(closeError) + ")";

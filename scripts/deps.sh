@@ -10,8 +10,8 @@ HARVEST_PACKAGES=(
     libfontconfig-dev x11-utils
 )
 # Only for fuzzing (fuzz.sh, and test.sh, whose suite fuzzes each reader for a short while): clang with
-# its libFuzzer and sanitizer runtimes; and clang-format, whose check test.sh runs.
-HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev clang-format)
+# its libFuzzer and sanitizer runtimes; and clang-format and clang-tidy, whose checks test.sh runs.
+HARVEST_FUZZ_PACKAGES=(clang libclang-rt-dev clang-format clang-tidy)
 
 # Only for the Debian package (package.sh, and the package test in test.sh): CPack's dependency scan
 # (dpkg-shlibdeps, file) and the checks of the package, its desktop entry and its metainfo.

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -33,9 +34,7 @@ std::optional<HarvestReport::BalanceRecord> ReadRun(const std::string& path) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{
         "harvest-balance: puts the balance report data of several runs (harvest --report-data) side by "
         "side on one self-contained HTML page."};
@@ -63,4 +62,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+// Anything unforeseen (memory running out) still ends in one line and a failure code, not an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "harvest-balance: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,6 +1,8 @@
 #include "App/Icon/GameIcon.h"
 #include "App/Icon/IconShapes.h"
 
+#include <cmath>
+
 namespace HarvestApp::GameIcon {
 
 namespace {
@@ -41,8 +43,8 @@ std::vector<std::uint8_t> Paint(int size) {
                                         4];
             if (sum[3] <= 0) continue;
             for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<std::uint8_t>(sum[c] / sum[3] + 0.5f);
-            out[3] = static_cast<std::uint8_t>(sum[3] * 255.f / (Samples * Samples) + 0.5f);
+                out[c] = static_cast<std::uint8_t>(std::lround(sum[c] / sum[3]));
+            out[3] = static_cast<std::uint8_t>(std::lround(sum[3] * 255.f / (Samples * Samples)));
         }
     return pixels;
 }

@@ -166,6 +166,7 @@ std::string SpreadReportPage(const std::vector<BalanceRecord>& records) {
                       " of the bot, seeds " + seeds + ", up to " + FormatNumber(LongestMinutes(records), 1) +
                       " simulated minutes each.");
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(records.size());
     for (const BalanceRecord& record : records)
         rows.push_back(SummaryRow(record));
     page.Table(SummaryHeader(), rows);

@@ -135,7 +135,6 @@ bool Engine::LoadScene(const std::string& name) {
         return true;
     }
     UnloadScene();
-    _activeScene = name;
     ++_buildDepth;
     _scenes[name](*this);
     if (--_buildDepth == 0) FinishBuild();

@@ -76,10 +76,6 @@ public:
         _systems.push_back(std::move(system));
         return result;
     }
-    /// Registers a system under an interface type as well, so that it can be found by that type.
-    template <typename Interface, typename S> void ProvideAs(S& system) {
-        _systemsByType[std::type_index(typeid(Interface))] = static_cast<Interface*>(&system);
-    }
     template <typename S> S* GetSystem() const {
         auto it = _systemsByType.find(std::type_index(typeid(S)));
         return it == _systemsByType.end() ? nullptr : static_cast<S*>(it->second);
@@ -132,7 +128,6 @@ public:
     /// Loads a scene: outside a frame at once, inside a frame at its end. Every object not kept across
     /// loads is destroyed, then the scene's builder runs. False for an unknown name.
     bool LoadScene(const std::string& name);
-    const std::string& ActiveSceneName() const { return _activeScene; }
 
     // --- the frame ---
     /// Runs one frame with the given real frame time (clamped to MaximumDeltaTime).
@@ -145,7 +140,6 @@ public:
     /// A save round without a pause: the save callbacks, then the systems' flush. Safe inside a frame
     /// callback; does nothing once quitting.
     void Save();
-    bool IsQuitting() const { return _quit; }
     /// Asks the main loop to stop after this frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -166,7 +160,6 @@ public:
 
     // --- routines ---
     void StartRoutine(Component& owner, float seconds, Action action);
-    std::size_t RoutineCount() const { return _routines.size(); }
 
 private:
     friend class GameObject;
@@ -253,7 +246,6 @@ private:
     bool _startsPending = false;
 
     std::map<std::string, SceneBuilder> _scenes;
-    std::string _activeScene;
     std::string _pendingScene;
     bool _inFrame = false;
 

@@ -1,6 +1,7 @@
 #include "Platform/Core/Layers.h"
 
 #include <array>
+#include <string>
 
 namespace Platform {
 
@@ -25,10 +26,6 @@ int Layers::NameToLayer(std::string_view name) {
     for (int i = 0; i < 32; ++i)
         if (names[i] == name) return i;
     return -1;
-}
-
-std::string Layers::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
 }
 
 int Layers::Define(std::string_view name) {

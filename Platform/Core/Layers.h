@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -13,8 +12,6 @@ class Layers {
 public:
     /// Layer number of a name; -1 for an unknown name.
     static int NameToLayer(std::string_view name);
-    /// Name of a layer number; empty for an unnamed layer.
-    static std::string LayerToName(int layer);
     /// Names a free layer (or returns the existing number of the name); -1 when all 32 are taken.
     static int Define(std::string_view name);
     /// Mask with the bits of the named layers; unknown names add nothing.

@@ -132,11 +132,6 @@ Vector3 Transform::LossyScale() const {
     return _worldScale;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    RefreshWorld();
-    return _worldPosition + _worldRotation * (_worldScale * local);
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 scale = LossyScale();
     Vector3 unrotated = glm::inverse(Rotation()) * (world - Position());

@@ -20,10 +20,6 @@ public:
     /// world position, rotation and scale are kept; otherwise the local values are.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& Children() const { return _children; }
-    std::size_t ChildCount() const { return _children.size(); }
-    Transform* GetChild(std::size_t index) const {
-        return index < _children.size() ? _children[index] : nullptr;
-    }
     /// The first child with this name, searching direct children only.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
@@ -51,9 +47,7 @@ public:
     Vector3 Right() const { return Rotation() * Math::Right; }
     Vector3 Up() const { return Rotation() * Math::Up; }
 
-    Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Matrix4 LocalToWorldMatrix() const;
     /// Local position, rotation and scale as one matrix (to the parent's space).
     Matrix4 LocalMatrix() const;

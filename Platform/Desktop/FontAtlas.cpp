@@ -128,7 +128,7 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
         if (packed) {
             for (int y = 0; y < b.height; ++y)
                 std::copy_n(b.pixels + static_cast<std::ptrdiff_t>(y) * b.width, b.width,
-                            _pixels.begin() + static_cast<std::ptrdiff_t>((r.y + y) * _width + r.x));
+                            _pixels.begin() + static_cast<std::ptrdiff_t>(r.y + y) * _width + r.x);
             Glyph g;
             g.u0 = static_cast<float>(r.x) / static_cast<float>(_width);
             g.v0 = static_cast<float>(r.y) / static_cast<float>(_height);

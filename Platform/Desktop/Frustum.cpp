@@ -10,8 +10,8 @@ Frustum::Frustum(const Matrix4& m) {
     auto row = [&](int r) { return Vector4{m[0][r], m[1][r], m[2][r], m[3][r]}; };
     const Vector4 w = row(3);
     for (int axis = 0; axis < 3; ++axis) {
-        _planes[static_cast<std::size_t>(axis * 2)] = w + row(axis);
-        _planes[static_cast<std::size_t>(axis * 2 + 1)] = w - row(axis);
+        _planes[static_cast<std::size_t>(axis) * 2] = w + row(axis);
+        _planes[static_cast<std::size_t>(axis) * 2 + 1] = w - row(axis);
     }
     for (Vector4& plane : _planes) {
         const float length = std::sqrt(plane.x * plane.x + plane.y * plane.y + plane.z * plane.z);

@@ -20,7 +20,6 @@ public:
     bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
     void Destroy();
 
-    GLuint Id() const { return _program; }
     /// Location of a uniform, -1 when the program has none of that name.
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
     void Use() const { glUseProgram(_program); }

@@ -72,7 +72,8 @@ bool SceneBuffers::Create(int shadowMapSize, GLsizei particleStride, std::string
     for (GLuint a = 1; a <= 2; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
-        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, particleStride, Offset((a - 1) * 4 * sizeof(float)));
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, particleStride,
+                              Offset(static_cast<std::size_t>(a - 1) * 4 * sizeof(float)));
     }
     glBindVertexArray(0);
 

@@ -172,11 +172,4 @@ std::size_t SceneGather::ShadowInstanceCount() const {
     return count;
 }
 
-std::size_t SceneGather::LitInstanceCount() const {
-    std::size_t count = 0;
-    for (const auto& list : _litLists)
-        count += list.size();
-    return count;
-}
-
 } // namespace Platform

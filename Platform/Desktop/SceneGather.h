@@ -63,9 +63,8 @@ public:
     const std::vector<SceneParticle>& Particles() const { return _particles; }
     const SceneLighting& Lighting() const { return _lighting; }
     const Matrix4& ViewProjection() const { return _viewProjection; }
-    /// Instances drawn by the shadow pass and by the opaque pass.
+    /// Instances drawn by the shadow pass.
     std::size_t ShadowInstanceCount() const;
-    std::size_t LitInstanceCount() const;
 
 private:
     struct Transparent {

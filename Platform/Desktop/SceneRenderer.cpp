@@ -49,8 +49,9 @@ void SceneRenderer::PointInstances(std::size_t firstInstance) {
     const std::size_t base = firstInstance * sizeof(SceneInstance);
     const GLsizei stride = sizeof(SceneInstance);
     for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
+        glVertexAttribPointer(
+            3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + static_cast<std::size_t>(column) * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + 16 * sizeof(float)));
     glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, stride,

@@ -22,7 +22,6 @@ public:
     /// A negative or non-finite height is refused with a warning.
     void SetHeight(float height);
     /// The local axis the capsule lies along (default Y).
-    Axis Direction() const { return static_cast<Axis>(_axis); }
     void SetDirection(Axis axis);
 };
 

@@ -48,11 +48,9 @@ public:
     float Drag() const { return _drag; }
     void SetDrag(float drag);
     /// Whether the world's gravity pulls this body (default true).
-    bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
     /// Whether the body keeps its height (default false): no contact, force, gravity or velocity moves
     /// it up or down; only code setting its position does.
-    bool FreezesHeight() const { return _freezeHeight; }
     void SetFreezeHeight(bool freeze);
 
     void Awake() override;

@@ -18,10 +18,4 @@ void Material::SetFloat(std::string_view name, float value) {
     _floats.push_back({std::string(name), value});
 }
 
-bool Material::HasFloat(std::string_view name) const {
-    for (const auto& p : _floats)
-        if (p.name == name) return true;
-    return false;
-}
-
 } // namespace Platform

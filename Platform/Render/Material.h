@@ -22,7 +22,6 @@ public:
     /// A named float property such as "_Dissolve"; `fallback` when never set.
     float GetFloat(std::string_view name, float fallback = 0.f) const;
     void SetFloat(std::string_view name, float value);
-    bool HasFloat(std::string_view name) const;
     BlendMode Blend() const { return _blend; }
     void SetBlend(BlendMode blend) { _blend = blend; }
 

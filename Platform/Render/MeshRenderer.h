@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Tween/TweenTargets.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace Platform {
 /// of diameter 1 and height 1, ...); scale the transform for other sizes.
 enum class MeshShape { Box, BevelledBox, Cylinder, Cone, Sphere, Capsule, Disc, Plane };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public IMaterialTweenTarget {
 public:
     MeshShape shape = MeshShape::Box;
     bool castShadows = true;
@@ -31,6 +32,17 @@ public:
     void OnDisable() override;
 
 private:
+    Object& TweenOwner() override { return *this; }
+    std::size_t TweenMaterialCount() const override { return _materials.size(); }
+    Color TweenMaterialColor(std::size_t index) const override { return _materials[index].GetColor(); }
+    void SetTweenMaterialColor(std::size_t index, Color color) override { _materials[index].SetColor(color); }
+    float TweenMaterialFloat(std::size_t index, std::string_view name) const override {
+        return _materials[index].GetFloat(name);
+    }
+    void SetTweenMaterialFloat(std::size_t index, std::string_view name, float value) override {
+        _materials[index].SetFloat(name, value);
+    }
+
     std::vector<Material> _materials{Material{}};
 };
 

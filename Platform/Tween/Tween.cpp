@@ -3,9 +3,6 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Transform.h"
-#include "Platform/Render/MeshRenderer.h"
-#include "Platform/UI/CanvasGroup.h"
-#include "Platform/UI/Graphic.h"
 
 #include <algorithm>
 #include <string>
@@ -146,63 +143,80 @@ const TweenProperty PathProperty{
         s.Target<Transform>().SetPosition(Mix(path.points[end - 1], path.points[end], within));
     }};
 
+// A material list may shrink while its tween plays: the tween then writes nothing.
 bool HasMaterial(const TweenSlot& s) {
-    return s.materialIndex < s.Target<MeshRenderer>().Materials().size();
+    return s.materialIndex < s.Target<IMaterialTweenTarget>().TweenMaterialCount();
 }
 
 const TweenProperty MaterialColorProperty{
     [](TweenSlot& s) {
-        if (HasMaterial(s)) s.from = Pack(s.Target<MeshRenderer>().Materials()[s.materialIndex].GetColor());
+        if (HasMaterial(s))
+            s.from = Pack(s.Target<IMaterialTweenTarget>().TweenMaterialColor(s.materialIndex));
     },
     [](TweenSlot& s, float t) {
         if (HasMaterial(s))
-            s.Target<MeshRenderer>().Materials()[s.materialIndex].SetColor(
-                Color::Lerp(ToColor(s.from), ToColor(s.to), t));
+            s.Target<IMaterialTweenTarget>().SetTweenMaterialColor(
+                s.materialIndex, Color::Lerp(ToColor(s.from), ToColor(s.to), t));
     }};
 
 const TweenProperty MaterialFloatProperty{
     [](TweenSlot& s) {
         if (HasMaterial(s))
-            s.from.x = s.Target<MeshRenderer>().Materials()[s.materialIndex].GetFloat(s.propertyName);
+            s.from.x = s.Target<IMaterialTweenTarget>().TweenMaterialFloat(s.materialIndex, s.propertyName);
     },
     [](TweenSlot& s, float t) {
         if (HasMaterial(s))
-            s.Target<MeshRenderer>().Materials()[s.materialIndex].SetFloat(s.propertyName,
-                                                                           Mix(s.from.x, s.to.x, t));
+            s.Target<IMaterialTweenTarget>().SetTweenMaterialFloat(s.materialIndex, s.propertyName,
+                                                                   Mix(s.from.x, s.to.x, t));
     }};
 
-const TweenProperty GraphicColorProperty{[](TweenSlot& s) { s.from = Pack(s.Target<Graphic>().GetColor()); },
-                                         [](TweenSlot& s, float t) {
-                                             s.Target<Graphic>().SetColor(
-                                                 Color::Lerp(ToColor(s.from), ToColor(s.to), t));
-                                         }};
+const TweenProperty GraphicColorProperty{
+    [](TweenSlot& s) { s.from = Pack(s.Target<IColorTweenTarget>().TweenColor()); },
+    [](TweenSlot& s, float t) {
+        s.Target<IColorTweenTarget>().SetTweenColor(Color::Lerp(ToColor(s.from), ToColor(s.to), t));
+    }};
 
-const TweenProperty GraphicAlphaProperty{[](TweenSlot& s) { s.from.x = s.Target<Graphic>().GetColor().a; },
-                                         [](TweenSlot& s, float t) {
-                                             Color c = s.Target<Graphic>().GetColor();
-                                             c.a = Mix(s.from.x, s.to.x, t);
-                                             s.Target<Graphic>().SetColor(c);
-                                         }};
+const TweenProperty GraphicAlphaProperty{
+    [](TweenSlot& s) { s.from.x = s.Target<IColorTweenTarget>().TweenColor().a; },
+    [](TweenSlot& s, float t) {
+        auto& graphic = s.Target<IColorTweenTarget>();
+        Color c = graphic.TweenColor();
+        c.a = Mix(s.from.x, s.to.x, t);
+        graphic.SetTweenColor(c);
+    }};
 
 const TweenProperty ImageFillProperty{
-    [](TweenSlot& s) { s.from.x = s.Target<Image>().FillAmount(); },
-    [](TweenSlot& s, float t) { s.Target<Image>().SetFillAmount(Mix(s.from.x, s.to.x, t)); }};
+    [](TweenSlot& s) { s.from.x = s.Target<IFillTweenTarget>().TweenFill(); },
+    [](TweenSlot& s, float t) { s.Target<IFillTweenTarget>().SetTweenFill(Mix(s.from.x, s.to.x, t)); }};
 
 const TweenProperty CanvasGroupAlphaProperty{
-    [](TweenSlot& s) { s.from.x = s.Target<CanvasGroup>().Alpha(); },
-    [](TweenSlot& s, float t) { s.Target<CanvasGroup>().SetAlpha(Mix(s.from.x, s.to.x, t)); }};
+    [](TweenSlot& s) { s.from.x = s.Target<IAlphaTweenTarget>().TweenAlpha(); },
+    [](TweenSlot& s, float t) { s.Target<IAlphaTweenTarget>().SetTweenAlpha(Mix(s.from.x, s.to.x, t)); }};
+
+const TweenProperty SliderValueProperty{
+    [](TweenSlot& s) { s.from.x = s.Target<IValueTweenTarget>().TweenValue(); },
+    [](TweenSlot& s, float t) { s.Target<IValueTweenTarget>().SetTweenValue(Mix(s.from.x, s.to.x, t)); }};
 
 // From and to are given; nothing to read from a target.
 const TweenProperty FloatProperty{[](TweenSlot&) {},
                                   [](TweenSlot& s, float t) { s.setter(Mix(s.from.x, s.to.x, t)); }};
 
+// A material index beyond the renderer's list is refused with one log line.
+bool NamesMaterial(const char* what, IMaterialTweenTarget& renderer, std::size_t materialIndex) {
+    if (materialIndex < renderer.TweenMaterialCount()) return true;
+    Log::Warning(std::string("Tween refused: ") + what + " on '" +
+                 std::string(NameOf(&renderer.TweenOwner())) + "' names material " +
+                 std::to_string(materialIndex) + " of " + std::to_string(renderer.TweenMaterialCount()));
+    return false;
+}
+
 } // namespace
 
-TweenHandle Tween::Start(const char* what, const TweenProperty& property, Object* target, float duration,
-                         bool finite, Vector4 to, TweenSlot** slot) {
-    if (!Accept(what, target, duration, finite)) return {};
+TweenHandle Tween::Start(const char* what, const TweenProperty& property, void* target, Object* owner,
+                         float duration, bool finite, Vector4 to, TweenSlot** slot) {
+    if (!Accept(what, owner, duration, finite)) return {};
     TweenSystem& system = *TweenSystem::Instance();
-    TweenId id = system.CreateTween(property, target, duration);
+    TweenId id = system.CreateTween(property, target, owner, duration);
     TweenSlot& created = system.Slot(id);
     created.to = to;
     if (slot) *slot = &created;
@@ -210,83 +224,77 @@ TweenHandle Tween::Start(const char* what, const TweenProperty& property, Object
 }
 
 TweenHandle Tween::Move(Transform& transform, Vector3 to, float duration) {
-    return Start("Move", PositionProperty, &transform, duration, Math::IsFinite(to), Pack(to));
+    return Start("Move", PositionProperty, &transform, &transform, duration, Math::IsFinite(to), Pack(to));
 }
 
 TweenHandle Tween::MoveY(Transform& transform, float to, float duration) {
-    return Start("MoveY", PositionYProperty, &transform, duration, std::isfinite(to), {to, 0, 0, 0});
+    return Start("MoveY", PositionYProperty, &transform, &transform, duration, std::isfinite(to),
+                 {to, 0, 0, 0});
 }
 
 TweenHandle Tween::LocalMove(Transform& transform, Vector3 to, float duration) {
-    return Start("LocalMove", LocalPositionProperty, &transform, duration, Math::IsFinite(to), Pack(to));
+    return Start("LocalMove", LocalPositionProperty, &transform, &transform, duration, Math::IsFinite(to),
+                 Pack(to));
 }
 
 TweenHandle Tween::LocalMoveX(Transform& transform, float to, float duration) {
-    return Start("LocalMoveX", LocalPositionXProperty, &transform, duration, std::isfinite(to),
+    return Start("LocalMoveX", LocalPositionXProperty, &transform, &transform, duration, std::isfinite(to),
                  {to, 0, 0, 0});
 }
 
 TweenHandle Tween::Scale(Transform& transform, Vector3 to, float duration) {
-    return Start("Scale", ScaleProperty, &transform, duration, Math::IsFinite(to), Pack(to));
+    return Start("Scale", ScaleProperty, &transform, &transform, duration, Math::IsFinite(to), Pack(to));
 }
 
 TweenHandle Tween::ScaleUniform(Transform& transform, float to, float duration) {
-    return Start("ScaleUniform", ScaleProperty, &transform, duration, std::isfinite(to), {to, to, to, 0});
+    return Start("ScaleUniform", ScaleProperty, &transform, &transform, duration, std::isfinite(to),
+                 {to, to, to, 0});
 }
 
 TweenHandle Tween::Rotate(Transform& transform, Quaternion to, float duration) {
-    return Start("Rotate", RotationProperty, &transform, duration, IsRotation(to), Pack(glm::normalize(to)));
+    return Start("Rotate", RotationProperty, &transform, &transform, duration, IsRotation(to),
+                 Pack(glm::normalize(to)));
 }
 
 TweenHandle Tween::LocalRotate(Transform& transform, Quaternion to, float duration) {
-    return Start("LocalRotate", LocalRotationProperty, &transform, duration, IsRotation(to),
+    return Start("LocalRotate", LocalRotationProperty, &transform, &transform, duration, IsRotation(to),
                  Pack(glm::normalize(to)));
 }
 
 TweenHandle Tween::RotateEuler(Transform& transform, Vector3 toDegrees, float duration) {
-    return Start("RotateEuler", EulerProperty, &transform, duration, Math::IsFinite(toDegrees),
+    return Start("RotateEuler", EulerProperty, &transform, &transform, duration, Math::IsFinite(toDegrees),
                  Pack(toDegrees));
 }
 
 TweenHandle Tween::LocalRotateEuler(Transform& transform, Vector3 toDegrees, float duration) {
-    return Start("LocalRotateEuler", LocalEulerProperty, &transform, duration, Math::IsFinite(toDegrees),
-                 Pack(toDegrees));
+    return Start("LocalRotateEuler", LocalEulerProperty, &transform, &transform, duration,
+                 Math::IsFinite(toDegrees), Pack(toDegrees));
 }
 
 TweenHandle Tween::Path(Transform& transform, std::span<const Vector3> points, float duration) {
     bool finite = std::all_of(points.begin(), points.end(), [](Vector3 p) { return Math::IsFinite(p); });
     TweenSlot* slot = nullptr;
-    TweenHandle handle = Start("Path", PathProperty, &transform, duration, finite, {}, &slot);
+    TweenHandle handle = Start("Path", PathProperty, &transform, &transform, duration, finite, {}, &slot);
     if (slot) TweenSystem::Instance()->AttachPath(*slot, points);
     return handle;
 }
 
-TweenHandle Tween::MaterialColor(MeshRenderer& renderer, std::size_t materialIndex, Color to,
+TweenHandle Tween::MaterialColor(IMaterialTweenTarget& renderer, std::size_t materialIndex, Color to,
                                  float duration) {
-    if (materialIndex >= renderer.Materials().size()) {
-        Log::Warning("Tween refused: MaterialColor on '" + renderer.gameObject().Name() +
-                     "' names material " + std::to_string(materialIndex) + " of " +
-                     std::to_string(renderer.Materials().size()));
-        return {};
-    }
+    if (!NamesMaterial("MaterialColor", renderer, materialIndex)) return {};
     TweenSlot* slot = nullptr;
-    TweenHandle handle =
-        Start("MaterialColor", MaterialColorProperty, &renderer, duration, IsFinite(to), Pack(to), &slot);
+    TweenHandle handle = Start("MaterialColor", MaterialColorProperty, &renderer, &renderer.TweenOwner(),
+                               duration, IsFinite(to), Pack(to), &slot);
     if (slot) slot->materialIndex = materialIndex;
     return handle;
 }
 
-TweenHandle Tween::MaterialFloat(MeshRenderer& renderer, std::size_t materialIndex, std::string_view name,
-                                 float to, float duration) {
-    if (materialIndex >= renderer.Materials().size()) {
-        Log::Warning("Tween refused: MaterialFloat on '" + renderer.gameObject().Name() +
-                     "' names material " + std::to_string(materialIndex) + " of " +
-                     std::to_string(renderer.Materials().size()));
-        return {};
-    }
+TweenHandle Tween::MaterialFloat(IMaterialTweenTarget& renderer, std::size_t materialIndex,
+                                 std::string_view name, float to, float duration) {
+    if (!NamesMaterial("MaterialFloat", renderer, materialIndex)) return {};
     TweenSlot* slot = nullptr;
-    TweenHandle handle = Start("MaterialFloat", MaterialFloatProperty, &renderer, duration, std::isfinite(to),
-                               {to, 0, 0, 0}, &slot);
+    TweenHandle handle = Start("MaterialFloat", MaterialFloatProperty, &renderer, &renderer.TweenOwner(),
+                               duration, std::isfinite(to), {to, 0, 0, 0}, &slot);
     if (slot) {
         slot->materialIndex = materialIndex;
         slot->propertyName.assign(name);
@@ -294,21 +302,29 @@ TweenHandle Tween::MaterialFloat(MeshRenderer& renderer, std::size_t materialInd
     return handle;
 }
 
-TweenHandle Tween::GraphicColor(Graphic& graphic, Color to, float duration) {
-    return Start("GraphicColor", GraphicColorProperty, &graphic, duration, IsFinite(to), Pack(to));
+TweenHandle Tween::GraphicColor(IColorTweenTarget& graphic, Color to, float duration) {
+    return Start("GraphicColor", GraphicColorProperty, &graphic, &graphic.TweenOwner(), duration,
+                 IsFinite(to), Pack(to));
 }
 
-TweenHandle Tween::GraphicAlpha(Graphic& graphic, float to, float duration) {
-    return Start("GraphicAlpha", GraphicAlphaProperty, &graphic, duration, std::isfinite(to), {to, 0, 0, 0});
+TweenHandle Tween::GraphicAlpha(IColorTweenTarget& graphic, float to, float duration) {
+    return Start("GraphicAlpha", GraphicAlphaProperty, &graphic, &graphic.TweenOwner(), duration,
+                 std::isfinite(to), {to, 0, 0, 0});
 }
 
-TweenHandle Tween::ImageFill(Image& image, float to, float duration) {
-    return Start("ImageFill", ImageFillProperty, &image, duration, std::isfinite(to), {to, 0, 0, 0});
-}
-
-TweenHandle Tween::CanvasGroupAlpha(CanvasGroup& group, float to, float duration) {
-    return Start("CanvasGroupAlpha", CanvasGroupAlphaProperty, &group, duration, std::isfinite(to),
+TweenHandle Tween::ImageFill(IFillTweenTarget& image, float to, float duration) {
+    return Start("ImageFill", ImageFillProperty, &image, &image.TweenOwner(), duration, std::isfinite(to),
                  {to, 0, 0, 0});
+}
+
+TweenHandle Tween::CanvasGroupAlpha(IAlphaTweenTarget& group, float to, float duration) {
+    return Start("CanvasGroupAlpha", CanvasGroupAlphaProperty, &group, &group.TweenOwner(), duration,
+                 std::isfinite(to), {to, 0, 0, 0});
+}
+
+TweenHandle Tween::SliderValue(IValueTweenTarget& slider, float to, float duration) {
+    return Start("SliderValue", SliderValueProperty, &slider, &slider.TweenOwner(), duration,
+                 std::isfinite(to), {to, 0, 0, 0});
 }
 
 TweenHandle Tween::Float(float from, float to, float duration, Function<void(float)> setter, Object* owner) {
@@ -317,7 +333,7 @@ TweenHandle Tween::Float(float from, float to, float duration, Function<void(flo
         return {};
     }
     TweenSlot* slot = nullptr;
-    TweenHandle handle = Start("Float", FloatProperty, owner, duration,
+    TweenHandle handle = Start("Float", FloatProperty, nullptr, owner, duration,
                                std::isfinite(from) && std::isfinite(to), {to, 0, 0, 0}, &slot);
     if (slot) {
         slot->from.x = from;

@@ -5,7 +5,8 @@
 // Bad input never crashes: a missing target, a NaN or infinite duration or target value is refused with
 // one log line and gives a handle to nothing. A zero or negative duration completes on the tween's first
 // step, with the value at the target and the completion run once. Needs a TweenSystem installed in the
-// engine. Depends on Core (Transform), Render (MeshRenderer) and UI (Graphic, CanvasGroup, Slider).
+// engine. Depends on Core (Transform); materials, images, texts, canvas groups and sliders are reached
+// through the interfaces of TweenTargets.h, which they implement.
 #pragma once
 
 #include "Platform/Core/Math.h"
@@ -13,6 +14,7 @@
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TweenHandle.h"
 #include "Platform/Tween/TweenSystem.h"
+#include "Platform/Tween/TweenTargets.h"
 
 #include <span>
 #include <string_view>
@@ -20,11 +22,6 @@
 namespace Platform {
 
 class Transform;
-class MeshRenderer;
-class Graphic;
-class Image;
-class CanvasGroup;
-class Slider;
 class Object;
 
 class Tween {
@@ -59,22 +56,22 @@ public:
     // --- materials ---
     /// Colour of the renderer's own material `materialIndex`. An index beyond the renderer's materials is
     /// refused at the start; should the list shrink later, the tween runs on and writes nothing.
-    static TweenHandle MaterialColor(MeshRenderer& renderer, std::size_t materialIndex, Color to,
+    static TweenHandle MaterialColor(IMaterialTweenTarget& renderer, std::size_t materialIndex, Color to,
                                      float duration);
     /// A named float property (such as "_Dissolve") of material `materialIndex`; 0 when never set.
-    static TweenHandle MaterialFloat(MeshRenderer& renderer, std::size_t materialIndex, std::string_view name,
-                                     float to, float duration);
+    static TweenHandle MaterialFloat(IMaterialTweenTarget& renderer, std::size_t materialIndex,
+                                     std::string_view name, float to, float duration);
 
     // --- user interface ---
     /// Colour of an image or text.
-    static TweenHandle GraphicColor(Graphic& graphic, Color to, float duration);
+    static TweenHandle GraphicColor(IColorTweenTarget& graphic, Color to, float duration);
     /// Alpha of an image or text; r, g and b stay free.
-    static TweenHandle GraphicAlpha(Graphic& graphic, float to, float duration);
+    static TweenHandle GraphicAlpha(IColorTweenTarget& graphic, float to, float duration);
     /// Fill amount of an image (0..1).
-    static TweenHandle ImageFill(Image& image, float to, float duration);
-    static TweenHandle CanvasGroupAlpha(CanvasGroup& group, float to, float duration);
+    static TweenHandle ImageFill(IFillTweenTarget& image, float to, float duration);
+    static TweenHandle CanvasGroupAlpha(IAlphaTweenTarget& group, float to, float duration);
     /// Slider value (not snapped to whole numbers); the slider clamps it to its range.
-    static TweenHandle SliderValue(Slider& slider, float to, float duration);
+    static TweenHandle SliderValue(IValueTweenTarget& slider, float to, float duration);
 
     // --- anything ---
     /// Calls `setter` with values from `from` to `to`. With an `owner`, the tween ends silently when the
@@ -87,10 +84,11 @@ public:
     static Sequence CreateSequence();
 
 private:
-    /// Starts a tween of `property` on `target` towards `to`; `slot` receives the new slot for the
-    /// factories that set more than the target value. A handle to nothing when the input is refused.
-    static TweenHandle Start(const char* what, const TweenProperty& property, Object* target, float duration,
-                             bool finite, Vector4 to, TweenSlot** slot = nullptr);
+    /// Starts a tween of `property` on `target` (what the property casts back, or nullptr) towards `to`,
+    /// ending with `owner`; `slot` receives the new slot for the factories that set more than the target
+    /// value. A handle to nothing when the input is refused.
+    static TweenHandle Start(const char* what, const TweenProperty& property, void* target, Object* owner,
+                             float duration, bool finite, Vector4 to, TweenSlot** slot = nullptr);
 };
 
 } // namespace Platform

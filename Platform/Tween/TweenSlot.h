@@ -58,7 +58,8 @@ struct TweenSlot {
 
     // --- a tween ---
     const TweenProperty* property = nullptr;
-    Object* target = nullptr;
+    /// What the property plays on, as the factory handed it over; the property casts it back.
+    void* target = nullptr;
     Handle targetHandle;
     bool hasTarget = false;
     bool started = false;   // start value captured

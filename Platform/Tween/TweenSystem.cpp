@@ -87,14 +87,14 @@ std::uint32_t TweenSystem::Acquire() {
     return index;
 }
 
-TweenId TweenSystem::CreateTween(const TweenProperty& property, Object* target, float duration) {
+TweenId TweenSystem::CreateTween(const TweenProperty& property, void* target, Object* owner, float duration) {
     std::uint32_t index = Acquire();
     TweenSlot& slot = _slots[index];
     slot.property = &property;
     slot.duration = duration;
-    if (target) {
-        slot.target = target;
-        slot.targetHandle = target->GetHandle();
+    slot.target = target;
+    if (owner) {
+        slot.targetHandle = owner->GetHandle();
         slot.hasTarget = true;
     }
     StartPlaying(index);
@@ -381,72 +381,6 @@ void TweenSystem::StepSequence(std::uint32_t index, float deltaTime) {
 void TweenSystem::SceneUnloaded() {
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
         if (_slots[i].phase == TweenSlot::Phase::Idle) Release(i);
-}
-
-// --- handles ---
-
-TweenHandle& TweenHandle::SetEase(Ease ease, int flashes) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->SetEase(_id, ease, flashes);
-    return *this;
-}
-
-TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->SetDelay(_id, seconds);
-    return *this;
-}
-
-TweenHandle& TweenHandle::OnComplete(Action action) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->SetOnComplete(_id, std::move(action));
-    return *this;
-}
-
-void TweenHandle::Kill() {
-    if (TweenSystem* system = TweenSystem::Instance()) system->Kill(_id);
-}
-
-bool TweenHandle::IsPlaying() const {
-    TweenSystem* system = TweenSystem::Instance();
-    return system && system->IsPlaying(_id);
-}
-
-Sequence& Sequence::Append(TweenHandle tween) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->AddToSequence(_id, -1.f, tween._id);
-    return *this;
-}
-
-Sequence& Sequence::Insert(float seconds, TweenHandle tween) {
-    if (TweenSystem* system = TweenSystem::Instance())
-        system->AddToSequence(_id, std::isfinite(seconds) ? std::max(seconds, 0.f) : seconds, tween._id);
-    return *this;
-}
-
-Sequence& Sequence::AppendInterval(float seconds) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->AddInterval(_id, seconds);
-    return *this;
-}
-
-Sequence& Sequence::SetEase(Ease ease, int flashes) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->SetEase(_id, ease, flashes);
-    return *this;
-}
-
-Sequence& Sequence::OnComplete(Action action) {
-    if (TweenSystem* system = TweenSystem::Instance()) system->SetOnComplete(_id, std::move(action));
-    return *this;
-}
-
-void Sequence::Kill() {
-    if (TweenSystem* system = TweenSystem::Instance()) system->Kill(_id);
-}
-
-bool Sequence::IsPlaying() const {
-    TweenSystem* system = TweenSystem::Instance();
-    return system && system->IsPlaying(_id);
-}
-
-float Sequence::Duration() const {
-    TweenSystem* system = TweenSystem::Instance();
-    return system ? system->SequenceDuration(_id) : 0.f;
 }
 
 } // namespace Platform

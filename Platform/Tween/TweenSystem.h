@@ -52,8 +52,9 @@ private:
         std::uint32_t generation;
     };
 
-    /// A new playing tween on `target` (nullptr: no liveness check). Its start value is read later.
-    TweenId CreateTween(const TweenProperty& property, Object* target, float duration);
+    /// A new playing tween on `target` that ends with `owner` (nullptr: no liveness check). Its start value
+    /// is read later.
+    TweenId CreateTween(const TweenProperty& property, void* target, Object* owner, float duration);
     /// A new empty, idle sequence.
     TweenId CreateSequence();
     /// A path buffer for `slot`, holding a start corner followed by `points`.

@@ -19,7 +19,6 @@ public:
     void AddClickHandler(Action handler) { _handlers.push_back(std::move(handler)); }
     /// Runs the click handlers (what a real click does once the hit test has passed).
     void Click();
-    std::size_t HandlerCount() const { return _handlers.size(); }
 
 private:
     std::vector<Action> _handlers;

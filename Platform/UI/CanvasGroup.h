@@ -4,10 +4,11 @@
 #pragma once
 
 #include "Platform/Core/Component.h"
+#include "Platform/Tween/TweenTargets.h"
 
 namespace Platform {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAlphaTweenTarget {
 public:
     float Alpha() const { return _alpha; }
     /// Clamped to 0..1; NaN is ignored.
@@ -16,6 +17,10 @@ public:
     bool blocksRaycasts = true;
 
 private:
+    Object& TweenOwner() override { return *this; }
+    float TweenAlpha() const override { return _alpha; }
+    void SetTweenAlpha(float alpha) override { SetAlpha(alpha); }
+
     float _alpha = 1.f;
 };
 

@@ -5,12 +5,13 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
+#include "Platform/Tween/TweenTargets.h"
 
 #include <string>
 
 namespace Platform {
 
-class Graphic : public Component {
+class Graphic : public Component, public IColorTweenTarget {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -20,12 +21,16 @@ public:
     void Awake() override;
 
 private:
+    Object& TweenOwner() override { return *this; }
+    Color TweenColor() const override { return _color; }
+    void SetTweenColor(Color color) override { SetColor(color); }
+
     Color _color{1, 1, 1, 1};
 };
 
 enum class FillMethod { None, Horizontal, Radial360 };
 
-class Image : public Graphic {
+class Image : public Graphic, public IFillTweenTarget {
 public:
     /// Name of the code-drawn sprite ("" is a plain rectangle).
     std::string sprite;
@@ -37,6 +42,10 @@ public:
     bool fillClockwise = true;
 
 private:
+    Object& TweenOwner() override { return *this; }
+    float TweenFill() const override { return _fillAmount; }
+    void SetTweenFill(float amount) override { SetFillAmount(amount); }
+
     float _fillAmount = 1.f;
 };
 

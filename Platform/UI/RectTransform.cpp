@@ -23,8 +23,11 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 RectTransform* RectTransform::Find(const GameObject& object) {
     // An exact type test: the class is final, and a failed dynamic_cast walks every base class.
-    for (const auto& c : object.Components())
-        if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+    for (const auto& c : object.Components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform) && c->IsAlive())
+            return static_cast<RectTransform*>(c.get());
+    }
     return nullptr;
 }
 

@@ -1,15 +1,16 @@
 // Slider: a value between a minimum and a maximum shown by a fill rectangle whose right anchor follows
-// the value (left to right). Depends on Core and RectTransform.
+// the value (left to right); tweens play its value. Depends on Core, RectTransform and the tween targets.
 #pragma once
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Tween/TweenTargets.h"
 
 namespace Platform {
 
 class RectTransform;
 
-class Slider : public Component {
+class Slider : public Component, public IValueTweenTarget {
 public:
     float minValue = 0.f;
     float maxValue = 1.f;
@@ -27,6 +28,10 @@ public:
     void UpdateFill();
 
 private:
+    Object& TweenOwner() override { return *this; }
+    float TweenValue() const override { return Value(); }
+    void SetTweenValue(float value) override { SetValue(value); }
+
     float _value = 0.f;
 };
 

@@ -139,6 +139,7 @@ void PlaceSlimes(GameObject& parent, std::span<const EnemyPlacement> placements,
     std::vector<LandscapeConnectionHandler*> lands;
     parent.GetComponentsInChildren(lands, true);
     std::vector<Template> templates;
+    templates.reserve(AllSlimeKinds.size());
     for (SlimeKind kind : AllSlimeKinds)
         templates.push_back(MakeSlimeTemplate(kind, tuning));
     GameObject& slimes = engine.CreateObject("Slimes", &parent.transform());

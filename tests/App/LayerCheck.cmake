@@ -1,8 +1,8 @@
 # Fails when an include crosses a layer: the game (Scripts/) reaches SDL, OpenGL, Bullet, SQLite or the
-# desktop backend, or Platform/Core reaches another Platform module; inside the game, an arrow runs back
-# up: from the core services, the helpers or the model to a layer above them, from a game folder to one
-# above it in the game's order, or from anything but the scene floor to the scene floor. Lists every
-# offending line.
+# desktop backend, Platform/Core reaches another Platform module, or the tweens reach what they animate;
+# inside the game, an arrow runs back up: from the core services, the helpers or the model to a layer
+# above them, from a game folder to one above it in the game's order, or from anything but the scene
+# floor to the scene floor. Lists every offending line.
 # Usage: cmake -DROOT=source-dir [-DWAIVE=ON] -P LayerCheck.cmake (WAIVE: let the waivers below pass)
 cmake_policy(SET CMP0057 NEW)
 set(rules
@@ -10,6 +10,7 @@ set(rules
     "Scripts%^(SDL|GL/|GLES|epoxy/|bullet/|Bullet|LinearMath/|bt[A-Z]|sqlite3)%a library behind Platform/"
     "Scripts%^Platform/Desktop/%the desktop backend"
     "Platform/Core%^Platform/([^C]|C[^o]|Co[^r]|Cor[^e]|Core[^/])%another Platform module"
+    "Platform/Tween%^Platform/(UI|Render)/%what the tweens animate, reached through TweenTargets.h"
     "Scripts/Model%^Scripts/([^M]|M[^o]|Mo[^d]|Mod[^e]|Mode[^l]|Model[^/])%another Scripts folder above the model"
     "Scripts/Helpers%^Scripts/(Core|Game|Scene)/%a layer above the helpers"
     "Scripts/Core%^Scripts/(Game|Scene)/%a layer above the core services"

@@ -4,6 +4,11 @@
 // grid of the static colliders and one of the moving ones, with exact tests. Before each step transforms
 // moved by code are taken in; after it the bodies' motion is written back, the touching pairs gathered
 // and the contact callbacks delivered. Queries read the same grids. Only Platform/Physics includes this.
+//
+// One file per job: Simulation.cpp makes and ends the world, SimulationColliders.cpp and
+// SimulationShapes.cpp keep the colliders and their Bullet shapes, SimulationBodies.cpp the bodies,
+// SimulationStep.cpp takes the step and delivers the contacts, SimulationQueries.cpp answers overlap
+// and ray queries; BulletAllocation keeps Bullet from allocating during play.
 #pragma once
 
 #include "Platform/Physics/Internal/ColliderGrid.h"

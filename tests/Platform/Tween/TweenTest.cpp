@@ -186,15 +186,27 @@ TEST_F(TweenTest, KillStopsWithoutCompletionAndStaleHandlesTouchNothing) {
 }
 
 TEST_F(TweenTest, DestroyedTargetEndsItsTweenSilently) {
-    Transform& t = MakeTransform();
-    bool completed = false;
-    TweenHandle tween = Tween::ScaleUniform(t, 0, 0.5f).OnComplete([&] { completed = true; });
-    Run(0.25f);
-    t.gameObject().Destroy();
-    Run(0.5f);
-    EXPECT_FALSE(completed);
-    EXPECT_FALSE(tween.IsPlaying());
-    EXPECT_EQ(engine.GetSystem<TweenSystem>()->PlayingCount(), 0u);
+    // A transform, and targets reached through their tween interfaces, whose owners must end the tween.
+    const std::function<TweenHandle(Transform&)> starts[] = {
+        [](Transform& t) { return Tween::ScaleUniform(t, 0, 0.5f); },
+        [](Transform& t) { return Tween::ImageFill(t.gameObject().AddComponent<Image>(), 0, 0.5f); },
+        [](Transform& t) { return Tween::GraphicAlpha(t.gameObject().AddComponent<Text>(), 0, 0.5f); },
+        [](Transform& t) {
+            return Tween::MaterialFloat(t.gameObject().AddComponent<MeshRenderer>(), 0, "_Dissolve", 1, 0.5f);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(starts); ++i) {
+        Transform& t = MakeTransform();
+        bool completed = false;
+        TweenHandle tween = starts[i](t).OnComplete([&] { completed = true; });
+        Run(0.25f);
+        EXPECT_TRUE(tween.IsPlaying()) << i;
+        t.gameObject().Destroy();
+        Run(0.5f);
+        EXPECT_FALSE(completed) << i;
+        EXPECT_FALSE(tween.IsPlaying()) << i;
+        EXPECT_EQ(engine.GetSystem<TweenSystem>()->PlayingCount(), 0u) << i;
+    }
 }
 
 TEST_F(TweenTest, RotateTakesTheShortWay) {
