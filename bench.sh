@@ -21,7 +21,10 @@ run_bench() {
 if [ $# -gt 0 ]; then
     run_bench "$bench" "$@"
 else
-    run_bench "$bench" --benchmark_filter=-RendererAgainstFloors
+    run_bench "$bench" --benchmark_filter='-(RendererAgainstFloors|LevelSwitchFrames)'
+    # The level switch in a process of its own, whose heap holds what a player's does: the ten-times
+    # level builds before it would leave theirs and slow its frames by half again.
+    run_bench "$bench" --benchmark_filter=LevelSwitchFrames
     # Each renderer run opens its own window in a process of its own.
     for scene in FirstLevel_540x960 FirstLevel_1080x1920 LateGame_540x960 LateGame_1080x1920; do
         run_bench "$bench" --benchmark_filter="RendererAgainstFloors/$scene\$"

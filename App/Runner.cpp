@@ -169,6 +169,7 @@ std::optional<int> RunSession::Start() {
         window.iconPixels = GameIcon::Paint(GameIcon::WindowSize);
         window.quality = content.tuning.render;
         window.qualityLevel = options.quality;
+        window.keepLastFrame = !options.screenshotPath.empty();
         std::string error;
         _desktop = Platform::DesktopBackend::Create(window, error);
         if (!_desktop) {

@@ -1,7 +1,10 @@
 // Level switches: the shipped levels in their play order, each played for a few seconds and then left for
-// the next one from inside a frame, as the next-level control does. Reports the slowest and the mean
-// frame that switched (the old level torn down, the next built) and the first frame of the new level
-// (every component's start), the slowest of either as switch_ms, and the heap allocations of each.
+// the next one from inside a frame, as the next-level control does. A switch spans two frames: the one
+// that leaves (the old level torn down, the next built) and the new level's first (every component's
+// start). After a few switches as warm-up, as a player has made by then, each switch's slower frame is
+// the frame the player meets: switch_ms is the slowest of them and switch_ms_median their median, beside
+// the slowest and median of each of the two frames and their heap allocations. bench.sh runs it in a
+// process of its own: a player's process never holds the heap that the ten-times level builds leave.
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AllocationCounter.h"
 #include "Platform/Core/Engine.h"
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,30 +94,39 @@ private:
     LevelSwitcher* _switcher = nullptr;
 };
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) * 0.5;
+}
+
 void LevelSwitchFrames(benchmark::State& state) {
+    constexpr int WarmUpSwitches = 3;
     auto game = std::make_unique<LevelSwitches>();
-    double worstLeaving = 0, worstArriving = 0, sumLeaving = 0, sumArriving = 0;
+    for (int i = 0; i < WarmUpSwitches; ++i) {
+        game->Switch();
+        game->Play();
+    }
+    std::vector<double> leavingMs, arrivingMs, switchMs;
     std::uint64_t allocationsLeaving = 0, allocationsArriving = 0;
-    std::int64_t switches = 0;
     for (auto _ : state) {
         auto [leaving, arriving] = game->Switch();
         state.PauseTiming();
         game->Play();
         state.ResumeTiming();
-        worstLeaving = std::max(worstLeaving, leaving.milliseconds);
-        worstArriving = std::max(worstArriving, arriving.milliseconds);
-        sumLeaving += leaving.milliseconds;
-        sumArriving += arriving.milliseconds;
+        leavingMs.push_back(leaving.milliseconds);
+        arrivingMs.push_back(arriving.milliseconds);
+        switchMs.push_back(std::max(leaving.milliseconds, arriving.milliseconds));
         allocationsLeaving += leaving.allocations;
         allocationsArriving += arriving.allocations;
-        ++switches;
     }
-    const auto n = static_cast<double>(switches);
-    state.counters["switch_ms"] = std::max(worstLeaving, worstArriving);
-    state.counters["leaving_frame_ms_max"] = worstLeaving;
-    state.counters["leaving_frame_ms_mean"] = sumLeaving / n;
-    state.counters["first_frame_ms_max"] = worstArriving;
-    state.counters["first_frame_ms_mean"] = sumArriving / n;
+    const auto n = static_cast<double>(switchMs.size());
+    state.counters["switch_ms"] = *std::max_element(switchMs.begin(), switchMs.end());
+    state.counters["switch_ms_median"] = Median(switchMs);
+    state.counters["leaving_frame_ms_max"] = *std::max_element(leavingMs.begin(), leavingMs.end());
+    state.counters["leaving_frame_ms_median"] = Median(leavingMs);
+    state.counters["first_frame_ms_max"] = *std::max_element(arrivingMs.begin(), arrivingMs.end());
+    state.counters["first_frame_ms_median"] = Median(arrivingMs);
     state.counters["leaving_frame_allocs"] = static_cast<double>(allocationsLeaving) / n;
     state.counters["first_frame_allocs"] = static_cast<double>(allocationsArriving) / n;
 }

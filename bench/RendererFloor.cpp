@@ -1,6 +1,9 @@
 #include "RendererFloor.h"
 
 #include "Platform/Core/Transform.h"
+#include "Platform/Desktop/DesktopBackend.h"
+#include "Platform/Desktop/FontFinder.h"
+#include "Platform/Desktop/ScenePass.h"
 #include "Platform/Desktop/SceneRenderer.h"
 #include "Platform/Desktop/Shaders.h"
 
@@ -26,46 +29,29 @@ bool RendererFloor::Create(const Engine& engine, int width, int height, const Qu
     const float scale = std::clamp(choices.renderScale, 0.25f, 1.f);
     _sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     _sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    if (!_lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment, error) ||
-        !_shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment, error) ||
+    if (!_programs.Build(error) ||
         !_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error) ||
         !_target.Resize(_sceneWidth, _sceneHeight, choices.samples, error) ||
-        !_upscaled.Resize(width, height, 1, error) ||
         !_buffers.Create(choices.shadowMapSize, sizeof(SceneParticle), error))
         return false;
+    const DesktopOptions faces;
+    const std::string regular = FindFont(faces.font), bold = FindFont(faces.boldFont);
+    if (regular.empty() || bold.empty()) {
+        error = "the interface's fonts are not installed";
+        return false;
+    }
+    if (!_font.Load(regular, bold, error) || !_ui.Create(_font, error)) return false;
     _scene.Gather(engine, *camera, static_cast<float>(width) / static_cast<float>(height),
                   choices.shadowMapSize, SceneRenderer::ShadowDistance);
     _shadows = shadows && _scene.Lighting().shadows;
+    _ui.Prepare(engine, &_scene.ViewProjection());
     _cameraRight = camera->transform().Right();
     _cameraUp = camera->transform().Up();
 
-    _litViewProjection = _lit.Uniform("uViewProjection");
-    _litLightViewProjection = _lit.Uniform("uLightViewProjection");
-    _litNormalOffset = _lit.Uniform("uNormalOffset");
-    _litLightDirection = _lit.Uniform("uLightDirection");
-    _litLightColor = _lit.Uniform("uLightColor");
-    _litAmbient = _lit.Uniform("uAmbient");
-    _litShadowTexel = _lit.Uniform("uShadowTexel");
-    _litShadowsOn = _lit.Uniform("uShadowsOn");
-    _litShadowReads = _lit.Uniform("uShadowReads");
-    _litShadowMap = _lit.Uniform("uShadowMap");
-    _shadowLightViewProjection = _shadow.Uniform("uLightViewProjection");
     _particleViewProjection = _particle.Uniform("uViewProjection");
     _particleRight = _particle.Uniform("uCameraRight");
     _particleUp = _particle.Uniform("uCameraUp");
     return true;
-}
-
-void RendererFloor::PointInstances(std::size_t firstInstance) const {
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
-    const std::size_t base = firstInstance * sizeof(SceneInstance);
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(SceneInstance),
-                              reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(SceneInstance),
-                          reinterpret_cast<const void*>(base + 16 * sizeof(float)));
-    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(SceneInstance),
-                          reinterpret_cast<const void*>(base + 20 * sizeof(float)));
 }
 
 const SceneBuffers::Mesh& RendererFloor::ShadowMesh(std::size_t shape) const {
@@ -75,7 +61,6 @@ const SceneBuffers::Mesh& RendererFloor::ShadowMesh(std::size_t shape) const {
 int RendererFloor::DrawFrame() {
     int drawCalls = 0;
     const auto& instances = _scene.Instances();
-    const auto& batches = _scene.Batches();
     const SceneLighting& light = _scene.Lighting();
     // A moving scene's instances change every frame: they are uploaded every frame.
     glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
@@ -95,18 +80,8 @@ int RendererFloor::DrawFrame() {
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
-        _shadow.Use();
-        glUniformMatrix4fv(_shadowLightViewProjection, 1, GL_FALSE,
-                           glm::value_ptr(light.lightViewProjection));
-        for (std::size_t shape = 0; shape < batches.size(); ++shape) {
-            if (!batches[shape].shadowCount) continue;
-            const SceneBuffers::Mesh& mesh = ShadowMesh(shape);
-            glBindVertexArray(mesh.vao);
-            PointInstances(batches[shape].shadowFirst);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount,
-                                  static_cast<GLsizei>(batches[shape].shadowCount));
-            ++drawCalls;
-        }
+        _programs.PrepareShadow(light.lightViewProjection);
+        drawCalls += DrawScenePass(_scene, _buffers, _programs, true, _choices.coarseShadows, 0);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -114,31 +89,16 @@ int RendererFloor::DrawFrame() {
     glViewport(0, 0, _sceneWidth, _sceneHeight);
     glClearColor(0.56f, 0.83f, 1.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _lit.Use();
-    glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(_scene.ViewProjection()));
-    glUniformMatrix4fv(_litLightViewProjection, 1, GL_FALSE, glm::value_ptr(light.lightViewProjection));
-    glUniform1f(_litNormalOffset, light.shadowTexelWorld * 1.5f);
-    glUniform3fv(_litLightDirection, 1, glm::value_ptr(light.direction));
-    glUniform3fv(_litLightColor, 1, glm::value_ptr(light.color));
-    glUniform3fv(_litAmbient, 1, glm::value_ptr(light.ambient));
-    glUniform1f(_litShadowTexel, 1.f / static_cast<float>(_choices.shadowMapSize));
-    glUniform1f(_litShadowsOn, _shadows ? 1.f : 0.f);
-    glUniform1i(_litShadowReads, _choices.shadowReads);
+    const int shadowReads = _shadows ? _choices.shadowReads : 0;
+    _programs.PrepareLit(shadowReads, _scene.ViewProjection(), light, _choices.shadowMapSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _buffers.shadowMap);
-    glUniform1i(_litShadowMap, 0);
-    for (std::size_t shape = 0; shape < batches.size(); ++shape) {
-        if (!batches[shape].litCount) continue;
-        glBindVertexArray(_buffers.meshes[shape].vao);
-        PointInstances(batches[shape].litFirst);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
-                              static_cast<GLsizei>(batches[shape].litCount));
-        ++drawCalls;
-    }
+    drawCalls += DrawScenePass(_scene, _buffers, _programs, false, false, shadowReads);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    _programs.UseLit(shadowReads, true);
     const auto& transparent = _scene.TransparentShapes();
     for (std::size_t i = 0; i < transparent.size();) {
         std::size_t end = i + 1;
@@ -146,7 +106,7 @@ int RendererFloor::DrawFrame() {
             ++end;
         const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(transparent[i])];
         glBindVertexArray(mesh.vao);
-        PointInstances(_scene.TransparentFirst() + i);
+        PointInstances(_buffers, _scene.TransparentFirst() + i);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
         ++drawCalls;
         i = end;
@@ -170,12 +130,14 @@ int RendererFloor::DrawFrame() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 
-    if (_sceneWidth != _width || _sceneHeight != _height) {
-        _target.CopyInto(_upscaled);
-        _upscaled.Present(_width, _height);
-    } else {
+    drawCalls += _ui.DrawWorld();
+    const bool scaled = _sceneWidth != _width || _sceneHeight != _height;
+    if (scaled) {
         _target.Present(_width, _height);
+        glViewport(0, 0, _width, _height);
     }
+    drawCalls += _ui.DrawScreen(_width, _height);
+    if (!scaled) _target.Present(_width, _height);
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
     return drawCalls;
 }

@@ -1,11 +1,13 @@
 // RendererFloor: the least a renderer must do to draw a scene with the engine's meshes, shaders and
-// shadow pass: no engine, no game, no user interface. It captures once what an engine's main camera
-// sees (the same instances the game's renderer would draw, culled the same way, the particles, the
-// light), then each frame uploads the instances, draws the shadow casters into the shadow map and every
-// shape in one instanced draw, the transparent meshes far to near and the particles, and resolves,
-// scales, copies and swaps the frame like the backend. Drawn with a quality's choices it is the floor
-// under the game's frame at that quality; with no shadows and no multisampling at the full size it is
-// the fill floor: the same triangles and nothing else.
+// shadow pass: no engine and no game. It captures once what an engine's main camera sees (the same
+// instances the game's renderer would draw, culled the same way, the particles, the light) and the
+// interface's quads as they stand, then each frame uploads the instances, draws the shadow casters into
+// the shadow map and every shape in one instanced draw, the transparent meshes far to near, the particles
+// and the captured interface, and resolves, scales, copies and swaps the frame like the backend. The
+// interface is part of every frame the game must show, so a floor without it would measure less than
+// the game can ever draw. Drawn with a quality's choices it is the floor under the game's frame at that
+// quality; with no shadows and no multisampling at the full size it is the fill floor: the same
+// triangles and nothing else.
 #pragma once
 
 #include "Platform/Core/Engine.h"
@@ -13,6 +15,8 @@
 #include "Platform/Desktop/GlProgram.h"
 #include "Platform/Desktop/SceneBuffers.h"
 #include "Platform/Desktop/SceneGather.h"
+#include "Platform/Desktop/ScenePrograms.h"
+#include "Platform/Desktop/UIRenderer.h"
 #include "Platform/Render/RenderQuality.h"
 
 #include <string>
@@ -36,22 +40,20 @@ public:
     std::size_t LitTriangles() const;
 
 private:
-    void PointInstances(std::size_t firstInstance) const;
     const Platform::SceneBuffers::Mesh& ShadowMesh(std::size_t shape) const;
 
-    Platform::GlProgram _lit, _shadow, _particle;
-    Platform::FrameTarget _target, _upscaled;
+    Platform::ScenePrograms _programs;
+    Platform::GlProgram _particle;
+    Platform::FrameTarget _target;
     Platform::SceneBuffers _buffers;
     Platform::SceneGather _scene;
+    Platform::FontAtlas _font;
+    Platform::UIRenderer _ui;
     Platform::QualityPreset _choices;
     bool _shadows = false;
     int _width = 0, _height = 0, _sceneWidth = 0, _sceneHeight = 0;
     Platform::Vector3 _cameraRight{0}, _cameraUp{0};
 
     // Uniforms, looked up once.
-    GLint _litViewProjection = -1, _litLightViewProjection = -1, _litNormalOffset = -1,
-          _litLightDirection = -1, _litLightColor = -1, _litAmbient = -1, _litShadowTexel = -1,
-          _litShadowsOn = -1, _litShadowReads = -1, _litShadowMap = -1;
-    GLint _shadowLightViewProjection = -1, _particleViewProjection = -1, _particleRight = -1,
-          _particleUp = -1;
+    GLint _particleViewProjection = -1, _particleRight = -1, _particleUp = -1;
 };

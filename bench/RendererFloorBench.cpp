@@ -1,6 +1,6 @@
 // The renderer against its floors: the game's whole frame drawn by the desktop backend (logic, physics,
-// user interface, rendering) beside the same scene drawn by a minimal GL loop with no engine, no game and
-// no UI (RendererFloor), in alternating rounds of the same run so that a busy machine slows both alike.
+// user interface, rendering) beside the same scene and interface drawn by a minimal GL loop with no engine
+// and no game (RendererFloor), in alternating rounds of the same run so that a busy machine slows both alike.
 // Two floors: the same scene drawn with the high quality's own choices (the game-choices floor) and the
 // same triangles with no shadows and no multisampling (the fill floor). Two scenes: the first level as a
 // fresh save starts it, and the late game, a store with five lands open that the bot plays up to

@@ -8,6 +8,8 @@ HARVEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri xdotool
     libfontconfig-dev x11-utils
+    # The window tests' screenshots of a running game (ImageMagick's import).
+    imagemagick
 )
 # Only for fuzzing (fuzz.sh, and test.sh, whose suite fuzzes each reader for a short while): clang with
 # its libFuzzer and sanitizer runtimes; and clang-format and clang-tidy, whose checks test.sh runs.

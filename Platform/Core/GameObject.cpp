@@ -17,6 +17,9 @@ GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _na
     transform->_receivesCallbacks = false;
     transform->_awoken = true;
     _transform = transform.get();
+    // Room for the components an object usually carries, so adding them does not regrow the list: a
+    // level switch makes thousands of objects in one frame.
+    _components.reserve(4);
     _components.push_back(std::move(transform));
 }
 

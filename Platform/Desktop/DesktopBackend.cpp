@@ -82,7 +82,13 @@ bool DesktopBackend::SaveScreenshot(const std::string& path) const {
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
     SDL_GL_MakeCurrent(_context->window, _context->glContext);
-    if (!_context->FinalTarget().ReadPixels(pixels, width, height)) {
+    const FrameTarget* frame = _context->FinalTarget();
+    if (!frame) {
+        Log::Error("Cannot save a screenshot to " + path +
+                   ": the last frame was drawn straight into the window, with frames not kept");
+        return false;
+    }
+    if (!frame->ReadPixels(pixels, width, height)) {
         Log::Error("Cannot save a screenshot to " + path + ": no frame has been drawn yet");
         return false;
     }

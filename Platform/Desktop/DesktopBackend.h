@@ -30,6 +30,10 @@ struct DesktopOptions {
     bool hidden = false;
     /// Opens the audio device; off, the sources stay silent.
     bool audio = true;
+    /// Keeps each whole frame in a buffer of its own, so that SaveScreenshot can read it. Without it a
+    /// scene drawn below the full render scale is scaled straight into the window, a copy less per frame,
+    /// and SaveScreenshot refuses while such frames are drawn.
+    bool keepLastFrame = false;
     /// What each quality level draws with, and when "auto" steps.
     RenderQualitySettings quality;
     /// A fixed quality level; none: "auto", which starts at high and steps by the frame's cost.
@@ -72,7 +76,8 @@ public:
     void SetBackground(Engine& engine, bool background);
     /// Whether the last PumpEvents left the application paused (focus lost, minimised, background).
     bool ApplicationPaused() const;
-    /// Writes the last rendered frame as a PNG; false (and a log line) on failure.
+    /// Writes the last rendered frame as a PNG; false (and a log line) on failure, and when the frame
+    /// went straight to the window (keepLastFrame off, the scene drawn scaled).
     bool SaveScreenshot(const std::string& path) const;
     /// Draw calls of the last rendered frame.
     int DrawCalls() const;

@@ -121,6 +121,7 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     if (regular.empty() || bold.empty()) return false;
     if (!font.Load(regular, bold, error)) return false;
     _qualitySettings = options.quality;
+    _keepLastFrame = options.keepLastFrame;
     qualityFromCommandLine = options.qualityLevel.has_value();
     if (options.qualityLevel) {
         _quality = *options.qualityLevel;
@@ -292,9 +293,10 @@ void DesktopContext::RenderFrame(const Engine& engine) {
     const int sceneWidth = Scaled(drawableWidth, preset.renderScale);
     const int sceneHeight = Scaled(drawableHeight, preset.renderScale);
     const bool scaled = sceneWidth != drawableWidth || sceneHeight != drawableHeight;
+    const bool keepScaled = scaled && _keepLastFrame;
     std::string error;
     if (!target->Resize(sceneWidth, sceneHeight, preset.samples, error) ||
-        (scaled && !upscaled->Resize(drawableWidth, drawableHeight, 1, error))) {
+        (keepScaled && !upscaled->Resize(drawableWidth, drawableHeight, 1, error))) {
         if (!_targetFailed) Log::Error("Cannot draw the frame: " + error);
         _targetFailed = true;
         return;
@@ -303,17 +305,21 @@ void DesktopContext::RenderFrame(const Engine& engine) {
     const Camera* camera = Camera::Main();
     int draws = scene->Draw(engine, camera, target->DrawFramebuffer(), sceneWidth, sceneHeight);
     // World-space canvases hide behind the scene, so they are drawn with it; the screen's interface is
-    // drawn at the window's own resolution over the scaled-up scene.
+    // drawn at the window's own resolution over the scaled-up scene: straight in the window, or in the
+    // kept copy of the frame when screenshots may read it.
     ui->Prepare(engine, camera ? &scene->ViewProjection() : nullptr);
     draws += ui->DrawWorld();
-    if (scaled) {
+    if (keepScaled) {
         target->CopyInto(*upscaled);
-        glViewport(0, 0, drawableWidth, drawableHeight);
+    } else if (scaled) {
+        target->Present(drawableWidth, drawableHeight);
     }
+    if (scaled) glViewport(0, 0, drawableWidth, drawableHeight);
     draws += ui->DrawScreen(drawableWidth, drawableHeight);
     draws += overlay->Draw();
-    _upscaledLast = scaled;
-    (scaled ? *upscaled : *target).Present(drawableWidth, drawableHeight);
+    _upscaledLast = keepScaled;
+    _frameInWindowOnly = scaled && !keepScaled;
+    if (!_frameInWindowOnly) (scaled ? *upscaled : *target).Present(drawableWidth, drawableHeight);
     if (_autoQuality) {
         // The work is done when the GL is: waiting for the display is not part of the frame's cost.
         glFinish();

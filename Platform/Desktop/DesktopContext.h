@@ -35,8 +35,11 @@ public:
     QualityLevel Quality() const { return _quality; }
     bool AutoQualityOn() const { return _autoQuality.has_value(); }
     void SetQuality(std::optional<QualityLevel> level);
-    /// The target that holds the last whole frame (what screenshots read).
-    const FrameTarget& FinalTarget() const { return _upscaledLast ? *upscaled : *target; }
+    /// The target that holds the last whole frame (what screenshots read); none when it went straight
+    /// to the window.
+    const FrameTarget* FinalTarget() const {
+        return _frameInWindowOnly ? nullptr : _upscaledLast ? upscaled.get() : target.get();
+    }
     bool PumpEvents(Engine& engine);
     bool ApplicationPaused() const { return _paused; }
     /// The app went to the background (or came back) outside the event queue: pauses at once.
@@ -57,7 +60,8 @@ public:
     PointerTracker pointer;
     NavigationTracker navigation;
     FontAtlas font;
-    /// The scene's target, at the render scale; the whole window's when that scale is below one.
+    /// The scene's target, at the render scale; the whole frame's kept copy when that scale is below one
+    /// and frames are kept.
     std::unique_ptr<FrameTarget> target;
     std::unique_ptr<FrameTarget> upscaled;
     std::unique_ptr<SceneRenderer> scene;
@@ -74,7 +78,9 @@ private:
     bool _focused = true, _minimised = false, _background = false, _paused = false;
     int _windowWidth = 0, _windowHeight = 0;
     bool _targetFailed = false;
+    bool _keepLastFrame = false;
     bool _upscaledLast = false;
+    bool _frameInWindowOnly = false;
 
     void ApplyQuality(QualityLevel level);
     void ObserveFrameCost(std::chrono::steady_clock::time_point workDone);

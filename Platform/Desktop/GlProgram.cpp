@@ -19,12 +19,13 @@ std::string OneLine(std::string text) {
 // The sources are written for desktop GL; their first line is swapped for the context's own.
 constexpr const char* SourceVersionLine = "#version 330 core";
 
-GLuint CompileStage(GLenum stage, const char* source, const char* name, std::string& error) {
+GLuint CompileStage(GLenum stage, const char* source, const char* defines, const char* name,
+                    std::string& error) {
     GLuint shader = glCreateShader(stage);
     const std::size_t versionLength = std::strlen(SourceVersionLine);
     if (std::strncmp(source, SourceVersionLine, versionLength) == 0) {
-        const char* parts[] = {ShaderVersionLine(), source + versionLength};
-        glShaderSource(shader, 2, parts, nullptr);
+        const char* parts[] = {ShaderVersionLine(), "\n", defines, source + versionLength};
+        glShaderSource(shader, 4, parts, nullptr);
     } else {
         glShaderSource(shader, 1, &source, nullptr);
     }
@@ -50,11 +51,12 @@ const char* ShaderVersionLine() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
-                      std::string& error) {
+                      std::string& error, const char* defines) {
     Destroy();
-    GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource, name, error);
+    if (!defines) defines = "";
+    GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource, defines, name, error);
     if (!vertex) return false;
-    GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, name, error);
+    GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, defines, name, error);
     if (!fragment) {
         glDeleteShader(vertex);
         return false;

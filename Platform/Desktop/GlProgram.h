@@ -16,8 +16,10 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     /// Compiles and links; on failure `error` holds one line with the shader's name, the stage and the
-    /// compiler's log, and the program stays empty. Needs a current GL context.
-    bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    /// compiler's log, and the program stays empty. `defines` (lines of "#define ...") go right after the
+    /// version line of both stages, to build a variant of one source. Needs a current GL context.
+    bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error,
+               const char* defines = "");
     void Destroy();
 
     /// Location of a uniform, -1 when the program has none of that name.

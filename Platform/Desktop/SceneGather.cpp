@@ -135,10 +135,10 @@ void SceneGather::SortMeshes(const Camera& camera) {
         Batch& batch = _batches[shape];
         batch.shadowFirst = _instances.size();
         batch.shadowCount = _shadowLists[shape].size();
-        _instances.insert(_instances.end(), _shadowLists[shape].begin(), _shadowLists[shape].end());
+        batch.shadowDissolving = AppendSolidFirst(_shadowLists[shape]);
         batch.litFirst = _instances.size();
         batch.litCount = _litLists[shape].size();
-        _instances.insert(_instances.end(), _litLists[shape].begin(), _litLists[shape].end());
+        batch.litDissolving = AppendSolidFirst(_litLists[shape]);
     }
     std::sort(_transparent.begin(), _transparent.end(),
               [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
@@ -146,6 +146,20 @@ void SceneGather::SortMeshes(const Camera& camera) {
         _instances.push_back(item.instance);
         _transparentShapes.push_back(item.shape);
     }
+}
+
+std::size_t SceneGather::AppendSolidFirst(const std::vector<SceneInstance>& list) {
+    std::size_t dissolving = 0;
+    for (const SceneInstance& instance : list) {
+        if (instance.params[0] > 0.f)
+            ++dissolving;
+        else
+            _instances.push_back(instance);
+    }
+    if (dissolving)
+        for (const SceneInstance& instance : list)
+            if (instance.params[0] > 0.f) _instances.push_back(instance);
+    return dissolving;
 }
 
 void SceneGather::GatherParticles(const Engine& engine) {

@@ -1,8 +1,9 @@
 // SceneGather: what one frame draws, read from the engine before any GL call. Every enabled mesh is an
 // instance (model matrix, colour, dissolve, receives shadows); per shape, the shadow casters the light's
 // view touches come first and then every opaque instance the camera's view touches, so that each pass
-// draws one range per shape; the transparent ones the camera sees follow, far to near. Particles and the
-// light are read too. The lists keep their storage, so a steady frame allocates nothing. No GL here.
+// draws one range per shape (the dissolving ones at its end); the transparent ones the camera sees follow,
+// far to near. Particles and the light are read too. The lists keep their storage, so a steady frame
+// allocates nothing. No GL here.
 #pragma once
 
 #include "Platform/Core/Engine.h"
@@ -41,10 +42,12 @@ struct SceneLighting {
 
 class SceneGather {
 public:
-    /// Where one shape's instances lie in Instances().
+    /// Where one shape's instances lie in Instances(). Within each pass's range the instances that
+    /// dissolve come last (the last shadowDissolving and litDissolving of them), so the rest can be drawn
+    /// with a program that leaves the dissolve out.
     struct Batch {
-        std::size_t shadowFirst = 0, shadowCount = 0;
-        std::size_t litFirst = 0, litCount = 0;
+        std::size_t shadowFirst = 0, shadowCount = 0, shadowDissolving = 0;
+        std::size_t litFirst = 0, litCount = 0, litDissolving = 0;
     };
 
     SceneGather();
@@ -85,6 +88,8 @@ private:
     float ReadMeshes(const Engine& engine, const Frustum& view);
     void SortMeshes(const Camera& camera);
     void GatherParticles(const Engine& engine);
+    /// Appends `list` to Instances(), the solid ones first; returns how many dissolve.
+    std::size_t AppendSolidFirst(const std::vector<SceneInstance>& list);
 
     std::array<float, MeshFactory::ShapeCount> _meshRadius{};
     /// Half the size of each mesh along its own axes.

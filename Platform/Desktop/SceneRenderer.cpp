@@ -1,6 +1,7 @@
 #include "Platform/Desktop/SceneRenderer.h"
 
 #include "Platform/Core/Transform.h"
+#include "Platform/Desktop/ScenePass.h"
 #include "Platform/Desktop/Shaders.h"
 #include "Platform/Render/Screen.h"
 
@@ -18,8 +19,7 @@ constexpr std::size_t InstanceFloats = 22;
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Create(const QualityPreset& quality, std::string& error) {
-    if (!_lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment, error)) return false;
-    if (!_shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment, error)) return false;
+    if (!_programs.Build(error)) return false;
     if (!_particle.Build("particle", Shaders::ParticleVertex, Shaders::ParticleFragment, error)) return false;
     if (!_buffers.Create(quality.shadowMapSize, sizeof(SceneParticle), error)) return false;
     _shadowReads = quality.shadowReads;
@@ -41,21 +41,6 @@ void SceneRenderer::Upload(GLuint buffer, const void* data, std::size_t bytes, s
     // Orphan the old storage so the driver need not wait for last frame's draws.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-}
-
-void SceneRenderer::PointInstances(std::size_t firstInstance) {
-    // GL 3.3 and GLES 3.0 have no base instance, so each batch points the instance attributes at its range.
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers.instanceBuffer);
-    const std::size_t base = firstInstance * sizeof(SceneInstance);
-    const GLsizei stride = sizeof(SceneInstance);
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(
-            3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<const void*>(base + static_cast<std::size_t>(column) * 4 * sizeof(float)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + 16 * sizeof(float)));
-    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + 20 * sizeof(float)));
 }
 
 int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint framebuffer, int width,
@@ -94,53 +79,24 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
-        _shadow.Use();
-        glUniformMatrix4fv(_shadow.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(light.lightViewProjection));
-        for (std::size_t shape = 0; shape < _buffers.meshes.size(); ++shape) {
-            const SceneGather::Batch& batch = _gather.Batches()[shape];
-            if (!batch.shadowCount) continue;
-            const SceneBuffers::Mesh& mesh =
-                (_coarseShadows ? _buffers.shadowProxies : _buffers.meshes)[shape];
-            glBindVertexArray(mesh.vao);
-            PointInstances(batch.shadowFirst);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(batch.shadowCount));
-            ++drawCalls;
-        }
+        _programs.PrepareShadow(light.lightViewProjection);
+        drawCalls += DrawScenePass(_gather, _buffers, _programs, true, _coarseShadows, 0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
     }
 
-    _lit.Use();
-    glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(_gather.ViewProjection()));
-    glUniformMatrix4fv(_lit.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(light.lightViewProjection));
-    glUniform1f(_lit.Uniform("uNormalOffset"), light.shadowTexelWorld * 1.5f);
-    glUniform3fv(_lit.Uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
-    glUniform3fv(_lit.Uniform("uLightColor"), 1, glm::value_ptr(light.color));
-    glUniform3fv(_lit.Uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
-    glUniform1f(_lit.Uniform("uShadowTexel"), 1.f / static_cast<float>(mapSize));
-    glUniform1f(_lit.Uniform("uShadowsOn"), shadows ? 1.f : 0.f);
-    glUniform1i(_lit.Uniform("uShadowReads"), _shadowReads);
+    const int shadowReads = shadows ? std::max(_shadowReads, 1) : 0;
+    _programs.PrepareLit(shadowReads, _gather.ViewProjection(), light, mapSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _buffers.shadowMap);
-    glUniform1i(_lit.Uniform("uShadowMap"), 0);
-    for (std::size_t shape = 0; shape < _buffers.meshes.size(); ++shape) {
-        const SceneGather::Batch& batch = _gather.Batches()[shape];
-        if (!batch.litCount) continue;
-        glBindVertexArray(_buffers.meshes[shape].vao);
-        PointInstances(batch.litFirst);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, _buffers.meshes[shape].vertexCount,
-                              static_cast<GLsizei>(batch.litCount));
-        ++drawCalls;
-    }
+    drawCalls += DrawScenePass(_gather, _buffers, _programs, false, false, shadowReads);
 
     // Transparent meshes, far to near; neighbours of the same shape share one draw.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    _programs.UseLit(shadowReads, true);
     const std::vector<int>& transparent = _gather.TransparentShapes();
     for (std::size_t i = 0; i < transparent.size();) {
         std::size_t end = i + 1;
@@ -148,7 +104,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
             ++end;
         const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(transparent[i])];
         glBindVertexArray(mesh.vao);
-        PointInstances(_gather.TransparentFirst() + i);
+        PointInstances(_buffers, _gather.TransparentFirst() + i);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
         ++drawCalls;
         i = end;

@@ -1,15 +1,16 @@
 // SceneRenderer: draws the 3D scene of an engine with OpenGL 3.3: a shadow map from the one
 // directional light, opaque meshes in one instanced draw per shape (so the draw count does not grow
-// with the number of crops), transparent meshes sorted back to front, and particles as billboards. Both
-// passes draw only the instances their view touches (SceneGather). The quality preset sets the shadow
-// map's size and how often a pixel reads it. Buffers are kept and reused, so a steady frame allocates
-// nothing.
+// with the number of crops; the dissolving ones in one more), transparent meshes sorted back to front, and
+// particles as billboards. Both passes draw only the instances their view touches (SceneGather). The quality
+// preset sets the shadow map's size and how often a pixel reads it. Buffers are kept and reused, so a steady
+// frame allocates nothing.
 #pragma once
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Desktop/GlProgram.h"
 #include "Platform/Desktop/SceneBuffers.h"
 #include "Platform/Desktop/SceneGather.h"
+#include "Platform/Desktop/ScenePrograms.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/RenderQuality.h"
 
@@ -41,10 +42,8 @@ public:
 
 private:
     void Upload(GLuint buffer, const void* data, std::size_t bytes, std::size_t& capacity);
-    void PointInstances(std::size_t firstInstance);
 
-    GlProgram _lit;
-    GlProgram _shadow;
+    ScenePrograms _programs;
     GlProgram _particle;
     SceneBuffers _buffers;
     SceneGather _gather;

@@ -63,6 +63,9 @@ const char* const LitVertex =
     "    gl_Position = uViewProjection * world;\n"
     "}\n";
 
+// Built in variants (LitPrograms): HARVEST_SHADOW_READS is 0 (no shadow), 1 or 4 map reads, and
+// HARVEST_DISSOLVE adds the dissolve. A software renderer runs both sides of every branch, so what an
+// instance does not need is left out of its program rather than skipped at run time.
 const char* const LitFragment =
     "#version 330 core\n"
     "precision highp float;\n"
@@ -78,33 +81,43 @@ const char* const LitFragment =
     "uniform vec3 uAmbient;\n"
     "uniform sampler2DShadow uShadowMap;\n"
     "uniform float uShadowTexel;\n"
-    "uniform float uShadowsOn;\n"
-    "uniform int uShadowReads;\n"
-    "out vec4 fragColor;\n" HARVEST_DISSOLVE_NOISE "float Shadow() {\n"
+    "out vec4 fragColor;\n"
+    "#ifdef HARVEST_DISSOLVE\n" HARVEST_DISSOLVE_NOISE "#endif\n"
+    "float Shadow() {\n"
+    "#if HARVEST_SHADOW_READS == 0\n"
+    "    return 1.0;\n"
+    "#else\n"
     "    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;\n"
     "    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
     "    float z = p.z - 0.0015;\n"
     // Each read is a linearly filtered depth comparison of four texels, so one read already gives a
     // soft edge; four reads spread a texel apart soften it over about three.
-    "    if (uShadowReads < 2) return texture(uShadowMap, vec3(p.xy, z));\n"
+    "#if HARVEST_SHADOW_READS == 1\n"
+    "    float lit = texture(uShadowMap, vec3(p.xy, z));\n"
+    "#else\n"
     "    vec2 d = vec2(uShadowTexel);\n"
-    "    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z)) +\n"
-    "                   texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z)) +\n"
-    "                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z)) +\n"
-    "                   texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z)));\n"
+    "    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z)) +\n"
+    "                        texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z)) +\n"
+    "                        texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z)) +\n"
+    "                        texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z)));\n"
+    "#endif\n"
+    "    return vParams.y > 0.5 ? lit : 1.0;\n"
+    "#endif\n"
     "}\n"
     "void main() {\n"
-    "    float dissolve = vParams.x;\n"
     "    float edge = 0.0;\n"
+    "#ifdef HARVEST_DISSOLVE\n"
+    "    float dissolve = vParams.x;\n"
     "    if (dissolve > 0.0) {\n"
     "        float n = DissolveNoise(vLocal);\n"
     "        float threshold = dissolve * 1.05;\n"
     "        if (n < threshold) discard;\n"
     "        edge = 1.0 - smoothstep(threshold, threshold + 0.08, n);\n"
     "    }\n"
+    "#endif\n"
     "    vec3 normal = normalize(vNormal);\n"
     "    float lambert = max(dot(normal, -uLightDirection), 0.0);\n"
-    "    float shadow = (uShadowsOn > 0.5 && vParams.y > 0.5) ? Shadow() : 1.0;\n"
+    "    float shadow = Shadow();\n"
     // Sky light from above, a little less from below, so every side keeps its colour.
     "    vec3 ambient = uAmbient * (0.8 + 0.2 * normal.y);\n"
     "    vec3 albedo = vColor.rgb * vShade;\n"
@@ -125,13 +138,19 @@ const char* const ShadowVertex =
     "    gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);\n"
     "}\n";
 
+// With HARVEST_DISSOLVE dissolved fragments cast no shadow; without it nothing is discarded, so the
+// depth test may run before the fragment.
 const char* const ShadowFragment =
     "#version 330 core\n"
     "precision highp float;\n"
     "in vec3 vLocal;\n"
     "in float vDissolve;\n"
-    "out vec4 fragColor;\n" HARVEST_DISSOLVE_NOISE "void main() {\n"
+    "out vec4 fragColor;\n"
+    "#ifdef HARVEST_DISSOLVE\n" HARVEST_DISSOLVE_NOISE "#endif\n"
+    "void main() {\n"
+    "#ifdef HARVEST_DISSOLVE\n"
     "    if (vDissolve > 0.0 && DissolveNoise(vLocal) < vDissolve * 1.05) discard;\n"
+    "#endif\n"
     "    fragColor = vec4(1.0);\n"
     "}\n";
 

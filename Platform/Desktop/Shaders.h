@@ -4,10 +4,10 @@
 
 namespace Platform::Shaders {
 
-/// Lit, shadowed, instanced meshes with the dissolve effect.
+/// Lit, shadowed, instanced meshes with the dissolve effect; built in variants (LitPrograms).
 extern const char* const LitVertex;
 extern const char* const LitFragment;
-/// Depth-only pass into the light's shadow map (dissolved fragments cast no shadow).
+/// Depth-only pass into the light's shadow map (dissolved fragments cast no shadow), in variants too.
 extern const char* const ShadowVertex;
 extern const char* const ShadowFragment;
 /// Camera-facing particle quads, instanced.

@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/GameEvents.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
 #include <algorithm>
@@ -28,6 +29,14 @@ bool InView(const Camera& camera, Vector3 eye, Quaternion rotation, Vector3 poin
 
 } // namespace
 
+void CameraController::OnEnable() {
+    GameEvents::OnGameStarted.Subscribe(this, &CameraController::OnGameStarted);
+}
+
+void CameraController::OnDisable() {
+    GameEvents::OnGameStarted.Unsubscribe(this, &CameraController::OnGameStarted);
+}
+
 void CameraController::Start() {
     _mainCamera = Camera::Main();
 }
@@ -37,15 +46,20 @@ void CameraController::LateUpdate() {
     Transform* followed = target.Get();
     if (!camera || !followed) return;
     bool paused = ShouldApplyPausedFollow;
-    Vector3 offset = paused ? tuning.pausedFollowOffset : tuning.followOffset;
-    Quaternion rotation = Math::Euler(paused ? tuning.pausedFollowRotation : tuning.followRotation);
+    bool title = !paused && ShouldApplyTitleFollow;
+    Vector3 offset = paused  ? tuning.pausedFollowOffset
+                     : title ? tuning.titleFollowOffset
+                             : tuning.followOffset;
+    Quaternion rotation = Math::Euler(paused  ? tuning.pausedFollowRotation
+                                      : title ? tuning.titleFollowRotation
+                                              : tuning.followRotation);
     float speed = paused ? tuning.pausedCameraFollowSpeed : tuning.cameraFollowSpeed;
 
     Transform& self = camera->transform();
     // While the camera is still turning, a new one-second turn toward the framing starts every frame.
     if (std::abs(Math::Dot(self.Rotation(), rotation)) <= 0.999999f) Tween::LocalRotate(self, rotation, 1.f);
 
-    if (paused) {
+    if (paused || title) {
         _lookShift = Vector3{0};
         _pullBack = 1.f;
     } else {

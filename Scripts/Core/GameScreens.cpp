@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
+#include "Scripts/Core/DragTutorialLayout.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/HudLayout.h"
 #include "Scripts/Core/InputHandler.h"
@@ -153,6 +154,8 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     rim.gameObject().SetActive(false);
     input.joystickBackgroundImage = &rim;
     input.joystickHandleImage = &knob;
+    // A new player's first drags are taught by a hand under the joystick.
+    BuildDragTutorial(engine, rim, tuning.dragTutorial);
 }
 
 } // namespace Harvest

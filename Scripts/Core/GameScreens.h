@@ -2,8 +2,8 @@
 // hint and start control, in-game with the heads-up display, success and fail with their faces and
 // reload controls, the level-up tool upgrade screen, the gold upgrade panel with its close control and
 // the pause screen), the haptics and pause controls, the keyboard and gamepad focus frame, and the
-// floating joystick with its four quadrant highlights; and wires them into the user interface and input
-// components.
+// floating joystick with its four quadrant highlights and the hand that teaches the drag; and wires them
+// into the user interface and input components.
 #pragma once
 
 #include "Platform/Core/Engine.h"

@@ -204,6 +204,13 @@ std::optional<Platform::QualityLevel> SaveLoadManager::GetQuality() {
     return static_cast<Platform::QualityLevel>(stored - 1);
 }
 
+void SaveLoadManager::SetDragTaught() {
+    Prefs::SetInt(KEY_DRAG_TAUGHT, 1);
+}
+bool SaveLoadManager::IsDragTaught() {
+    return Prefs::GetInt(KEY_DRAG_TAUGHT, 0) == 1;
+}
+
 void SaveLoadManager::ClearProgress() {
     const std::string_view settings[] = {KEY_VIBRATION, KEY_MASTER_VOLUME, KEY_MUTED, KEY_FULLSCREEN,
                                          KEY_QUALITY};

@@ -21,6 +21,7 @@ public:
     static inline const std::string KEY_MUTED = "muted";
     static inline const std::string KEY_FULLSCREEN = "fullscreen";
     static inline const std::string KEY_QUALITY = "quality";
+    static inline const std::string KEY_DRAG_TAUGHT = "DragTaught";
 
     /// Saves the whole progress now (every component's save step) in one transaction. Called at every
     /// change that must not be undone: a payment, a loot, a purchase, a level-up pick, a sale.
@@ -96,6 +97,11 @@ public:
     /// The render quality the player chose: a fixed level, or none for "auto" (the default).
     static void SetQuality(std::optional<Platform::QualityLevel> level);
     static std::optional<Platform::QualityLevel> GetQuality();
+
+    /// Whether the player has learned the joystick's drag (default no): the hand that teaches it is
+    /// shown until then.
+    static void SetDragTaught();
+    static bool IsDragTaught();
 
     /// Starts the progress afresh: every stored value but the settings (haptics, volume, mute,
     /// fullscreen, quality) is removed, so each reads its default again; flushed.

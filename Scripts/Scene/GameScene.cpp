@@ -43,10 +43,12 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     const CameraTuning& view = content.tuning.camera;
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
-    camera.transform().SetEulerAngles(view.followRotation);
+    // Play starts from the main menu, behind which the camera holds the title's framing.
+    camera.transform().SetEulerAngles(view.titleFollowRotation);
     camera.AddComponent<Camera>().fieldOfView = view.fieldOfView;
     auto& follow = camera.AddComponent<CameraController>();
     follow.tuning = view;
+    follow.ShouldApplyTitleFollow = true;
 
     GameObject& light = engine.CreateObject("Sun");
     light.transform().SetEulerAngles({52, -35, 0});
@@ -92,7 +94,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     player.transform().SetPosition(spawn);
     player.GetComponent<PlayerController>()->spawnPosition = spawn;
     follow.target = &player.transform();
-    camera.transform().SetPosition(spawn + view.followOffset);
+    camera.transform().SetPosition(spawn + view.titleFollowOffset);
     BuildObjectiveHint(engine, content.tuning);
 }
 

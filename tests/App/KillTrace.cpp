@@ -15,9 +15,9 @@ namespace {
 // Keys that change with play itself, not only at the changes the trace reports; the counts are
 // compared on their own.
 const std::set<std::string> PlayKeys = {
-    "GoldAmount", "EggplantAmount",   "TomatoAmount", "WheatAmount",    "CornAmount",
-    "PlayTime",   "PlayerLevel",      "PlayerExp",    "ExpToNextLevel", "SickleLevel",
-    "ShoesLevel", "WaterBottleLevel", "levels",       "vibration",      "masterVolume"};
+    "GoldAmount",  "EggplantAmount", "TomatoAmount",   "WheatAmount", "CornAmount", "PlayTime",
+    "PlayerLevel", "PlayerExp",      "ExpToNextLevel", "SickleLevel", "ShoesLevel", "WaterBottleLevel",
+    "levels",      "vibration",      "masterVolume",   "DragTaught"};
 
 int ItemIndex(const std::string& item) {
     const char* items[] = {"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};

@@ -42,3 +42,19 @@ if(XVFB_RUN AND XDOTOOL)
     set_tests_properties(app.window_pause_from_the_keyboard PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server
                          RUN_SERIAL TRUE PASS_REGULAR_EXPRESSION "^ok")
 endif()
+# The first minutes played in the real window with the mouse and the keyboard, a screenshot of each
+# moment (title, the hand teaching the drag, a death, a level-up, a land board and its opening, the
+# pause screen) kept in the build folder.
+find_program(IMPORT import)
+if(XVFB_RUN AND XDOTOOL AND IMPORT)
+    add_executable(first_minutes_setup ${CMAKE_CURRENT_LIST_DIR}/FirstMinutesSetup.cpp)
+    target_link_libraries(first_minutes_setup PRIVATE SQLite::SQLite3 nlohmann_json::nlohmann_json harvest_warnings)
+    add_test(NAME app.window_first_minutes_as_a_player
+        COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                sh ${CMAKE_CURRENT_LIST_DIR}/FirstMinutesWindowCheck.sh $<TARGET_FILE:harvest>
+                $<TARGET_FILE:first_minutes_setup> $<TARGET_FILE:png_check> ${PROJECT_SOURCE_DIR}/Content
+                ${CMAKE_BINARY_DIR}/app-tests/first-minutes)
+    # Its drags are timed by the clock, so it runs alone, as the keyboard test does.
+    set_tests_properties(app.window_first_minutes_as_a_player PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server
+                         RUN_SERIAL TRUE PASS_REGULAR_EXPRESSION "^ok")
+endif()

@@ -13,10 +13,11 @@ namespace Harvest {
 struct Tuning;
 
 /// Keys the store uses for the game's own values.
-inline constexpr std::array<const char*, 18> FixedStoreKeys{
-    "levels",     "vibration",   "GoldAmount",   "EggplantAmount", "TomatoAmount", "WheatAmount",
-    "CornAmount", "PlayerLevel", "PlayerExp",    "ExpToNextLevel", "SickleLevel",  "WaterBottleLevel",
-    "ShoesLevel", "PlayTime",    "masterVolume", "muted",          "fullscreen",   "quality"};
+inline constexpr std::array<const char*, 19> FixedStoreKeys{
+    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
+    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
+    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "PlayTime",       "masterVolume",
+    "muted",       "fullscreen",       "quality",     "DragTaught"};
 
 /// What a land connection appends to a land key for the remainder of each item of the price.
 inline constexpr std::array<const char*, 5> ItemStoreKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};

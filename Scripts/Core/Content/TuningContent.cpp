@@ -38,6 +38,8 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.pausedFollowOffset = node.Vector3("pausedFollowOffset");
     t.pausedFollowRotation = node.Vector3("pausedFollowRotation");
     t.pausedCameraFollowSpeed = node.Number("pausedFollowSpeed", 0.f, 1000.f);
+    t.titleFollowOffset = node.Vector3("titleFollowOffset");
+    t.titleFollowRotation = node.Vector3("titleFollowRotation");
     t.fieldOfView = node.Number("fieldOfView", 10.f, 120.f);
     ContentNode keep = node.Child("keepInView");
     t.keepInView.blend = keep.Number("blend", 0.f, 1.f);
@@ -203,6 +205,7 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.ui.hud = ReadHud(ui.Child("hud"));
     tuning.ui.upgrades = ReadUpgradeScreens(ui.Child("upgrades"));
     tuning.ui.pause = ReadPauseScreen(ui.Child("pause"));
+    tuning.ui.dragTutorial = ReadDragTutorialTuning(ui.Child("dragTutorial"));
     tuning.economy = ReadEconomy(root.Child("economy"));
     ContentNode produce = root.Child("produce");
     for (ProduceKind kind : AllProduceKinds) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Core/Content/DragTutorialTuning.h"
 #include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Core/Content/FeedbackTuning.h"
 #include "Scripts/Core/Content/HintTuning.h"
@@ -76,6 +77,9 @@ struct CameraTuning {
     Platform::Vector3 pausedFollowOffset{0, 9, -9};
     Platform::Vector3 pausedFollowRotation{40, 0, 0};
     float pausedCameraFollowSpeed = 3.f;
+    /// The title's framing behind the main menu; the camera eases to the normal one when play starts.
+    Platform::Vector3 titleFollowOffset{0, 14, -6.5f};
+    Platform::Vector3 titleFollowRotation{65, 0, 0};
     float fieldOfView = 45.f;
     /// How far the normal framing may go to keep a second point in view.
     KeepInViewTuning keepInView;
@@ -105,6 +109,8 @@ struct UITuning {
     UpgradeScreensTuning upgrades;
     /// The pause screen and the keyboard and gamepad focus.
     PauseScreenTuning pause;
+    /// The hand that shows a new player the drag.
+    DragTutorialTuning dragTutorial;
 };
 
 /// The produce kinds in the game's order; gold is never a crop.

@@ -15,7 +15,8 @@ namespace DesktopTest {
 std::unique_ptr<DesktopBackend> Open(std::string& error, DesktopOptions options) {
     options.hidden = true;
     options.vsync = false;
-    options.audio = false; // the mixer test opens its own backend on SDL's silent driver
+    options.audio = false;        // the mixer test opens its own backend on SDL's silent driver
+    options.keepLastFrame = true; // tests read what they drew
     // A slow machine would have "auto" step mid-test: tests draw at a fixed level unless they ask.
     if (!options.qualityLevel) options.qualityLevel = QualityLevel::High;
     return DesktopBackend::Create(options, error);

@@ -72,6 +72,45 @@ TEST(DesktopRenderer, LitBoxHasBrightAndDarkFacesAndCastsAShadowAtEveryQuality) 
     }
 }
 
+TEST(DesktopRenderer, OnlyTheDissolvingMeshOfAShapeLosesPixelsAtEveryShadowFilter) {
+    // Solid and dissolving instances of one shape are drawn by different programs: the dissolve must
+    // reach the one that dissolves and no other, with either shadow filter.
+    for (QualityLevel level : {QualityLevel::High, QualityLevel::Low}) {
+        SCOPED_TRACE(QualityLevelName(level));
+        DesktopOptions options;
+        options.qualityLevel = level;
+        DESKTOP_OPEN_OR_SKIP(backend, options);
+        Engine engine;
+        backend->Install(engine);
+        Camera& camera = AddCamera(engine, {0, 4, -7}, {0, 0.5f, 0});
+        AddLight(engine, {0.3f, -1.f, 0.5f});
+        AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color{0.6f, 0.6f, 0.6f});
+        const Vector3 solidAt{-1.2f, 0.7f, 0}, dissolvingAt{1.2f, 0.7f, 0};
+        AddMesh(engine, MeshShape::Sphere, solidAt, Vector3{1.4f}, Color{1, 0, 0});
+        AddMesh(engine, MeshShape::Sphere, dissolvingAt, Vector3{1.4f}, Color{1, 0, 0})
+            .GetMaterial()
+            .SetFloat("_Dissolve", 0.6f);
+        Step(engine, *backend, 2);
+        Picture picture;
+        ASSERT_TRUE(Capture(*backend, picture, std::string("dissolve-") + QualityLevelName(level)));
+        auto redPixels = [&](Vector3 world) {
+            const Vector3 centre = camera.WorldToScreenPoint(world);
+            int red = 0;
+            for (int dy = -40; dy <= 40; ++dy)
+                for (int dx = -40; dx <= 40; ++dx) {
+                    const Vector3 c =
+                        picture.Rgb(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+                    red += c.x > c.y + 60 && c.x > c.z + 60 ? 1 : 0;
+                }
+            return red;
+        };
+        const int solid = redPixels(solidAt), dissolving = redPixels(dissolvingAt);
+        EXPECT_GT(solid, 2000) << "the solid sphere is drawn whole";
+        EXPECT_LT(dissolving, solid * 0.8f) << "solid " << solid << ", dissolving " << dissolving;
+        EXPECT_GT(dissolving, 0) << "a sphere dissolved to 0.6 still shows";
+    }
+}
+
 TEST(DesktopRenderer, DrawCallsDoNotGrowWithTheNumberOfCrops) {
     DESKTOP_OPEN_OR_SKIP(backend);
     int drawCalls[2] = {0, 0};
