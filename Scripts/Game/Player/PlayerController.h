@@ -84,6 +84,7 @@ public:
     void Move() override;
     /// The finger lifted: stop.
     void Stop() override;
+    bool IsRunningNow() const override { return !_isRespawning && _animationState == AnimationStates::Run; }
     void SetCurrentLevelInfoForUI();
     int GetCurrentLevel() const { return _playerLevelSystem ? _playerLevelSystem->CurrentLevel() : 1; }
     void StartSickleAttack();
