@@ -4,13 +4,13 @@
 #include "Platform/UI/CanvasScaler.h"
 #include "Scripts/Core/DragTutorialLayout.h"
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/GoldUpgradePanelLayout.h"
 #include "Scripts/Core/HudLayout.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/PauseMenu.h"
 #include "Scripts/Core/PauseScreenLayout.h"
 #include "Scripts/Core/ScreenFocus.h"
 #include "Scripts/Core/UIManager.h"
-#include "Scripts/Core/UpgradePanelsLayout.h"
 #include "Scripts/Helpers/UI/CanvasFixer.h"
 #include "Scripts/Helpers/UI/FocusTarget.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
@@ -51,9 +51,12 @@ void Title(Transform& parent, const char* text, float y, float size, Color color
 
 } // namespace
 
-void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const UITuning& tuning) {
-    ui.uiFadeOutTime = tuning.fadeTime;
-    ui.pressGuard = tuning.pressGuard;
+void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const UITuning& tuning,
+                      const ScreenProviders& game) {
+    ui.screens.uiFadeOutTime = tuning.fadeTime;
+    ui.screens.pressGuard = tuning.pressGuard;
+    ui.player = game.player;
+    ui.goldUpgrade.shop = game.toolShop;
     GameObject& canvasObject = engine.CreateObject("Screen Canvas");
     canvasObject.AddComponent<Canvas>().sortingOrder = 0;
     canvasObject.AddComponent<CanvasScaler>();
@@ -88,7 +91,7 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     hapticIcon.raycastTarget = false;
     ui.images.vibrations = {haptics.GetComponent<Platform::Image>(), &hapticIcon};
     BuildPauseButton(play, tuning.pause);
-    BuildHud(play, ui, tuning.hud);
+    BuildHud(play, ui.hud, tuning.hud);
 
     // Success and fail: a dimmed screen, a face, and a control that reloads the scene.
     CanvasGroup& success = Panel(canvas, "Success");
@@ -114,12 +117,12 @@ void BuildGameScreens(Engine& engine, UIManager& ui, InputHandler& input, const 
     CanvasGroup& upgrade = Panel(canvas, "Upgrade");
     Image(upgrade.transform(), "Dim", Fill(), Dim, "").raycastTarget = true;
     Title(upgrade.transform(), "LEVEL UP!", -300, 140, Sun);
-    BuildToolUpgradePanel(upgrade, tuning.upgrades);
+    if (game.buildToolUpgradePanel) game.buildToolUpgradePanel(upgrade, tuning.upgrades);
 
     CanvasGroup& goldUpgrade = Panel(canvas, "GoldUpgrade");
     Image(goldUpgrade.transform(), "Dim", Fill(), Dim, "").raycastTarget = true;
     Title(goldUpgrade.transform(), "UPGRADES", -300, 130, Sun);
-    BuildGoldUpgradePanel(goldUpgrade, ui, tuning.upgrades);
+    BuildGoldUpgradePanel(goldUpgrade, ui.goldUpgrade, tuning.upgrades);
     // Within thumb reach under the offers; closing resumes play.
     ui.buttons.closeGoldUpgrade =
         &Button(goldUpgrade.transform(), "Close", At({0.5f, 0}, {0, 200}, {560, 150}), "CLOSE", Tomato, [] {

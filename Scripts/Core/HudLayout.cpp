@@ -1,7 +1,7 @@
 #include "Scripts/Core/HudLayout.h"
 
 #include "Platform/UI/Slider.h"
-#include "Scripts/Core/UIManager.h"
+#include "Scripts/Core/HeadsUpDisplay.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
 #include <string>
@@ -41,17 +41,13 @@ struct IconPart {
     Color color;
 };
 
-// One counter: where it sits and which of the user interface's fields take its parts.
+// One item's counter: where it sits and how its icon looks.
 struct CounterLayout {
-    const char* name;
+    Item item;
     /// +1 down the left edge, -1 down the right edge (icon on the outer side).
     float side;
     int row;
     std::vector<IconPart> icon;
-    Ref<Text> UIManager::*text;
-    Ref<RectTransform> UIManager::*holderTransform;
-    Ref<Platform::Image> UIManager::*background;
-    Ref<RectTransform> UIManager::*barHolder;
 };
 
 Platform::Image& Shape(Transform& parent, const std::string& name, const RectPlacement& placement,
@@ -62,14 +58,14 @@ Platform::Image& Shape(Transform& parent, const std::string& name, const RectPla
     return image;
 }
 
-void BuildCounter(Transform& inGame, UIManager& ui, const CounterLayout& layout, float hidePosition) {
-    std::string name = layout.name;
+void BuildCounter(Transform& inGame, HeadsUpDisplay& hud, const CounterLayout& layout) {
+    std::string name(NameOf(layout.item));
     float y = FirstRow + RowStep * static_cast<float>(layout.row);
     RectPlacement slot =
         layout.side > 0 ? At({0, 1}, {BarInset, y}, BarSize) : At({1, 1}, {-BarInset, y}, BarSize);
     Transform& slotTransform = Element(inGame, name + " Slot", slot).transform();
     GameObject& bar = Element(slotTransform, name + " Bar", Fill());
-    bar.transform().SetLocalPosition({layout.side * hidePosition, 0, 0});
+    bar.transform().SetLocalPosition({layout.side * hud.tuning.holderHidePosition, 0, 0});
     GameObject& holder = Element(bar.transform(), name + " Holder", Fill());
 
     Platform::Image& background = Shape(holder.transform(), name + " Background", Fill(), Backdrop, "Pill");
@@ -84,14 +80,12 @@ void BuildCounter(Transform& inGame, UIManager& ui, const CounterLayout& layout,
     Text& count = Label(holder.transform(), name + " Count",
                         At({0.5f, 0.5f}, {layout.side * 44, 0}, {190, 90}), "0", 60, White);
 
-    ui.*layout.text = &count;
-    ui.*layout.holderTransform = &RectTransform::Of(holder);
-    ui.*layout.background = &background;
-    ui.*layout.barHolder = &RectTransform::Of(bar);
+    hud.counters[Index(layout.item)] = {&count, &RectTransform::Of(holder), &background,
+                                        &RectTransform::Of(bar), layout.side};
 }
 
 // The experience bar with the player's level in a round badge at its left end.
-void BuildExperienceBar(Transform& inGame, UIManager& ui, const HudTuning& tuning) {
+void BuildExperienceBar(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
     Platform::Image& bar =
         Shape(inGame, "Experience Bar", At({0.5f, 1}, {50, -235}, {540, 52}), Backdrop, "Pill");
     RectPlacement inset = Fill();
@@ -107,50 +101,29 @@ void BuildExperienceBar(Transform& inGame, UIManager& ui, const HudTuning& tunin
     Platform::Image& badge =
         Shape(inGame, "Level Badge", At({0.5f, 1}, {-290, -235}, {124, 124}), BadgeColor, "Circle");
     Shape(badge.transform(), "Badge Rim", Fill(), White, "Ring");
-    ui.levelText = &Label(badge.transform(), "Player Level", Fill(), "1", 60, White);
-    ui.expBar = &slider;
-    ui.fillImage = &fill;
+    hud.levelText = &Label(badge.transform(), "Player Level", Fill(), "1", 60, White);
+    hud.expBar = &slider;
+    hud.fillImage = &fill;
 }
 
 } // namespace
 
-void BuildHud(Transform& inGame, UIManager& ui, const HudTuning& tuning) {
-    ui.originalScale = tuning.originalScale;
-    ui.shrinkScale = tuning.shrinkScale;
-    ui.originalBarColor = tuning.originalBarColor;
-    ui.colorToChange = tuning.colorToChange;
-    ui.holderOriginalPosition = tuning.holderOriginalPosition;
-    ui.holderHidePosition = tuning.holderHidePosition;
-    ui.holderDisappearInterval = tuning.holderDisappearInterval;
+void BuildHud(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
+    hud.tuning = tuning;
 
-    BuildExperienceBar(inGame, ui, tuning);
+    BuildExperienceBar(inGame, hud, tuning);
 
     const CounterLayout counters[] = {
-        {"Gold",
-         1,
-         0,
-         {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}},
-         &UIManager::goldText,
-         &UIManager::goldHolderTransform,
-         &UIManager::goldBackground,
-         &UIManager::goldBarHolder},
-        {"Eggplant",
+        {Item::Gold, 1, 0, {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}}},
+        {Item::Eggplant,
          1,
          1,
-         {{"Pill", {4, -6}, {46, 80}, -30, EggplantColor}, {"Pill", {-14, 30}, {36, 18}, -30, Leaf}},
-         &UIManager::eggplantText,
-         &UIManager::eggplantHolderTransform,
-         &UIManager::eggplantBackground,
-         &UIManager::eggplantBarHolder},
-        {"Tomato",
+         {{"Pill", {4, -6}, {46, 80}, -30, EggplantColor}, {"Pill", {-14, 30}, {36, 18}, -30, Leaf}}},
+        {Item::Tomato,
          1,
          2,
-         {{"Circle", {0, -4}, {78, 72}, 0, TomatoColor}, {"Star", {0, 30}, {40, 30}, 0, Leaf}},
-         &UIManager::tomatoText,
-         &UIManager::tomatoHolderTransform,
-         &UIManager::tomatoBackground,
-         &UIManager::tomatoBarHolder},
-        {"Wheat",
+         {{"Circle", {0, -4}, {78, 72}, 0, TomatoColor}, {"Star", {0, 30}, {40, 30}, 0, Leaf}}},
+        {Item::Wheat,
          -1,
          0,
          {{"Pill", {0, -12}, {8, 68}, 0, StalkColor},
@@ -158,24 +131,16 @@ void BuildHud(Transform& inGame, UIManager& ui, const HudTuning& tuning) {
           {"Pill", {12, 18}, {18, 32}, -25, WheatColor},
           {"Pill", {-12, -6}, {18, 32}, 25, WheatColor},
           {"Pill", {12, -6}, {18, 32}, -25, WheatColor},
-          {"Pill", {0, 34}, {16, 28}, 0, WheatColor}},
-         &UIManager::wheatText,
-         &UIManager::wheatHolderTransform,
-         &UIManager::wheatBackground,
-         &UIManager::wheatBarHolder},
-        {"Corn",
+          {"Pill", {0, 34}, {16, 28}, 0, WheatColor}}},
+        {Item::Corn,
          -1,
          1,
          {{"Pill", {-18, -14}, {20, 60}, 25, Leaf},
           {"Pill", {18, -14}, {20, 60}, -25, Leaf},
-          {"Pill", {0, 6}, {36, 76}, 0, CornColor}},
-         &UIManager::cornText,
-         &UIManager::cornHolderTransform,
-         &UIManager::cornBackground,
-         &UIManager::cornBarHolder},
+          {"Pill", {0, 6}, {36, 76}, 0, CornColor}}},
     };
     for (const CounterLayout& counter : counters)
-        BuildCounter(inGame, ui, counter, tuning.holderHidePosition);
+        BuildCounter(inGame, hud, counter);
 }
 
 } // namespace Harvest

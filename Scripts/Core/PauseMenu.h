@@ -33,7 +33,7 @@ public:
     Platform::Ref<Platform::GameObject> qualityButton;
     PauseScreenTexts texts;
     /// How much one arrow press moves the volume.
-    float volumeStep = 0.1f;
+    float volumeStep = PauseScreenTuning{}.volumeStep;
 
     void Start() override;
     void Update() override;

@@ -10,6 +10,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scripts/Core/Content/PauseScreenTuning.h"
 
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     /// The frame drawn around the focused control, on a canvas above the screens.
     Platform::Ref<Platform::RectTransform> frame;
     /// Reference units between the control's edge and the frame.
-    float gap = 12.f;
+    float gap = PauseScreenTuning{}.focusGap;
 
     void Awake() override;
     void Update() override;

@@ -21,6 +21,7 @@
 #include "Scripts/Game/Tools/WaterBottle/WaterBottlePools.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScreenProviders.h"
 #include "Scripts/Scene/LevelTemplates.h"
 #include "Scripts/Scene/PlayerTemplate.h"
 
@@ -71,7 +72,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     if (const char* trace = std::getenv("HARVEST_SAVE_TRACE"); trace && *trace && *trace != '0')
         autoSave.printSaveTrace = true;
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
-    BuildGameScreens(engine, ui, input, content.tuning.ui);
+    BuildGameScreens(engine, ui, input, content.tuning.ui, GameScreenProviders());
     // The on-screen log is for reading logs on a device; it shows only when asked for.
     if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
         engine.CreateObject("Debug Tool").AddComponent<DebugTool>();

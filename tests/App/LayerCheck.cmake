@@ -3,8 +3,7 @@
 # inside the game, an arrow runs back up: from the core services, the helpers or the model to a layer
 # above them, from a game folder to one above it in the game's order, or from anything but the scene
 # floor to the scene floor. Lists every offending line.
-# Usage: cmake -DROOT=source-dir [-DWAIVE=ON] -P LayerCheck.cmake (WAIVE: let the waivers below pass)
-cmake_policy(SET CMP0057 NEW)
+# Usage: cmake -DROOT=source-dir -P LayerCheck.cmake
 set(rules
     # folder % include pattern it may not use % what that is
     "Scripts%^(SDL|GL/|GLES|epoxy/|bullet/|Bullet|LinearMath/|bt[A-Z]|sqlite3)%a library behind Platform/"
@@ -35,25 +34,7 @@ foreach(folder ${game_order})
     endif()
 endforeach()
 
-# Lines of the source tree the check knows of and lets pass for now (with WAIVE), each with the reason;
-# a waiver that no longer matches an offence fails the check, so it goes as soon as its reason is gone.
-# file % included header
-set(waivers
-    # The interface component reaches the player, the tools and the ledger until it is split by job.
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Player/PlayerController.h"
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Player/PlayerStats.h"
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Tools/Shoe/ShoeHandler.h"
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Tools/Sickle/SickleHandler.h"
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Utility/HealthbarController.h"
-    "Scripts/Core/UIManager.cpp%Scripts/Game/Utility/ResourceHandler.h"
-    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
-    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/Tools/Shoe/ShoeHandler.h"
-    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/Tools/Sickle/SickleHandler.h"
-    "Scripts/Core/UpgradePanelsLayout.cpp%Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h")
-
 set(offences "")
-set(used_waivers "")
 foreach(rule ${rules})
     string(REPLACE "%" ";" fields "${rule}")
     list(GET fields 0 folder)
@@ -72,23 +53,11 @@ foreach(rule ${rules})
         foreach(line ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
             if(header MATCHES "${pattern}")
-                if(WAIVE AND "${shown}%${header}" IN_LIST waivers)
-                    list(APPEND used_waivers "${shown}%${header}")
-                else()
-                    string(APPEND offences "\n  ${shown} includes ${header}: ${what}")
-                endif()
+                string(APPEND offences "\n  ${shown} includes ${header}: ${what}")
             endif()
         endforeach()
     endforeach()
 endforeach()
-if(WAIVE)
-    foreach(waiver ${waivers})
-        if(NOT waiver IN_LIST used_waivers)
-            string(REPLACE "%" " includes " line "${waiver}")
-            string(APPEND offences "\n  ${line}: waived, but no longer an offence; remove its waiver")
-        endif()
-    endforeach()
-endif()
 if(offences)
     message(FATAL_ERROR "includes that cross a layer:${offences}")
 endif()

@@ -2,7 +2,7 @@
 # game every arrow points down. The fixture holds one offender of each rule, so the check is seen to
 # catch them, and includes that point down, which it must let pass.
 add_test(NAME layers.includes_stay_in_their_layer
-    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DWAIVE=ON -P ${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
 add_test(NAME layers.check_catches_offenders
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_LIST_DIR}/LayerFixture -P ${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
 set_tests_properties(layers.check_catches_offenders PROPERTIES

@@ -215,9 +215,8 @@ bool AutoplayBot::AnswerPanels(ScriptedPointer& pointer) {
     // The gold upgrade panel: buy what the bot came for, then close.
     if (WantsToShop(
             _world.NextLand(PlayerController::I ? PlayerController::I->GetCurrentLevel() : 1, _layout)))
-        for (const Button* buy :
-             {ui->sickleUpgradeButton.Get(), ui->waterBottleUpgradeButton.Get(), ui->shoeUpgradeButton.Get()})
-            if (Usable(buy)) {
+        for (const auto& row : ui->goldUpgrade.rows)
+            if (const Button* buy = row.button.Get(); Usable(buy)) {
                 TapWhenReady(pointer, buy);
                 return true;
             }

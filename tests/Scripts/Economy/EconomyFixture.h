@@ -85,9 +85,7 @@ protected:
 
     /// The heads-up display's label of a kind.
     Platform::Text* Label(Resource resource) const {
-        std::array<Platform::Ref<Platform::Text>, 5> labels{ui->goldText, ui->eggplantText, ui->tomatoText,
-                                                            ui->wheatText, ui->cornText};
-        return labels[static_cast<std::size_t>(resource)].Get();
+        return ui->hud.counters[static_cast<std::size_t>(resource)].text.Get();
     }
     /// The text the heads-up display shows for a kind.
     std::string Shown(Resource resource) const {

@@ -199,7 +199,7 @@ const EventCase Cases[] = {
          f.Hold(ResourceHandler::Resource::Gold, 300);
      },
      [](Feel& f) {
-         f.ui->sickleUpgradeButton->Click();
+         f.ui->goldUpgrade.Row(ShopTool::Sickle).button->Click();
          return f.ledger->Gold() < 300;
      }},
 };

@@ -108,7 +108,7 @@ protected:
     std::array<int, 5> Counts() const {
         return {ledger->Eggplant(), ledger->Tomato(), ledger->Wheat(), ledger->Corn(), ledger->Gold()};
     }
-    float BarValue() const { return ui->healthBar->Value(); }
+    float BarValue() const { return ui->hud.healthBar->Value(); }
 
     ResourceHandler* ledger = nullptr;
     Journal journal;

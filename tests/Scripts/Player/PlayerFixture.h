@@ -10,6 +10,7 @@
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
+#include "Scripts/Scene/GameScreenProviders.h"
 #include "Scripts/Scene/PlayerTemplate.h"
 #include "Support/GameFixture.h"
 
@@ -27,7 +28,7 @@ protected:
         Platform::GameObject& managers = e.CreateObject("Managers");
         ui = &managers.AddComponent<Harvest::UIManager>();
         input = &managers.AddComponent<Harvest::InputHandler>();
-        Harvest::BuildGameScreens(e, *ui, *input, tuning.ui);
+        Harvest::BuildGameScreens(e, *ui, *input, tuning.ui, Harvest::GameScreenProviders());
         Platform::GameObject& ground = e.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<Platform::BoxCollider>().SetSize({200, 1, 200});

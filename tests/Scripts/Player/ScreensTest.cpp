@@ -14,7 +14,7 @@ public:
     void CountPick(int) { ++picks; }
 
 protected:
-    float fade() const { return ui->uiFadeOutTime; }
+    float fade() const { return ui->screens.uiFadeOutTime; }
     int picks = 0;
 };
 
@@ -26,7 +26,7 @@ bool TakesTouches(const CanvasGroup& panel) {
 
 TEST_F(Screens, TheFirstSwitchFadesTheMainMenuInAndOnlyThenTakesTouches) {
     // Its one fade is shorter than the press guard: fully shown, it still waits for the guard.
-    ASSERT_LT(fade() + 0.02f, ui->pressGuard);
+    ASSERT_LT(fade() + 0.02f, ui->screens.pressGuard);
     input->Initialize();
     CanvasGroup& menu = *ui->panels.mainMenu;
     EXPECT_TRUE(ui->images.tapToStart->gameObject().ActiveSelf());
@@ -37,14 +37,14 @@ TEST_F(Screens, TheFirstSwitchFadesTheMainMenuInAndOnlyThenTakesTouches) {
     StepSeconds(fade() * 0.5f + 0.02f);
     EXPECT_FLOAT_EQ(menu.Alpha(), 1.f);
     EXPECT_FALSE(TakesTouches(menu));
-    StepSeconds(ui->pressGuard - fade());
+    StepSeconds(ui->screens.pressGuard - fade());
     EXPECT_TRUE(TakesTouches(menu));
     EXPECT_EQ(ui->ActivePanelName(), "MainMenu");
 }
 
 TEST_F(Screens, ATapInAScreensFirstMomentsIsNoTapAndADragOntoItPicksNothing) {
     StartGame();
-    ui->uiFadeOutTime = 0; // the guard alone keeps the taps off
+    ui->screens.uiFadeOutTime = 0; // the guard alone keeps the taps off
     GameEvents::OnGoldGained.Subscribe(this, &Screens::CountPick);
     ToolLevelHandler& tools = *ToolLevelHandler::I;
     const Button& offer = *tools.sickleUpgradeButton;
@@ -56,7 +56,7 @@ TEST_F(Screens, ATapInAScreensFirstMomentsIsNoTapAndADragOntoItPicksNothing) {
     Pointer().Press({270, 200});
     Step();
     tools.OpenUpgradeCanvas();
-    StepSeconds(ui->pressGuard + 0.1f);
+    StepSeconds(ui->screens.pressGuard + 0.1f);
     Pointer().MoveTo(onOffer);
     Step();
     Pointer().Release();
@@ -72,7 +72,7 @@ TEST_F(Screens, ATapInAScreensFirstMomentsIsNoTapAndADragOntoItPicksNothing) {
     Pointer().Tap(onOffer);
     Step();
     EXPECT_TRUE(tools.IsOpen());
-    StepSeconds(ui->pressGuard);
+    StepSeconds(ui->screens.pressGuard);
     Pointer().Tap(onOffer);
     Step();
     EXPECT_FALSE(tools.IsOpen());

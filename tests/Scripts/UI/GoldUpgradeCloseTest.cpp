@@ -34,7 +34,7 @@ protected:
         Pointer().Tap(Vector2{(corners[0] + corners[2]) * 0.5f});
         Step();
     }
-    void WaitForTheFades() { StepSeconds(2 * ui->uiFadeOutTime + 0.05f); }
+    void WaitForTheFades() { StepSeconds(2 * ui->screens.uiFadeOutTime + 0.05f); }
 
     static constexpr Vector3 RingAt{-20, 0, 0};
 };

@@ -8,35 +8,9 @@ using namespace Platform;
 
 namespace {
 
-// One tool's row on the panel.
-struct RowFields {
-    const char* tool;
-    Ref<Button> UIManager::*button;
-    Ref<Text> UIManager::*description;
-    Ref<Text> UIManager::*price;
-    Ref<GameObject> UIManager::*itemName;
-    Ref<GameObject> UIManager::*maxLevelText;
-    Ref<GameObject> UIManager::*priceBackground;
-    Ref<GameObject> UIManager::*shouldBeUnlockedText;
-};
+constexpr ShopTool Sickle = ShopTool::Sickle, WaterBottle = ShopTool::WaterBottle, Shoes = ShopTool::Shoes;
 
-// Sickle, water bottle, shoes.
-const std::array<RowFields, 3> Rows = {{
-    {"sickle", &UIManager::sickleUpgradeButton, &UIManager::sickleUpgradeDescription,
-     &UIManager::sickleUpgradePrice, &UIManager::sickleItemName, &UIManager::sickleMaxLevelText,
-     &UIManager::sicklePriceBackground, nullptr},
-    {"water bottle", &UIManager::waterBottleUpgradeButton, &UIManager::waterBottleUpgradeDescription,
-     &UIManager::waterBottleUpgradePrice, &UIManager::waterBottleItemName,
-     &UIManager::waterBottleMaxLevelText, &UIManager::waterBottlePriceBackground,
-     &UIManager::waterBottleShouldBeUnlockedText},
-    {"shoes", &UIManager::shoeUpgradeButton, &UIManager::shoeUpgradeDescription, &UIManager::shoeUpgradePrice,
-     &UIManager::shoeItemName, &UIManager::shoeMaxLevelText, &UIManager::shoePriceBackground,
-     &UIManager::shoeShouldBeUnlockedText},
-}};
-
-enum { Sickle, WaterBottle, Shoes };
-
-class GoldUpgradePanel : public UpgradeScreensFixture {
+class GoldUpgradeRows : public UpgradeScreensFixture {
 protected:
     void Open() {
         ui->OpenGoldUpgradeCanvas();
@@ -46,21 +20,20 @@ protected:
         ui->CloseGoldUpgradeCanvas();
         WaitForTheFades();
     }
-    Button& BuyButton(int row) const { return *(ui->*Rows[row].button).Get(); }
+    Button& BuyButton(ShopTool tool) const { return *ui->goldUpgrade.Row(tool).button; }
     /// The row's one state, read from what it shows: "locked", "all bought", "<description> for
     /// <price>" with "(buyable)" when its button takes a tap, or "mixed" for any other combination.
-    std::string Shows(int row) const {
-        const RowFields& f = Rows[row];
-        bool offer = Shown((ui->*f.itemName).Get()) && Shown((ui->*f.description).Get()) &&
-                     Shown((ui->*f.price).Get()) && Shown((ui->*f.priceBackground).Get());
-        bool noOffer = !Shown((ui->*f.itemName).Get()) && !Shown((ui->*f.description).Get()) &&
-                       !Shown((ui->*f.priceBackground).Get());
-        bool locked = f.shouldBeUnlockedText && Shown((ui->*f.shouldBeUnlockedText).Get());
-        bool allBought = Shown((ui->*f.maxLevelText).Get());
-        bool buyable = BuyButton(row).IsInteractable();
+    std::string Shows(ShopTool tool) const {
+        const GoldUpgradePanel::UpgradeRow& f = ui->goldUpgrade.Row(tool);
+        bool offer = Shown(f.itemName.Get()) && Shown(f.description.Get()) && Shown(f.price.Get()) &&
+                     Shown(f.priceBackground.Get());
+        bool noOffer =
+            !Shown(f.itemName.Get()) && !Shown(f.description.Get()) && !Shown(f.priceBackground.Get());
+        bool locked = Shown(f.shouldBeUnlockedText.Get());
+        bool allBought = Shown(f.maxLevelText.Get());
+        bool buyable = BuyButton(tool).IsInteractable();
         if (offer && !locked && !allBought)
-            return (ui->*f.description)->text + " for " + (ui->*f.price)->text +
-                   (buyable ? " (buyable)" : "");
+            return f.description->text + " for " + f.price->text + (buyable ? " (buyable)" : "");
         if (noOffer && !buyable && locked && !allBought) return "locked";
         if (noOffer && !buyable && !locked && allBought) return "all bought";
         return "mixed";
@@ -73,7 +46,7 @@ struct RowCase {
     /// Special upgrades stored as bought.
     std::vector<const char*> bought;
     int gold;
-    int row;
+    ShopTool row;
     const char* shows;
 };
 
@@ -98,7 +71,7 @@ const RowCase RowCases[] = {
 
 } // namespace
 
-TEST_F(GoldUpgradePanel, EachRowShowsExactlyOneOfItsThreeStates) {
+TEST_F(GoldUpgradeRows, EachRowShowsExactlyOneOfItsThreeStates) {
     for (const RowCase& c : RowCases) {
         SCOPED_TRACE(c.name);
         for (const char* id : {"test_whetstone", "test_steel", "test_splash", "test_soles"})
@@ -109,36 +82,36 @@ TEST_F(GoldUpgradePanel, EachRowShowsExactlyOneOfItsThreeStates) {
         HoldGold(c.gold);
         Open();
         EXPECT_EQ(Shows(c.row), c.shows);
-        EXPECT_EQ(ui->goldCount->text, std::to_string(c.gold));
+        EXPECT_EQ(ui->goldUpgrade.goldCount->text, std::to_string(c.gold));
         Close();
     }
 }
 
-TEST_F(GoldUpgradePanel, BuyingTheLastSickleUpgradeTakesItsPriceAndShowsTheRowAllBought) {
+TEST_F(GoldUpgradeRows, BuyingTheLastSickleUpgradeTakesItsPriceAndShowsTheRowAllBought) {
     SaveLoadManager::SaveSpecialUpgradeStatus("test_whetstone", true);
     Rebuild({});
     HoldGold(300);
     Open();
-    EXPECT_EQ(ui->goldUpgradeConfetti->PlayCount(), 1);
+    EXPECT_EQ(ui->goldUpgrade.goldUpgradeConfetti->PlayCount(), 1);
     float damage = sickle->Damage();
 
     Tap(BuyButton(Sickle));
     EXPECT_EQ(ledger->Gold(), 50);
-    EXPECT_EQ(ui->goldCount->text, "50");
+    EXPECT_EQ(ui->goldUpgrade.goldCount->text, "50");
     EXPECT_FLOAT_EQ(sickle->Damage(), damage + 2);
     EXPECT_EQ(Shows(Sickle), "all bought");
-    EXPECT_EQ(ui->goldUpgradeConfetti->PlayCount(), 2) << "a purchase is celebrated";
+    EXPECT_EQ(ui->goldUpgrade.goldUpgradeConfetti->PlayCount(), 2) << "a purchase is celebrated";
     Tap(BuyButton(Sickle));
     EXPECT_EQ(ledger->Gold(), 50);
-    EXPECT_EQ(ui->goldUpgradeConfetti->PlayCount(), 2);
+    EXPECT_EQ(ui->goldUpgrade.goldUpgradeConfetti->PlayCount(), 2);
 
     // Every opening throws the confetti again.
     Close();
     Open();
-    EXPECT_EQ(ui->goldUpgradeConfetti->PlayCount(), 3);
+    EXPECT_EQ(ui->goldUpgrade.goldUpgradeConfetti->PlayCount(), 3);
 }
 
-TEST_F(GoldUpgradePanel, APurchaseLeavesTheOtherRowsBuyableOnlyWithWhatGoldIsLeft) {
+TEST_F(GoldUpgradeRows, APurchaseLeavesTheOtherRowsBuyableOnlyWithWhatGoldIsLeft) {
     Rebuild({1, 1, 1});
     HoldGold(150);
     Open();
@@ -151,7 +124,7 @@ TEST_F(GoldUpgradePanel, APurchaseLeavesTheOtherRowsBuyableOnlyWithWhatGoldIsLef
     EXPECT_EQ(Shows(Shoes), "Springy soles for 60 (buyable)");
 }
 
-TEST_F(GoldUpgradePanel, TheBottleUnlockedOnTheLevelUpScreenOffersItsUpgradeAtTheNextOpening) {
+TEST_F(GoldUpgradeRows, TheBottleUnlockedOnTheLevelUpScreenOffersItsUpgradeAtTheNextOpening) {
     HoldGold(500);
     Open();
     EXPECT_EQ(Shows(WaterBottle), "locked");
@@ -164,4 +137,19 @@ TEST_F(GoldUpgradePanel, TheBottleUnlockedOnTheLevelUpScreenOffersItsUpgradeAtTh
     WaitForTheFades();
     Open();
     EXPECT_EQ(Shows(WaterBottle), "Bigger splash for 80 (buyable)");
+}
+
+TEST_F(GoldUpgradeRows, ThePanelShowsAndSpendsByTheGoldTheDisplayWasToldNotTheLedgersOwn) {
+    // The ledger holds none; the display is told 120, as a ledger would tell it.
+    HoldGold(0);
+    ui->ChangeGoldAmount(120);
+    Open();
+    EXPECT_EQ(ui->goldUpgrade.goldCount->text, "120");
+    EXPECT_EQ(Shows(Sickle), "Whetstone for 100 (buyable)");
+    Close();
+    // Told 99, the same offer is out of reach.
+    ui->ChangeGoldAmount(99);
+    Open();
+    EXPECT_EQ(ui->goldUpgrade.goldCount->text, "99");
+    EXPECT_EQ(Shows(Sickle), "Whetstone for 100");
 }

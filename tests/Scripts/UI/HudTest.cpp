@@ -11,26 +11,24 @@ namespace {
 
 class Hud : public PlayerFixture {
 protected:
-    float HealthScale() const { return ui->healthBarHolder->LocalScale().x; }
-    float GoldX() const { return ui->goldBarHolder->transform().LocalPosition().x; }
+    float HealthScale() const { return ui->hud.healthBarHolder->LocalScale().x; }
+    float GoldX() const {
+        return ui->hud.counters[Index(Item::Gold)].barHolder->transform().LocalPosition().x;
+    }
     float HideX() const { return tuning.ui.hud.holderHidePosition; }
 };
 
 struct CounterCase {
-    const char* kind;
+    Item item;
     void (UIManager::*change)(int);
-    Ref<RectTransform> UIManager::*bar;
-    Ref<Text> UIManager::*text;
     float side;
 };
 
+// Each kind's named display operation, and the side of the screen its counter sits on.
 const CounterCase Counters[] = {
-    {"gold", &UIManager::ChangeGoldAmount, &UIManager::goldBarHolder, &UIManager::goldText, 1},
-    {"eggplant", &UIManager::ChangeEggplantAmount, &UIManager::eggplantBarHolder, &UIManager::eggplantText,
-     1},
-    {"tomato", &UIManager::ChangeTomatoAmount, &UIManager::tomatoBarHolder, &UIManager::tomatoText, 1},
-    {"wheat", &UIManager::ChangeWheatAmount, &UIManager::wheatBarHolder, &UIManager::wheatText, -1},
-    {"corn", &UIManager::ChangeCornAmount, &UIManager::cornBarHolder, &UIManager::cornText, -1},
+    {Item::Gold, &UIManager::ChangeGoldAmount, 1},     {Item::Eggplant, &UIManager::ChangeEggplantAmount, 1},
+    {Item::Tomato, &UIManager::ChangeTomatoAmount, 1}, {Item::Wheat, &UIManager::ChangeWheatAmount, -1},
+    {Item::Corn, &UIManager::ChangeCornAmount, -1},
 };
 
 } // namespace
@@ -38,28 +36,30 @@ const CounterCase Counters[] = {
 TEST_F(Hud, AtSceneStartTheBarsAreHiddenAndFilledFromThePlayer) {
     EXPECT_EQ(ui->texts.level->text, "LEVEL 1");
     EXPECT_FLOAT_EQ(HealthScale(), tuning.ui.hud.shrinkScale.x);
-    EXPECT_FLOAT_EQ(ui->healthBar->maxValue, stats->maxHealth);
-    EXPECT_FLOAT_EQ(ui->healthBar->Value(), stats->currentHealth);
+    EXPECT_FLOAT_EQ(ui->hud.healthBar->maxValue, stats->maxHealth);
+    EXPECT_FLOAT_EQ(ui->hud.healthBar->Value(), stats->currentHealth);
     // A fresh store: level 1 with 0 of 100.
-    EXPECT_FLOAT_EQ(ui->expBar->maxValue, 100.f);
-    EXPECT_FLOAT_EQ(ui->expBar->Value(), 0.f);
-    EXPECT_EQ(ui->levelText->text, "1");
+    EXPECT_FLOAT_EQ(ui->hud.expBar->maxValue, 100.f);
+    EXPECT_FLOAT_EQ(ui->hud.expBar->Value(), 0.f);
+    EXPECT_EQ(ui->hud.levelText->text, "1");
     for (const CounterCase& counter : Counters) {
-        SCOPED_TRACE(counter.kind);
-        EXPECT_FLOAT_EQ((ui->*counter.bar)->transform().LocalPosition().x, counter.side * HideX());
+        SCOPED_TRACE(NameOf(counter.item));
+        EXPECT_FLOAT_EQ(ui->hud.counters[Index(counter.item)].barHolder->transform().LocalPosition().x,
+                        counter.side * HideX());
     }
 }
 
 TEST_F(Hud, EachCounterShowsItsTotalAndSlidesInAndOutOnItsOwnSide) {
-    ui->holderOriginalPosition = 30;
-    ui->holderHidePosition = -400;
-    ui->holderDisappearInterval = 1;
+    ui->hud.tuning.holderOriginalPosition = 30;
+    ui->hud.tuning.holderHidePosition = -400;
+    ui->hud.tuning.holderDisappearInterval = 1;
     for (const CounterCase& counter : Counters) {
-        SCOPED_TRACE(counter.kind);
-        Transform& bar = (ui->*counter.bar)->transform();
+        SCOPED_TRACE(NameOf(counter.item));
+        const HeadsUpDisplay::ResourceCounter& parts = ui->hud.counters[Index(counter.item)];
+        Transform& bar = parts.barHolder->transform();
         UIManager& manager = *ui; // through a reference: GCC's UBSan misreads ui->* with a member function
         (manager.*counter.change)(-7);
-        EXPECT_EQ((ui->*counter.text)->text, "-7");
+        EXPECT_EQ(parts.text->text, "-7");
         StepSeconds(0.3f);
         EXPECT_NEAR(bar.LocalPosition().x, counter.side * 30, 1e-3);
         StepSeconds(1.f);
@@ -68,26 +68,27 @@ TEST_F(Hud, EachCounterShowsItsTotalAndSlidesInAndOutOnItsOwnSide) {
 }
 
 TEST_F(Hud, TwoChangesHalfASecondApartHideOnceTheIntervalAfterTheSecond) {
-    ui->holderDisappearInterval = 2;
+    ui->hud.tuning.holderDisappearInterval = 2;
     ui->ChangeGoldAmount(1);
     StepSeconds(0.5f);
     ui->ChangeGoldAmount(2);
     StepSeconds(1.9f);
-    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
     StepSeconds(0.4f);
     EXPECT_FLOAT_EQ(GoldX(), HideX());
     // Put back by hand, it stays: the countdown ran out for good.
-    ui->goldBarHolder->transform().SetLocalPosition({ui->holderOriginalPosition, 0, 0});
+    ui->hud.counters[Index(Item::Gold)].barHolder->transform().SetLocalPosition(
+        {ui->hud.tuning.holderOriginalPosition, 0, 0});
     StepSeconds(3.f);
-    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
 }
 
 TEST_F(Hud, TheSameCountAgainStillPunchesRestartsTheCountdownAndSlidesIn) {
-    ui->holderDisappearInterval = 1;
+    ui->hud.tuning.holderDisappearInterval = 1;
     ui->ChangeGoldAmount(5);
     StepSeconds(1.5f);
     ASSERT_FLOAT_EQ(GoldX(), HideX());
-    Transform& holder = ui->goldHolderTransform->transform();
+    Transform& holder = ui->hud.counters[Index(Item::Gold)].holderTransform->transform();
     ASSERT_FLOAT_EQ(holder.LocalScale().x, 1.f);
 
     ui->ChangeGoldAmount(5);
@@ -95,15 +96,15 @@ TEST_F(Hud, TheSameCountAgainStillPunchesRestartsTheCountdownAndSlidesIn) {
     EXPECT_NEAR(holder.LocalScale().x, 1.2f, 0.02f);
     StepSeconds(0.2f);
     EXPECT_NEAR(holder.LocalScale().x, 1.f, 1e-4);
-    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
     StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(GoldX(), ui->holderOriginalPosition);
+    EXPECT_FLOAT_EQ(GoldX(), ui->hud.tuning.holderOriginalPosition);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(GoldX(), HideX());
 }
 
 TEST_F(Hud, AHealthChangeWhileShrinkingGrowsBackAndStaysWhileTheValueTweens) {
-    ui->holderDisappearInterval = 0.5f;
+    ui->hud.tuning.holderDisappearInterval = 0.5f;
     stats->currentHealth = 80;
     ui->UpdateHealthBar();
     StepSeconds(0.45f);
@@ -116,19 +117,19 @@ TEST_F(Hud, AHealthChangeWhileShrinkingGrowsBackAndStaysWhileTheValueTweens) {
     stats->currentHealth = 50;
     ui->UpdateHealthBar();
     StepSeconds(0.12f);
-    EXPECT_GT(ui->healthBar->Value(), 50.f);
-    EXPECT_LT(ui->healthBar->Value(), 80.f);
+    EXPECT_GT(ui->hud.healthBar->Value(), 50.f);
+    EXPECT_LT(ui->hud.healthBar->Value(), 80.f);
     StepSeconds(0.1f);
     EXPECT_FLOAT_EQ(HealthScale(), 1.f);
     StepSeconds(0.05f);
-    EXPECT_FLOAT_EQ(ui->healthBar->Value(), 50.f);
+    EXPECT_FLOAT_EQ(ui->hud.healthBar->Value(), 50.f);
     // The earlier shrink would have run out by now; the bar is still shown.
     StepSeconds(0.1f);
     EXPECT_FLOAT_EQ(HealthScale(), 1.f);
 }
 
 TEST_F(Hud, AnIntervalShorterThanTheGrowthLeavesTheHealthBarShownUntilTheNextChange) {
-    ui->holderDisappearInterval = 0.1f;
+    ui->hud.tuning.holderDisappearInterval = 0.1f;
     ui->UpdateHealthBar();
     StepSeconds(1.f);
     EXPECT_FLOAT_EQ(HealthScale(), 1.f);
@@ -140,33 +141,33 @@ TEST_F(Hud, AnIntervalShorterThanTheGrowthLeavesTheHealthBarShownUntilTheNextCha
 TEST_F(Hud, AGainAtTheShownLevelMovesAndFlashesTheBarButLeavesTheLevelAlone) {
     GameEvents::OnExpGained.Raise(60.f, 100.f, std::string("1"));
     StepSeconds(0.1f);
-    EXPECT_GT(ui->expBar->Value(), 0.f);
-    EXPECT_LT(ui->expBar->Value(), 60.f);
-    EXPECT_FLOAT_EQ(ui->levelText->GetColor().a, 1.f);
+    EXPECT_GT(ui->hud.expBar->Value(), 0.f);
+    EXPECT_LT(ui->hud.expBar->Value(), 60.f);
+    EXPECT_FLOAT_EQ(ui->hud.levelText->GetColor().a, 1.f);
     StepSeconds(0.16f);
-    EXPECT_FLOAT_EQ(ui->expBar->Value(), 60.f);
+    EXPECT_FLOAT_EQ(ui->hud.expBar->Value(), 60.f);
     StepSeconds(0.3f);
-    EXPECT_EQ(ui->levelText->text, "1");
-    EXPECT_FLOAT_EQ(ui->levelText->GetColor().a, 1.f);
-    Color fill = ui->fillImage->GetColor();
-    EXPECT_NEAR(fill.r, ui->originalBarColor.r, 1e-4);
-    EXPECT_NEAR(fill.g, ui->originalBarColor.g, 1e-4);
-    EXPECT_NEAR(fill.b, ui->originalBarColor.b, 1e-4);
+    EXPECT_EQ(ui->hud.levelText->text, "1");
+    EXPECT_FLOAT_EQ(ui->hud.levelText->GetColor().a, 1.f);
+    Color fill = ui->hud.fillImage->GetColor();
+    EXPECT_NEAR(fill.r, ui->hud.tuning.originalBarColor.r, 1e-4);
+    EXPECT_NEAR(fill.g, ui->hud.tuning.originalBarColor.g, 1e-4);
+    EXPECT_NEAR(fill.b, ui->hud.tuning.originalBarColor.b, 1e-4);
 }
 
 TEST_F(Hud, ALevelUpRaisesTheMaximumAtOnceAndSwapsTheLevelBehindAFade) {
     GameEvents::OnExpGained.Raise(90.f, 100.f, std::string("1"));
     StepSeconds(0.3f);
     GameEvents::OnExpGained.Raise(20.f, 200.f, std::string("2"));
-    EXPECT_FLOAT_EQ(ui->expBar->maxValue, 200.f);
+    EXPECT_FLOAT_EQ(ui->hud.expBar->maxValue, 200.f);
     StepSeconds(0.1f);
-    EXPECT_EQ(ui->levelText->text, "1");
-    EXPECT_LT(ui->levelText->GetColor().a, 1.f);
-    EXPECT_GT(ui->expBar->Value(), 20.f); // runs down from the old value
+    EXPECT_EQ(ui->hud.levelText->text, "1");
+    EXPECT_LT(ui->hud.levelText->GetColor().a, 1.f);
+    EXPECT_GT(ui->hud.expBar->Value(), 20.f); // runs down from the old value
     StepSeconds(0.25f);
-    EXPECT_EQ(ui->levelText->text, "2");
-    EXPECT_FLOAT_EQ(ui->levelText->GetColor().a, 1.f);
-    EXPECT_FLOAT_EQ(ui->expBar->Value(), 20.f);
+    EXPECT_EQ(ui->hud.levelText->text, "2");
+    EXPECT_FLOAT_EQ(ui->hud.levelText->GetColor().a, 1.f);
+    EXPECT_FLOAT_EQ(ui->hud.expBar->Value(), 20.f);
 }
 
 TEST_F(Hud, TheExperienceMaximumIsOnlyEverRaised) {
@@ -175,9 +176,9 @@ TEST_F(Hud, TheExperienceMaximumIsOnlyEverRaised) {
     };
     for (Case c : {Case{200, 150, 200}, Case{200, 250, 250}, Case{200, 200, 200}}) {
         SCOPED_TRACE(c.reported);
-        ui->expBar->maxValue = c.shown;
+        ui->hud.expBar->maxValue = c.shown;
         GameEvents::OnExpGained.Raise(10.f, c.reported, std::string("1"));
-        EXPECT_FLOAT_EQ(ui->expBar->maxValue, c.expected);
+        EXPECT_FLOAT_EQ(ui->hud.expBar->maxValue, c.expected);
     }
 }
 
@@ -212,6 +213,6 @@ TEST_F(Hud, ADisabledDisplayNoLongerHearsExperienceGains) {
     ui->gameObject().SetActive(false);
     GameEvents::OnExpGained.Raise(30.f, 500.f, std::string("4"));
     StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(ui->expBar->maxValue, 100.f);
-    EXPECT_EQ(ui->levelText->text, "1");
+    EXPECT_FLOAT_EQ(ui->hud.expBar->maxValue, 100.f);
+    EXPECT_EQ(ui->hud.levelText->text, "1");
 }

@@ -45,7 +45,8 @@ TEST_F(ScreenKeys, BackClosesTheGoldUpgradePanelAndEnterBuysTheFramedUpgrade) {
     ui->OpenGoldUpgradeCanvas();
     WaitForTheFades();
     Press(&NavigationState::down);
-    EXPECT_EQ(Focused(), ui->sickleUpgradeButton.Get()) << "the first control that can be pressed";
+    EXPECT_EQ(Focused(), ui->goldUpgrade.Row(ShopTool::Sickle).button.Get())
+        << "the first control that can be pressed";
     Press(&NavigationState::confirm);
     EXPECT_EQ(ledger->Gold(), 400);
     Press(&NavigationState::back);

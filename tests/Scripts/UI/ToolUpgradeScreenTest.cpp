@@ -248,8 +248,8 @@ TEST_F(ToolUpgradeScreen, UpgradeScreensAllocateNothingOnceWarm) {
         WaitForTheFades();
         ui->OpenGoldUpgradeCanvas();
         WaitForTheFades();
-        Tap(*ui->sickleUpgradeButton); // the whetstone, then the steel blade
-        StepSeconds(2.f);              // the confetti lands
+        Tap(*ui->goldUpgrade.Row(ShopTool::Sickle).button); // the whetstone, then the steel blade
+        StepSeconds(2.f);                                   // the confetti lands
         ui->CloseGoldUpgradeCanvas();
         WaitForTheFades();
     };

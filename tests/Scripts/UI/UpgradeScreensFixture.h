@@ -73,7 +73,7 @@ protected:
         Pointer().Tap(Platform::Vector2{(corners[0] + corners[2]) * 0.5f});
         Step();
     }
-    void WaitForTheFades() { StepSeconds(2 * ui->uiFadeOutTime + 0.05f); }
+    void WaitForTheFades() { StepSeconds(2 * ui->screens.uiFadeOutTime + 0.05f); }
     static bool Shown(const Platform::Component* element) {
         return element && element->gameObject().ActiveSelf();
     }
