@@ -11,7 +11,6 @@
 #include "Platform/Render/Screen.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
@@ -21,6 +20,7 @@
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

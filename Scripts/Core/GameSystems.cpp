@@ -4,7 +4,7 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenSystem.h"
 #include "Platform/UI/UISystem.h"
-#include "Scripts/Core/GameLayers.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Model/Progress.h"
 
 namespace Harvest {

@@ -14,7 +14,7 @@
 #include "Scripts/Core/HeadsUpDisplay.h"
 #include "Scripts/Core/IPlayerReadout.h"
 #include "Scripts/Core/ScreenFlow.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 #include "Scripts/Model/Item.h"
 #include "Scripts/Model/Progress.h"
 

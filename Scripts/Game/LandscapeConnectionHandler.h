@@ -17,6 +17,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/UI/Graphic.h"
+#include "Scripts/Core/ILand.h"
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Model/Item.h"
 #include "Scripts/Model/Progress.h"
@@ -26,7 +27,7 @@
 
 namespace Harvest {
 
-class LandscapeConnectionHandler : public Platform::Component, private IProgressListener {
+class LandscapeConnectionHandler : public Platform::Component, public ILand, private IProgressListener {
 public:
     /// The items of a price, in the order they are loaded, paid and stored.
     using Item = Harvest::Item;
@@ -98,7 +99,7 @@ public:
 
     const std::string& LandscapeKey() const { return landscapeKey; }
     /// Whether the land is open (stored as open at scene start, or opened since).
-    bool IsOpen() const;
+    bool IsOpen() const override;
     /// The land's state in the progress; none before the scene starts.
     const LandProgress* State() const;
     /// Whether the item is part of the price.

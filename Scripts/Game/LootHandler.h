@@ -8,8 +8,8 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Physics/Collider.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Helpers/Singleton.h"
 #include "Scripts/Model/Item.h"
 
 #include <string>

@@ -2,11 +2,11 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Corn/CornBlock.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
 #include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 namespace Harvest {

@@ -3,7 +3,6 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Corn/CornDrop.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDrop.h"
@@ -12,6 +11,7 @@
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDrop.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 namespace Harvest {

@@ -7,9 +7,9 @@
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
+#include "Scripts/Game/Interfaces/ILedger.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
-#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Extensions/TransformExtentions.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
@@ -147,8 +147,8 @@ void PlantDrop::MoveToPlayer() {
 }
 
 void PlantDrop::MoveToSellPoint() {
-    ResourceHandler* ledger = ResourceHandler::I.Get();
-    Transform* sellPoint = ledger ? ledger->sellPoint.Get() : nullptr;
+    const ILedger* ledger = Registered<ILedger>::Get();
+    Transform* sellPoint = ledger ? ledger->SellPoint() : nullptr;
     if (!sellPoint) return;
     Vector3 target = VectorExtentions::WithY(sellPoint->Position(), SellPointAimHeight);
     transform().SetRotation(Math::LookRotation(target - transform().Position()));

@@ -5,13 +5,13 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
+#include "Scripts/Game/Interfaces/IShopKeeper.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
 #include "Scripts/Game/Player/PlayerController.h"
-#include "Scripts/Game/ShopperAnimationController.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
@@ -61,6 +61,7 @@ const PerItem<ResourceHandler::ItemHandlers>& ResourceHandler::Handlers() {
 
 void ResourceHandler::Awake() {
     Singleton::Awake();
+    Registered<ILedger>::Register(*this, *this);
 }
 
 void ResourceHandler::OnEnable() {
@@ -144,14 +145,13 @@ bool ResourceHandler::StartSelling() {
     SaveLoadManager::SaveProgress();
 
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();
-    if (ShopperAnimationController* shop = ShopperAnimationController::Instance()) {
+    if (IShopKeeper* shop = LazyInstance<IShopKeeper>::Instance()) {
         shop->PlayHappyAnim();
         shop->PlaySellAnim();
     }
     DelayedAction(
         [] {
-            if (ShopperAnimationController* shop = ShopperAnimationController::Instance())
-                shop->PlayIdleAnim();
+            if (IShopKeeper* shop = LazyInstance<IShopKeeper>::Instance()) shop->PlayIdleAnim();
         },
         ShopKeeperIdleDelay)
         .Execute(*this);

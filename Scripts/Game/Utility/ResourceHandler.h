@@ -10,7 +10,8 @@
 
 #include "Platform/Core/Transform.h"
 #include "Scripts/Core/Content/TuningContent.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Game/Interfaces/ILedger.h"
+#include "Scripts/Helpers/Singleton.h"
 #include "Scripts/Model/Item.h"
 #include "Scripts/Model/Progress.h"
 
@@ -18,7 +19,7 @@ namespace Harvest {
 
 class PlantDrop;
 
-class ResourceHandler : public Singleton<ResourceHandler> {
+class ResourceHandler : public Singleton<ResourceHandler>, public ILedger {
 public:
     /// The point sell drops fly to; the level sets it when it builds the sell stall.
     Platform::Ref<Platform::Transform> sellPoint;
@@ -43,7 +44,7 @@ public:
     /// Sells the player's whole stock of each produce kind: raises the kind's lost event with its count
     /// and throws its sell drops from the player. True if anything was put up for sale; false (and
     /// nothing else happens) when there is nothing to sell.
-    bool StartSelling();
+    bool StartSelling() override;
     /// Sell drops' worth that a stock of `count` sells for: one per `sellDivider`, at least one for any
     /// stock, none for a stock of 0 or less. Each is paid its kind's sell price.
     int SellDropCount(int count) const;
@@ -63,6 +64,8 @@ public:
     int Tomato() const { return Amount(Item::Tomato); }
     int Wheat() const { return Amount(Item::Wheat); }
     int Corn() const { return Amount(Item::Corn); }
+    int Count(Item item) const override { return Amount(item); }
+    Platform::Transform* SellPoint() const override { return sellPoint.Get(); }
     /// A count as the store keeps it: the count plus what the drops in flight carry to it.
     int RecordedAmount(Item item) const;
 

@@ -11,11 +11,11 @@
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
-#include "Scripts/Game/ShopKeeperTemplate.h"
 #include "Scripts/Game/ShopperAnimationController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 #include "Scripts/Player/PlayerFixture.h"
+#include "Scripts/Scene/ShopKeeperTemplate.h"
 
 #include <array>
 #include <string>

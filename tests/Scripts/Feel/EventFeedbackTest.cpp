@@ -4,13 +4,13 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameClips.h"
-#include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
-#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Lands/LandsFixture.h"
+#include "Scripts/Scene/SlimeTemplate.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include <cctype>
 #include <ostream>

@@ -7,9 +7,9 @@
 
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Economy/EconomyFixture.h"
-#include "Scripts/Game/LandTemplates.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
+#include "Scripts/Scene/LandTemplates.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "Scripts/Core/GameLayers.h"
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Game/Plants/Corn/CornBlock.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
 #include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Plants/PlantFixture.h"
+#include "Scripts/Scene/LevelTemplates.h"
 
 #include <gtest/gtest.h>
 

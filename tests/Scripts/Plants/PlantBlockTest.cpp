@@ -1,5 +1,5 @@
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Plants/PlantFixture.h"
 
 #include <cmath>

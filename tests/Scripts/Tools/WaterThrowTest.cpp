@@ -3,10 +3,10 @@
 #include "Platform/Core/AllocationCounter.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
-#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleTemplates.h"
+#include "Scripts/Scene/SlimeTemplate.h"
 #include "Scripts/Tools/WaterBottleFixture.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Scripts/Core/Content/ShoesTuning.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Tools/UpgradableTool.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/WaterBottleTuning.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Core/Singleton.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
 #include "Scripts/Game/Tools/UpgradableTool.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <string>
 #include <vector>

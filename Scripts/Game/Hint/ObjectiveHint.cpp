@@ -1,4 +1,4 @@
-#include "Scripts/Game/Utility/ObjectiveHint.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/CameraController.h"

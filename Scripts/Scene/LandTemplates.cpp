@@ -1,15 +1,15 @@
-#include "Scripts/Game/LandTemplates.h"
+#include "Scripts/Scene/LandTemplates.h"
 
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
+#include "Scripts/Scene/LevelTemplates.h"
 
 #include <array>
 #include <cmath>

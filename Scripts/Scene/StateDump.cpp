@@ -1,4 +1,4 @@
-#include "Scripts/Core/StateDump.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include "Platform/Audio/AudioSource.h"
 #include "Scripts/Core/GameManager.h"
@@ -6,6 +6,7 @@
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
@@ -16,7 +17,6 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
-#include "Scripts/Game/Utility/ObjectiveHint.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 namespace Harvest {

@@ -13,8 +13,8 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Scripts/Core/Content/HintTuning.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Utility/ObjectiveChoice.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <array>
 #include <vector>

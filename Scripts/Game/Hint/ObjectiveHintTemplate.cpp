@@ -1,6 +1,6 @@
-#include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
+#include "Scripts/Game/Hint/ObjectiveHintTemplate.h"
 
-#include "Scripts/Game/Utility/ObjectiveHint.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 namespace Harvest {
