@@ -43,6 +43,8 @@ bool FieldNearTheWay(const json& field, const json& from, const json& to, double
 void PrepareContent(const fs::path& content) {
     json tuning = ReadJson(content / "tuning.json");
     tuning["player"]["maxHealth"] = 5;
+    // The script's clock leaves the stay at the first land's ring a second and a half.
+    tuning["lands"]["needTimeForUnlock"] = 1.5;
     WriteJson(content / "tuning.json", tuning);
 
     const json order = ReadJson(content / "playorder.json");
@@ -52,8 +54,8 @@ void PrepareContent(const fs::path& content) {
     const json spawn = level["spawnPoint"];
     json& firstLand = level["lands"][0];
     const json ring = firstLand["connection"]["position"];
-    // A wide ring, so a drag timed by the clock ends on it.
-    firstLand["connection"]["size"] = 6;
+    // A wide ring, so a drag timed by the clock ends on it (the ring counts only within its drawn circle).
+    firstLand["connection"]["size"] = 8;
     // No crop on the way from the spawn point to the ring: the level-up comes where the script wants it.
     json fields = json::array();
     for (const json& field : level["fields"])
