@@ -65,7 +65,7 @@ void PinTuning(json& tuning) {
     slime["movementSpeed"] = 3.5;
     slime["attackDamage"] = 8;
     // Frequent saves: the gold they trace tells the script when the farmer died.
-    tuning["save"]["interval"] = 0.5;
+    tuning["save"]["interval"] = 0.1;
 }
 
 void PrepareContent(const fs::path& content) {
