@@ -46,23 +46,21 @@ shot() {
 game_time() {
     tail -n 20 "$log" | awk '$1 == "play" { t = $2 } END { print t + 0 }'
 }
-# wait_game SECONDS: waits until the game has played SECONDS more, or fails after 30 s of the clock.
+# wait_game SECONDS [WORD]: waits until the game has played SECONDS more, or until its save trace
+# reports the moment WORD ("opened", "picked", ...), whichever comes first; succeeds only on WORD when
+# one is given. Fails after 30 s of the clock without a frame.
 wait_game() {
     until=$(game_time | awk -v more="$1" '{ print $1 + more }')
     for _ in $(seq 1 300); do
-        game_time | awk -v until="$until" '{ exit !($1 >= until) }' && return 0
+        [ -n "${2:-}" ] && grep -q "^$2 " "$log" && return 0
+        if game_time | awk -v until="$until" '{ exit !($1 >= until) }'; then
+            [ -z "${2:-}" ]
+            return
+        fi
         kill -0 "$pid" 2>/dev/null || fail "the window died while waiting"
         sleep 0.1
     done
     fail "the game stopped playing"
-}
-# wait_for WORD SECONDS: waits for a moment the save trace reports ("opened", "picked", ...).
-wait_for() {
-    for _ in $(seq 1 $(($2 * 10))); do
-        grep -q "^$1 " "$log" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 # death_time: the play time of the first save with less gold than the store began with, if any yet.
 death_time() {
@@ -104,11 +102,20 @@ for _ in $(seq 1 300); do
     game_time | awk -v died="$died" '{ exit !($1 >= died + 3.5) }' && break
     sleep 0.1
 done
-# Straight up onto the first land's ring; the fence above holds him there until its price is paid.
-press 0 -80
-wait_game 1.2
-shot 04-land-board
-wait_for opened 20 || fail "the first land did not open"
+# Straight up onto the first land's ring; the fence above holds him there until its price is paid. A
+# drag that came while play was still held moves nobody: the finger lifts and tries again.
+opened=""
+for _ in 1 2 3; do
+    press 0 -80
+    wait_game 1.2
+    shot 04-land-board
+    if wait_game 4 opened; then
+        opened=yes
+        break
+    fi
+    xdotool mouseup 1
+done
+[ -n "$opened" ] || fail "the first land did not open"
 xdotool mouseup 1
 wait_game 0.3
 shot 05-land-opening
@@ -123,7 +130,7 @@ for _ in $(seq 1 8); do
     wait_game 1
     shot 06-level-up
     xdotool key --window "$window" Return
-    if wait_for picked 1; then
+    if wait_game 1 picked; then
         picked=yes
         break
     fi
