@@ -23,11 +23,11 @@
 #include "Scripts/Core/Content/SlimePosts.h"
 #include "Scripts/Core/Content/StoreKeys.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/Autoplay/AutoplayBot.h"
+#include "Scripts/Scene/GameScene.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include <atomic>
 #include <csignal>

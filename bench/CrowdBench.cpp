@@ -12,8 +12,8 @@
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/Content/SlimePosts.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

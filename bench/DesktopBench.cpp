@@ -45,8 +45,8 @@ void BuildFarm(Engine& engine, int crops) {
     // The game's own crop patches, the four kinds in turn.
     static const Harvest::Tuning tuning = Harvest::LoadTuningFile(HARVEST_CONTENT_DIR "/tuning.json");
     Template patches[4];
-    for (Harvest::ProduceKind kind : Harvest::AllProduceKinds)
-        patches[static_cast<int>(kind)] = Harvest::MakeCropTemplate(kind, tuning.Of(kind).crop);
+    for (Harvest::Item kind : Harvest::ProduceItems)
+        patches[Harvest::ProduceIndex(kind)] = Harvest::MakeCropTemplate(kind, tuning.Of(kind).crop);
     for (int i = 0; i < crops; ++i) {
         GameObject& crop = engine.Instantiate(patches[i % 4]);
         crop.transform().SetPosition(

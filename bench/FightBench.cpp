@@ -10,13 +10,13 @@
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCircle.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCirclePoolObject.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -11,7 +11,6 @@
 #include "Platform/Render/Screen.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
@@ -21,6 +20,7 @@
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -44,8 +44,8 @@ Harvest::GameContent StressContent() {
     level.sellPoint.position = {-8, 0, -50};
     level.upgradePoint.position = {8, 0, -50};
     level.fields.clear();
-    const Harvest::ProduceKind kinds[] = {Harvest::ProduceKind::Wheat, Harvest::ProduceKind::Tomato,
-                                          Harvest::ProduceKind::Eggplant, Harvest::ProduceKind::Corn};
+    const Harvest::Item kinds[] = {Harvest::Item::Wheat, Harvest::Item::Tomato, Harvest::Item::Eggplant,
+                                   Harvest::Item::Corn};
     const Vector3 corners[] = {{-60, 0, -45}, {3, 0, -45}, {-60, 0, 3}, {3, 0, 3}};
     for (int i = 0; i < 4; ++i)
         level.fields.push_back({kinds[i], corners[i], 25, 20, 2.2f, 2.2f});

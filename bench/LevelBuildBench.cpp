@@ -10,8 +10,8 @@
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -37,11 +37,11 @@ Harvest::GameContent LevelAtTheLimits() {
     Harvest::GameContent content = ShippedLevelTimes(10);
     Harvest::LevelLayout& level = content.levels.levels.front();
     int crops = 0;
-    for (Harvest::ProduceKind kind : Harvest::AllProduceKinds)
+    for (Harvest::Item kind : Harvest::ProduceItems)
         crops += level.TotalCropCount(kind);
     constexpr int Columns = 150;
     const int rows = (Harvest::MaxCropsPerLevel - crops) / Columns;
-    level.fields.push_back({Harvest::ProduceKind::Wheat, {-110, 0, -110}, Columns, rows, 1.5f, 1.5f});
+    level.fields.push_back({Harvest::Item::Wheat, {-110, 0, -110}, Columns, rows, 1.5f, 1.5f});
     const Harvest::EnemyPlacement slime = level.enemies.front();
     while (level.enemies.size() < Harvest::MaxSlimesPerLevel) {
         Harvest::EnemyPlacement more = slime;

@@ -13,8 +13,8 @@
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

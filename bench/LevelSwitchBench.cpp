@@ -13,8 +13,8 @@
 #include "Platform/Input/ScriptedPointer.h"
 #include "Platform/Store/StoreSystem.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -19,10 +19,10 @@
 #include "Platform/Store/StoreSystem.h"
 #include "RendererFloor.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
-#include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/Autoplay/AutoplayBot.h"
+#include "Scripts/Scene/GameScene.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

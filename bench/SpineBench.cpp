@@ -10,8 +10,8 @@
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/GameSystems.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -47,12 +47,12 @@ public:
 
     template <typename T> T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive()) return typed;
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) return typed;
         return nullptr;
     }
     template <typename T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive()) out.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) out.push_back(typed);
     }
     /// Depth-first search of this object and its descendants.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {

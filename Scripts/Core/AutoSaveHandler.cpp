@@ -55,10 +55,10 @@ void AutoSaveHandler::TraceMoment(const char* what, const char* format, ...) {
 void AutoSaveHandler::TraceSave() {
     // Only a save that reached the disk is traced: the kill harness takes the line as stored progress.
     if (!Tracing() || !SaveLoadManager::AllSaved()) return;
-    std::printf("saved %.9g %d %d %d %d %d\n", static_cast<double>(SaveLoadManager::GetPlayTime()),
-                SaveLoadManager::GetGoldAmount(), SaveLoadManager::GetEggplantAmount(),
-                SaveLoadManager::GetTomatoAmount(), SaveLoadManager::GetWheatAmount(),
-                SaveLoadManager::GetCornAmount());
+    std::printf("saved %.9g", static_cast<double>(SaveLoadManager::GetPlayTime()));
+    for (Item item : AllItems)
+        std::printf(" %d", SaveLoadManager::GetAmount(item));
+    std::printf("\n");
     std::fflush(stdout);
 }
 

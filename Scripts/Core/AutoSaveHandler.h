@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Scripts/Core/Content/TuningContent.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

@@ -10,7 +10,7 @@
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/Camera.h"
 #include "Scripts/Core/Content/TuningContent.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <optional>
 

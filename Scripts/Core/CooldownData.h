@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Platform/Core/Function.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
 
 namespace Harvest {
 

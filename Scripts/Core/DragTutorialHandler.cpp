@@ -3,9 +3,9 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Render/Screen.h"
+#include "Scripts/Core/IRunner.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Game/Player/PlayerController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +31,8 @@ bool DragTutorialHandler::IsPlaying() {
 }
 
 bool DragTutorialHandler::IsFarmerRunning() {
-    const PlayerController* player = PlayerController::I.Get();
-    return player && !player->IsRespawning() && player->CurrentAnimationState() == AnimationStates::Run;
+    const IRunner* runner = Registered<IRunner>::Get();
+    return runner && runner->IsRunningNow();
 }
 
 float DragTutorialHandler::Opacity() const {

@@ -13,8 +13,8 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/TweenHandle.h"
 #include "Scripts/Core/Content/FeedbackTuning.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Core/SoundManager.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <array>
 #include <optional>

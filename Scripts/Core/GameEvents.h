@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Platform/Core/Event.h"
+#include "Scripts/Model/Item.h"
 
 #include <string>
 
@@ -37,6 +38,18 @@ struct GameEvents {
     static inline Platform::Event<int> OnWheatLost;
     static inline Platform::Event<int> OnCornGained;
     static inline Platform::Event<int> OnCornLost;
+
+    /// An item's gained and lost events: the named events above, looked up by item.
+    static Platform::Event<int>& Gained(Item item) {
+        static const PerItem<Platform::Event<int>*> events{&OnGoldGained, &OnEggplantGained, &OnTomatoGained,
+                                                           &OnWheatGained, &OnCornGained};
+        return *events[Index(item)];
+    }
+    static Platform::Event<int>& Lost(Item item) {
+        static const PerItem<Platform::Event<int>*> events{&OnGoldLost, &OnEggplantLost, &OnTomatoLost,
+                                                           &OnWheatLost, &OnCornLost};
+        return *events[Index(item)];
+    }
 };
 
 } // namespace Harvest

@@ -2,7 +2,7 @@
 // operations that controls and tests call.
 #pragma once
 
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

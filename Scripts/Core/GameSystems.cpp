@@ -4,7 +4,8 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenSystem.h"
 #include "Platform/UI/UISystem.h"
-#include "Scripts/Core/GameLayers.h"
+#include "Scripts/Helpers/GameLayers.h"
+#include "Scripts/Model/Progress.h"
 
 namespace Harvest {
 
@@ -29,6 +30,8 @@ void InstallGameSystems(Platform::Engine& engine) {
         if (layer != plant && layer != enemy) physics.IgnoreLayerTriggers(sickle, layer);
     engine.AddSystem<Platform::TweenSystem>();
     engine.AddSystem<Platform::AnimationSystem>();
+    // The player's progress: made here, before any frame, rather than on first use mid-frame.
+    engine.AddSystem<Progress>();
 }
 
 } // namespace Harvest

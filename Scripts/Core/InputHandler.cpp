@@ -5,9 +5,9 @@
 #include "Platform/Input/Input.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/GameEvents.h"
+#include "Scripts/Core/IRunner.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/UIManager.h"
-#include "Scripts/Game/Player/PlayerController.h"
 
 namespace Harvest {
 
@@ -125,7 +125,7 @@ void InputHandler::JoystickDrag() {
     Vector3 moved = _lastInputPosition - _firstInputPosition;
     if (glm::dot(moved, moved) < 1e-10f) return;
     _inputPositionDifference = moved;
-    if (auto* player = PlayerController::I.Get()) player->Move();
+    if (auto* runner = Registered<IRunner>::Get()) runner->Move();
     SetImagePositions();
 }
 
@@ -144,7 +144,7 @@ int InputHandler::QuadrantOf(Vector3 drag) {
 }
 
 void InputHandler::JoystickUp() {
-    if (auto* player = PlayerController::I.Get()) player->Stop();
+    if (auto* runner = Registered<IRunner>::Get()) runner->Stop();
     DisableJoystickVisual();
 }
 

@@ -6,8 +6,8 @@
 
 #include "Platform/Core/Math.h"
 #include "Platform/UI/Graphic.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

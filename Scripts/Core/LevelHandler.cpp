@@ -4,11 +4,11 @@
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/ILand.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/Level.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
-#include "Scripts/Game/LandscapeConnectionHandler.h"
 
 #include <vector>
 
@@ -56,7 +56,7 @@ bool LevelHandler::IsLevelFinished() const {
     level->GetComponentsInChildren(_lands, true);
     // A level without lands has nothing to finish: it plays on.
     if (_lands.empty()) return false;
-    for (const LandscapeConnectionHandler* land : _lands)
+    for (const ILand* land : _lands)
         if (!land->IsOpen()) return false;
     return true;
 }

@@ -8,14 +8,14 @@
 #include "Platform/Core/Template.h"
 #include "Platform/Core/Transform.h"
 #include "Scripts/Core/Content/LandTuning.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <optional>
 #include <vector>
 
 namespace Harvest {
 
-class LandscapeConnectionHandler;
+class ILand;
 
 class LevelHandler : public Singleton<LevelHandler> {
 public:
@@ -50,7 +50,7 @@ private:
     void Complete();
 
     Platform::Ref<Platform::GameObject> _level;
-    mutable std::vector<LandscapeConnectionHandler*> _lands;
+    mutable std::vector<ILand*> _lands;
     /// Set once the completion is on its way, so it runs once per scene.
     bool _completing = false;
 };

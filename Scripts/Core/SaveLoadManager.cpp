@@ -45,35 +45,11 @@ void SaveLoadManager::SetVibrationStatus(bool isEnabled) {
     if (auto* ui = UIManager::I.Get()) ui->UpdateHapticStatus();
 }
 
-void SaveLoadManager::SetGoldAmount(int goldAmount) {
-    Prefs::SetInt("GoldAmount", goldAmount);
+void SaveLoadManager::SetAmount(Item item, int amount) {
+    Prefs::SetInt(Info(item).storedKey, amount);
 }
-int SaveLoadManager::GetGoldAmount() {
-    return Prefs::GetInt("GoldAmount", 0);
-}
-void SaveLoadManager::SetEggplantAmount(int eggplantAmount) {
-    Prefs::SetInt("EggplantAmount", eggplantAmount);
-}
-int SaveLoadManager::GetEggplantAmount() {
-    return Prefs::GetInt("EggplantAmount", 0);
-}
-void SaveLoadManager::SetTomatoAmount(int tomatoAmount) {
-    Prefs::SetInt("TomatoAmount", tomatoAmount);
-}
-int SaveLoadManager::GetTomatoAmount() {
-    return Prefs::GetInt("TomatoAmount", 0);
-}
-void SaveLoadManager::SetWheatAmount(int wheatAmount) {
-    Prefs::SetInt("WheatAmount", wheatAmount);
-}
-int SaveLoadManager::GetWheatAmount() {
-    return Prefs::GetInt("WheatAmount", 0);
-}
-void SaveLoadManager::SetCornAmount(int cornAmount) {
-    Prefs::SetInt("CornAmount", cornAmount);
-}
-int SaveLoadManager::GetCornAmount() {
-    return Prefs::GetInt("CornAmount", 0);
+int SaveLoadManager::GetAmount(Item item) {
+    return Prefs::GetInt(Info(item).storedKey, 0);
 }
 
 void SaveLoadManager::SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked) {
@@ -137,6 +113,15 @@ void SaveLoadManager::SaveSpecialUpgradeStatus(const std::string& id, bool isObt
 }
 bool SaveLoadManager::GetSpecialUpgradeStatus(const std::string& id) {
     return Prefs::GetInt(id, 0) != 0;
+}
+
+void SaveLoadManager::WriteTool(const Progress& progress, Tool tool) {
+    if (!progress.HasTool(tool)) return;
+    constexpr PerTool<void (*)(int)> levelWriters{&SetSickleLevel, &SetWaterBottleLevel, &SetShoesLevel};
+    const ToolProgress& state = progress.ToolState(tool);
+    levelWriters[Index(tool)](state.level);
+    for (std::size_t i = 0; i < state.specialIds.size(); ++i)
+        SaveSpecialUpgradeStatus(state.specialIds[i], state.bought[i]);
 }
 
 void SaveLoadManager::SetWaterBottleLevel(int waterBottleLevel) {

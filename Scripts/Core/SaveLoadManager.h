@@ -6,6 +6,8 @@
 #pragma once
 
 #include "Platform/Render/RenderQuality.h"
+#include "Scripts/Model/Item.h"
+#include "Scripts/Model/Progress.h"
 
 #include <map>
 #include <optional>
@@ -36,16 +38,19 @@ public:
     /// Writes the switch, then refreshes the haptics icons of the user interface.
     static void SetVibrationStatus(bool isEnabled);
 
-    static void SetGoldAmount(int goldAmount);
-    static int GetGoldAmount();
-    static void SetEggplantAmount(int eggplantAmount);
-    static int GetEggplantAmount();
-    static void SetTomatoAmount(int tomatoAmount);
-    static int GetTomatoAmount();
-    static void SetWheatAmount(int wheatAmount);
-    static int GetWheatAmount();
-    static void SetCornAmount(int cornAmount);
-    static int GetCornAmount();
+    /// An item's count under its stored key (default 0).
+    static void SetAmount(Item item, int amount);
+    static int GetAmount(Item item);
+    static void SetGoldAmount(int goldAmount) { SetAmount(Item::Gold, goldAmount); }
+    static int GetGoldAmount() { return GetAmount(Item::Gold); }
+    static void SetEggplantAmount(int eggplantAmount) { SetAmount(Item::Eggplant, eggplantAmount); }
+    static int GetEggplantAmount() { return GetAmount(Item::Eggplant); }
+    static void SetTomatoAmount(int tomatoAmount) { SetAmount(Item::Tomato, tomatoAmount); }
+    static int GetTomatoAmount() { return GetAmount(Item::Tomato); }
+    static void SetWheatAmount(int wheatAmount) { SetAmount(Item::Wheat, wheatAmount); }
+    static int GetWheatAmount() { return GetAmount(Item::Wheat); }
+    static void SetCornAmount(int cornAmount) { SetAmount(Item::Corn, cornAmount); }
+    static int GetCornAmount() { return GetAmount(Item::Corn); }
 
     /// Land status under its key: 1 open, 0 closed.
     static void SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked);
@@ -69,6 +74,9 @@ public:
     static int GetSickleLevel();
     static void SaveSpecialUpgradeStatus(const std::string& id, bool isObtained);
     static bool GetSpecialUpgradeStatus(const std::string& id);
+    /// Writes a tool's level and the flag of each of its special upgrades, as the progress holds them;
+    /// nothing for a tool the progress has not loaded yet.
+    static void WriteTool(const Progress& progress, Tool tool);
     static void SetWaterBottleLevel(int waterBottleLevel);
     static int GetWaterBottleLevel();
     static void SetShoesLevel(int shoesLevel);

@@ -26,6 +26,7 @@ void UIManager::OnEnable() {
     GameEvents::OnWon.Subscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Subscribe(this, &UIManager::OnFail);
     GameEvents::OnExpGained.Subscribe(this, &UIManager::OnExpGained);
+    Progress::Current().AddListener(*this);
 }
 
 void UIManager::OnDisable() {
@@ -33,6 +34,7 @@ void UIManager::OnDisable() {
     GameEvents::OnWon.Unsubscribe(this, &UIManager::OnSuccess);
     GameEvents::OnLose.Unsubscribe(this, &UIManager::OnFail);
     GameEvents::OnExpGained.Unsubscribe(this, &UIManager::OnExpGained);
+    Progress::Current().RemoveListener(*this);
 }
 
 void UIManager::Start() {

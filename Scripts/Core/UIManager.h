@@ -14,15 +14,16 @@
 #include "Scripts/Core/HeadsUpDisplay.h"
 #include "Scripts/Core/IPlayerReadout.h"
 #include "Scripts/Core/ScreenFlow.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 #include "Scripts/Model/Item.h"
+#include "Scripts/Model/Progress.h"
 
 #include <string>
 #include <vector>
 
 namespace Harvest {
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, private IProgressListener {
 public:
     struct Panels {
         Platform::Ref<Platform::CanvasGroup> mainMenu, inGame, success, fail, upgrade, goldUpgrade, pause;
@@ -126,6 +127,8 @@ public:
     void UpdateTexts();
 
 private:
+    /// Every count the progress tells of is shown on its counter (and the gold on the gold panel).
+    void OnCountChanged(Item item, int count) override { ChangeAmount(item, count); }
     std::optional<IPlayerReadout::Health> PlayerHealth() const;
     float Now() const;
 

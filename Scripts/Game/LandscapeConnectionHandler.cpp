@@ -12,7 +12,6 @@
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Harvest {
 
@@ -22,28 +21,18 @@ using namespace Platform;
 struct LandscapeConnectionHandler::ItemEntry {
     const std::string* key;
     bool LandscapeConnectionHandler::*isNeeded;
-    int LandscapeConnectionHandler::*count;
+    int LandscapeConnectionHandler::*price;
     Ref<Text> LandscapeConnectionHandler::*text;
-    Event<int>* lost;
-    ResourceHandler::Resource resource;
-    /// The produce kind whose unlock drops show the payment; none for gold.
-    std::optional<ProduceKind> produce;
 };
 
 const LandscapeConnectionHandler::ItemEntry& LandscapeConnectionHandler::Entry(Item item) {
     using L = LandscapeConnectionHandler;
-    using R = ResourceHandler::Resource;
-    static const std::array<ItemEntry, 5> items{{
-        {&GoldKey, &L::isGoldNeededForUnlock, &L::goldCountToUnlock, &L::goldText, &GameEvents::OnGoldLost,
-         R::Gold, std::nullopt},
-        {&EggplantKey, &L::isEggplantNeededForUnlock, &L::eggplantCountToUnlock, &L::eggplantText,
-         &GameEvents::OnEggplantLost, R::Eggplant, ProduceKind::Eggplant},
-        {&TomatoKey, &L::isTomatoNeededForUnlock, &L::tomatoCountToUnlock, &L::tomatoText,
-         &GameEvents::OnTomatoLost, R::Tomato, ProduceKind::Tomato},
-        {&WheatKey, &L::isWheatNeededForUnlock, &L::wheatCountToUnlock, &L::wheatText,
-         &GameEvents::OnWheatLost, R::Wheat, ProduceKind::Wheat},
-        {&CornKey, &L::isCornNeededForUnlock, &L::cornCountToUnlock, &L::cornText, &GameEvents::OnCornLost,
-         R::Corn, ProduceKind::Corn},
+    static const PerItem<ItemEntry> items{{
+        {&GoldKey, &L::isGoldNeededForUnlock, &L::goldCountToUnlock, &L::goldText},
+        {&EggplantKey, &L::isEggplantNeededForUnlock, &L::eggplantCountToUnlock, &L::eggplantText},
+        {&TomatoKey, &L::isTomatoNeededForUnlock, &L::tomatoCountToUnlock, &L::tomatoText},
+        {&WheatKey, &L::isWheatNeededForUnlock, &L::wheatCountToUnlock, &L::wheatText},
+        {&CornKey, &L::isCornNeededForUnlock, &L::cornCountToUnlock, &L::cornText},
     }};
     return items[Index(item)];
 }
@@ -56,8 +45,17 @@ bool LandscapeConnectionHandler::IsNeeded(Item item) const {
     return this->*Entry(item).isNeeded;
 }
 
+int LandscapeConnectionHandler::Price(Item item) const {
+    return this->*Entry(item).price;
+}
+
+const LandProgress* LandscapeConnectionHandler::State() const {
+    return Progress::Current().Land(landscapeKey);
+}
+
 int LandscapeConnectionHandler::Owed(Item item) const {
-    return this->*Entry(item).count;
+    const LandProgress* state = State();
+    return state ? state->owed[Index(item)] : Price(item);
 }
 
 long long LandscapeConnectionHandler::TotalOwed() const {
@@ -67,12 +65,9 @@ long long LandscapeConnectionHandler::TotalOwed() const {
     return total;
 }
 
-int& LandscapeConnectionHandler::Count(Item item) {
-    return this->*Entry(item).count;
-}
-
 bool LandscapeConnectionHandler::IsOpen() const {
-    return _isOpen;
+    const LandProgress* state = State();
+    return state && state->open;
 }
 
 LandscapeConnectionHandler* LandscapeConnectionHandler::Find(const std::string& key) {
@@ -88,15 +83,29 @@ LandscapeConnectionHandler* LandscapeConnectionHandler::Find(const std::string& 
 
 void LandscapeConnectionHandler::OnEnable() {
     gameObject().engine().Track(*this);
+    Progress::Current().AddListener(*this);
 }
 
 void LandscapeConnectionHandler::OnDisable() {
     gameObject().engine().Untrack(*this);
+    Progress::Current().RemoveListener(*this);
 }
 
 void LandscapeConnectionHandler::Start() {
-    _isOpen = SaveLoadManager::GetLandscapeStatus(landscapeKey);
-    if (_isOpen) {
+    LandProgress state{landscapeKey, SaveLoadManager::GetLandscapeStatus(landscapeKey)};
+    for (Item item : AllItems) {
+        if (!IsNeeded(item)) continue;
+        int& owed = state.owed[Index(item)];
+        owed = Price(item);
+        int stored = SaveLoadManager::GetLandscapeRequirements(landscapeKey, KeyOf(item));
+        // What is owed never grows past the price nor below nothing, whatever the store holds.
+        if (stored != -1) {
+            owed = std::clamp(stored, 0, std::max(owed, 0));
+            state.hasRemainder = true;
+        }
+    }
+    Progress::Current().LoadLand(state);
+    if (state.open) {
         if (auto* land = landToUnlock.Get()) land->SetActive(true);
         if (auto* display = unlockObject.Get()) display->SetActive(false);
         DeactivateBorders();
@@ -107,16 +116,7 @@ void LandscapeConnectionHandler::Start() {
     }
     _indicateSequence = Tween::CreateSequence();
     _defaultSequence = Tween::CreateSequence();
-    for (Item item : AllItems) {
-        if (!IsNeeded(item)) continue;
-        int stored = SaveLoadManager::GetLandscapeRequirements(landscapeKey, KeyOf(item));
-        // What is owed never grows past the price nor below nothing, whatever the store holds.
-        if (stored != -1) {
-            Count(item) = std::clamp(stored, 0, std::max(Count(item), 0));
-            _hasRemainder = true;
-        }
-        ShowCount(item);
-    }
+    ShowCounts();
 }
 
 void LandscapeConnectionHandler::Update() {
@@ -168,34 +168,35 @@ void LandscapeConnectionHandler::StayInArea() {
 }
 
 void LandscapeConnectionHandler::OnSave() {
-    if (_isOpen) SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
-    if (!_hasRemainder) return;
+    const LandProgress* state = State();
+    if (!state) return;
+    if (state->open) SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
+    if (!state->hasRemainder) return;
     for (Item item : AllItems)
         if (IsNeeded(item))
-            SaveLoadManager::SaveLandscapeRequirements(landscapeKey, KeyOf(item), Count(item));
+            SaveLoadManager::SaveLandscapeRequirements(landscapeKey, KeyOf(item), state->owed[Index(item)]);
 }
 
 // --- paying ---
 
 void LandscapeConnectionHandler::Pay() {
     ResourceHandler* ledger = ResourceHandler::I.Get();
+    PerItem<int> payment{};
     for (Item item : AllItems) {
-        const ItemEntry& entry = Entry(item);
-        if (!IsNeeded(item) || Count(item) <= 0) continue;
+        const int owed = Owed(item);
+        if (!IsNeeded(item) || owed <= 0) continue;
         // A debt (a negative count) pays nothing rather than raising what is owed.
-        int held = ledger ? std::max(ledger->Amount(entry.resource), 0) : 0;
-        int paid = std::min(held, Count(item));
+        int held = ledger ? std::max(ledger->Amount(item), 0) : 0;
+        int paid = std::min(held, owed);
         if (AutoSaveHandler::Tracing())
             AutoSaveHandler::TraceMoment("paid", "%s %s %d %d %d", landscapeKey.c_str(), KeyOf(item).c_str(),
-                                         Count(item) - paid,
-                                         ledger ? ledger->RecordedAmount(entry.resource) : 0, paid);
-        entry.lost->Raise(paid);
-        Count(item) -= paid;
-        ShowCount(item);
-        if (entry.produce && ledger)
-            ledger->SpawnUnlockDrops(*entry.produce, paid <= 9 ? 1 : std::min(paid / 10, MaxUnlockDrops));
+                                         owed - paid, ledger ? ledger->RecordedAmount(item) : 0, paid);
+        GameEvents::Lost(item).Raise(paid);
+        payment[Index(item)] = paid;
+        if (IsProduce(item) && ledger)
+            ledger->SpawnUnlockDrops(item, paid <= 9 ? 1 : std::min(paid / 10, MaxUnlockDrops));
     }
-    _hasRemainder = true;
+    Progress::Current().Pay(landscapeKey, payment);
 }
 
 bool LandscapeConnectionHandler::AreRequirementsMet() const {
@@ -213,7 +214,7 @@ bool LandscapeConnectionHandler::AreRequirementsMet() const {
 void LandscapeConnectionHandler::OpenLand() {
     if (auto* particle = unlockParticle.Get()) particle->Play();
     FeedbackEffects::Play(Feedback::LandOpened, transform().Position());
-    _isOpen = true;
+    Progress::Current().OpenLand(landscapeKey);
     AutoSaveHandler::TraceMoment("opened", "%s", landscapeKey.c_str());
     if (auto* display = unlockObject.Get()) display->SetActive(false);
     if (auto* land = landToUnlock.Get()) land->SetActive(true);
@@ -243,8 +244,14 @@ void LandscapeConnectionHandler::DeactivateBorders() {
         if (auto* object = fence.Get()) object->SetActive(false);
 }
 
-void LandscapeConnectionHandler::ShowCount(Item item) const {
-    if (Text* label = (this->*Entry(item).text).Get()) label->text = std::to_string(Owed(item));
+void LandscapeConnectionHandler::OnLandChanged(const LandProgress& land) {
+    if (land.key == landscapeKey) ShowCounts();
+}
+
+void LandscapeConnectionHandler::ShowCounts() const {
+    for (Item item : AllItems)
+        if (IsNeeded(item))
+            if (Text* label = (this->*Entry(item).text).Get()) label->text = std::to_string(Owed(item));
 }
 
 } // namespace Harvest

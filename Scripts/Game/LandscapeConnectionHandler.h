@@ -5,8 +5,9 @@
 // land and item among it, so a land can be paid off over several visits and restarts and the same
 // produce never pays twice; once nothing is owed and the level is high enough, the land opens, is
 // saved as open and pops in, and its fences go; the level handler hears of it, since the last land of a
-// level finishes the level.
-// Depends on GameEvents, SaveLoadManager, the resource ledger, the player controller and the tweens.
+// level finishes the level. What is owed and whether the land is open live in the progress.
+// Depends on the progress, GameEvents, SaveLoadManager, the resource ledger, the player controller and
+// the tweens.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -16,17 +17,17 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/UI/Graphic.h"
+#include "Scripts/Core/ILand.h"
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Model/Item.h"
+#include "Scripts/Model/Progress.h"
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace Harvest {
 
-class LandscapeConnectionHandler : public Platform::Component {
+class LandscapeConnectionHandler : public Platform::Component, public ILand, private IProgressListener {
 public:
     /// The items of a price, in the order they are loaded, paid and stored.
     using Item = Harvest::Item;
@@ -71,7 +72,7 @@ public:
     bool isCornNeededForUnlock = false;
     /// The player level the land asks for when `isLevelNeededForUnlock` is set.
     int minimumLevelToUnlock = 1;
-    /// What is still owed of each item (the full price until a remainder is loaded), and its label.
+    /// The price of each item, and the label that shows what is still owed of it.
     int goldCountToUnlock = 0;
     Platform::Ref<Platform::Text> goldText;
     int eggplantCountToUnlock = 0;
@@ -86,7 +87,8 @@ public:
     /// Opens the land at once when it is stored as open (fences and closed display gone, no pop-in),
     /// else closes it; loads the stored remainders.
     void Start() override;
-    /// Files the land in the engine's list of lands in play, which the objective hint reads.
+    /// Files the land in the engine's list of lands in play, which the objective hint reads, and listens
+    /// to the progress for what the land still owes.
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -97,10 +99,13 @@ public:
 
     const std::string& LandscapeKey() const { return landscapeKey; }
     /// Whether the land is open (stored as open at scene start, or opened since).
-    bool IsOpen() const;
+    bool IsOpen() const override;
+    /// The land's state in the progress; none before the scene starts.
+    const LandProgress* State() const;
     /// Whether the item is part of the price.
     bool IsNeeded(Item item) const;
-    /// What is still owed of the item (0 or less once paid; meaningful only when it is needed).
+    /// What is still owed of the item (the full price until the land's state is loaded; 0 or less once
+    /// paid; meaningful only when it is needed).
     int Owed(Item item) const;
     /// Everything still owed over the items of the price, gold and produce alike; paid items count 0.
     long long TotalOwed() const;
@@ -114,23 +119,21 @@ public:
 private:
     struct ItemEntry;
     static const ItemEntry& Entry(Item item);
-    static constexpr std::size_t Index(Item item) { return static_cast<std::size_t>(item); }
 
     void StayInArea();
     void Pay();
     bool AreRequirementsMet() const;
     void OpenLand();
     void DeactivateBorders();
-    void ShowCount(Item item) const;
-    int& Count(Item item);
+    /// The price of the item as the content gives it.
+    int Price(Item item) const;
+    /// Shows what is still owed once the progress tells of a change to this land.
+    void OnLandChanged(const LandProgress& land) override;
+    void ShowCounts() const;
 
     Platform::Sequence _indicateSequence;
     Platform::Sequence _defaultSequence;
     float _timePassedInUpgradeArea = 0;
-    bool _isOpen = false;
-    /// Whether a remainder is stored or a payment was made: only then are the remainders written, so a
-    /// land never paid keeps following its price in the content.
-    bool _hasRemainder = false;
     FrameAction<LandscapeConnectionHandler> _onUpdate;
 };
 

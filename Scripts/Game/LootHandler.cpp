@@ -8,6 +8,7 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Model/Progress.h"
 
 namespace Harvest {
 
@@ -15,20 +16,13 @@ using namespace Platform;
 
 void LootHandler::Start() {
     if (lootKey.empty() || !SaveLoadManager::GetLootStatus(lootKey)) return;
+    Progress::Current().LoadLooted(lootKey);
     _isLooted = true;
     gameObject().SetActive(false);
 }
 
 void LootHandler::Update() {
     if (_onUpdate.HoldsAnything()) _onUpdate.Invoke(*this);
-}
-
-void LootHandler::SetLoot(int gold, int eggplant, int tomato, int wheat, int corn) {
-    _goldToGain = gold;
-    _eggplantToGain = eggplant;
-    _tomatoToGain = tomato;
-    _wheatToGain = wheat;
-    _cornToGain = corn;
 }
 
 void LootHandler::OnTriggerEnter(Collider& other) {
@@ -55,31 +49,28 @@ void LootHandler::CountDown() {
 }
 
 void LootHandler::OnSave() {
-    if (_isLooted && !lootKey.empty()) SaveLoadManager::SaveLootStatus(lootKey, true);
+    if (Progress::Current().IsLooted(lootKey)) SaveLoadManager::SaveLootStatus(lootKey, true);
 }
 
 void LootHandler::PayOut() {
     _isLooted = true;
     if (AutoSaveHandler::Tracing()) TracePayOut();
-    const std::pair<int, Event<int>*> contents[] = {
-        {_goldToGain, &GameEvents::OnGoldGained},     {_eggplantToGain, &GameEvents::OnEggplantGained},
-        {_tomatoToGain, &GameEvents::OnTomatoGained}, {_wheatToGain, &GameEvents::OnWheatGained},
-        {_cornToGain, &GameEvents::OnCornGained},
-    };
-    for (const auto& [amount, gained] : contents)
-        if (amount > 0) gained->Raise(amount);
+    for (Item item : AllItems)
+        if (ToGain(item) > 0) GameEvents::Gained(item).Raise(ToGain(item));
+    Progress::Current().TakeLoot(lootKey);
     FeedbackEffects::Play(Feedback::Loot, transform().Position());
     SaveLoadManager::SaveProgress();
 }
 
 void LootHandler::TracePayOut() const {
-    using R = ResourceHandler::Resource;
     ResourceHandler* ledger = ResourceHandler::I.Get();
-    auto recorded = [ledger](R resource) { return ledger ? ledger->RecordedAmount(resource) : 0; };
-    AutoSaveHandler::TraceMoment(
-        "looted", "%s %d %d %d %d %d %d %d %d %d %d", lootKey.empty() ? "-" : lootKey.c_str(),
-        recorded(R::Gold), recorded(R::Eggplant), recorded(R::Tomato), recorded(R::Wheat), recorded(R::Corn),
-        _goldToGain, _eggplantToGain, _tomatoToGain, _wheatToGain, _cornToGain);
+    PerItem<int> recorded{};
+    for (Item item : AllItems)
+        recorded[Index(item)] = ledger ? ledger->RecordedAmount(item) : 0;
+    const PerItem<int>& c = _toGain;
+    AutoSaveHandler::TraceMoment("looted", "%s %d %d %d %d %d %d %d %d %d %d",
+                                 lootKey.empty() ? "-" : lootKey.c_str(), recorded[0], recorded[1],
+                                 recorded[2], recorded[3], recorded[4], c[0], c[1], c[2], c[3], c[4]);
 }
 
 } // namespace Harvest

@@ -2,14 +2,15 @@
 // contents into the resource ledger through the gained events, saves the whole progress at once (so the
 // pile is never stored as looted without its contents in the counts), shrinks away and is gone for good:
 // it pays once, and with a `lootKey` the store remembers it was looted, so it stays gone after a restart.
-// The level fills it through SetLoot when it is built. Depends on GameEvents, SaveLoadManager and the
-// tweens.
+// The level fills it through SetLoot when it is built; whether it was looted lives in the progress.
+// Depends on the progress, GameEvents, SaveLoadManager and the tweens.
 #pragma once
 
 #include "Platform/Core/Component.h"
 #include "Platform/Physics/Collider.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Helpers/Singleton.h"
+#include "Scripts/Model/Item.h"
 
 #include <string>
 
@@ -33,14 +34,18 @@ public:
     /// Writes that the pile was looted, once it was (and only with a key).
     void OnSave() override;
 
-    /// Replaces the five amounts the pile pays.
-    void SetLoot(int gold, int eggplant, int tomato, int wheat, int corn);
+    /// Replaces the amounts the pile pays, one per item.
+    void SetLoot(const PerItem<int>& contents) { _toGain = contents; }
+    void SetLoot(int gold, int eggplant, int tomato, int wheat, int corn) {
+        SetLoot(PerItem<int>{gold, eggplant, tomato, wheat, corn});
+    }
 
-    int GoldToGain() const { return _goldToGain; }
-    int EggplantToGain() const { return _eggplantToGain; }
-    int TomatoToGain() const { return _tomatoToGain; }
-    int WheatToGain() const { return _wheatToGain; }
-    int CornToGain() const { return _cornToGain; }
+    int ToGain(Item item) const { return _toGain[Index(item)]; }
+    int GoldToGain() const { return ToGain(Item::Gold); }
+    int EggplantToGain() const { return ToGain(Item::Eggplant); }
+    int TomatoToGain() const { return ToGain(Item::Tomato); }
+    int WheatToGain() const { return ToGain(Item::Wheat); }
+    int CornToGain() const { return ToGain(Item::Corn); }
     /// True once the pile has paid (in this scene or, with a key, before it).
     bool IsLooted() const { return _isLooted; }
     /// Time the player has stood on the pile during this visit.
@@ -52,11 +57,7 @@ private:
     /// Prints the payout to the save trace: the recorded counts before it and the contents.
     void TracePayOut() const;
 
-    int _goldToGain = 0;
-    int _eggplantToGain = 0;
-    int _tomatoToGain = 0;
-    int _wheatToGain = 0;
-    int _cornToGain = 0;
+    PerItem<int> _toGain{};
     float _timePassedInLootArea = 0;
     bool _isLooted = false;
     FrameAction<LootHandler> _onUpdate;

@@ -9,12 +9,14 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Tween/TweenHandle.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Game/Interfaces/IShopKeeper.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 
 class ShopperAnimationController : public Platform::Component,
-                                   public LazyInstance<ShopperAnimationController> {
+                                   public LazyInstance<ShopperAnimationController>,
+                                   public IShopKeeper {
 public:
     /// The keeper's states; each has an animator trigger of the same name.
     enum class AnimationStates { Idle = 0, Happy = 1 };
@@ -29,11 +31,11 @@ public:
     Platform::Ref<Platform::Transform> chest;
 
     /// Requests the happy state.
-    void PlayHappyAnim() { SetAnimationState(AnimationStates::Happy); }
+    void PlayHappyAnim() override { SetAnimationState(AnimationStates::Happy); }
     /// Requests the idle state.
-    void PlayIdleAnim() { SetAnimationState(AnimationStates::Idle); }
+    void PlayIdleAnim() override { SetAnimationState(AnimationStates::Idle); }
     /// Starts the chest's show, measured from where the chest and its cover are at this moment.
-    void PlaySellAnim();
+    void PlaySellAnim() override;
 
     /// The state last requested; Idle at creation.
     AnimationStates AnimationState() const { return _animationState; }

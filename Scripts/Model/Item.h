@@ -30,19 +30,28 @@ constexpr bool IsProduce(Item item) {
     return item != Item::Gold;
 }
 
+/// A produce item's place among ProduceItems (eggplant 0 … corn 3); meaningless for gold.
+constexpr std::size_t ProduceIndex(Item item) {
+    return Index(item) - 1;
+}
+
+template <typename T> using PerProduce = std::array<T, ProduceItems.size()>;
+
 struct ItemInfo {
-    /// The kind's name in content files, dumps and texts.
+    /// The kind's name in dumps, store keys and texts.
     std::string_view name;
+    /// The kind's name in content files (lower case).
+    std::string_view contentName;
     /// The store's key for the kind's count.
     std::string_view storedKey;
 };
 
 inline constexpr PerItem<ItemInfo> ItemTable{{
-    {"Gold", "GoldAmount"},
-    {"Eggplant", "EggplantAmount"},
-    {"Tomato", "TomatoAmount"},
-    {"Wheat", "WheatAmount"},
-    {"Corn", "CornAmount"},
+    {"Gold", "gold", "GoldAmount"},
+    {"Eggplant", "eggplant", "EggplantAmount"},
+    {"Tomato", "tomato", "TomatoAmount"},
+    {"Wheat", "wheat", "WheatAmount"},
+    {"Corn", "corn", "CornAmount"},
 }};
 
 constexpr const ItemInfo& Info(Item item) {
@@ -50,6 +59,10 @@ constexpr const ItemInfo& Info(Item item) {
 }
 constexpr std::string_view NameOf(Item item) {
     return Info(item).name;
+}
+
+constexpr std::string_view ContentName(Item item) {
+    return Info(item).contentName;
 }
 
 /// The item a content file names, or none for a name that is not one.

@@ -31,9 +31,9 @@ GroundRect LandRect(const LandLayout& land, float grow) {
 // What the open, reached ground yields: items without end (a crop kind grown there, gold and levels
 // once any crop is) and what the reached loot piles still hold.
 struct Supply {
-    bool endless[5] = {};
+    PerItem<bool> endless{};
     bool levels = false;
-    long long loot[5] = {};
+    PerItem<long long> loot{};
 
     bool Pays(const LandLayout& land, bool fromLoot) const {
         if (land.minimumLevel > 0 && !levels) return false;
@@ -84,7 +84,7 @@ private:
             if (_fieldsCounted[slot]) return;
             bool all = true;
             for (const CropField& field : fields) {
-                const std::size_t item = static_cast<std::size_t>(field.kind) + 1;
+                const std::size_t item = Index(field.kind);
                 if (_supply.endless[item]) continue;
                 if (FieldInReach(field, _grid))
                     _supply.endless[item] = true;
@@ -97,15 +97,15 @@ private:
         for (std::size_t i = 0; i < _layout.lands.size(); ++i)
             if (_open[i]) countFields(i + 1, _layout.lands[i].fields);
         // Any crop gives experience, and with it levels and their gold, and is sold for gold.
-        for (std::size_t item = 1; item < 5; ++item)
-            if (_supply.endless[item]) _supply.endless[0] = _supply.levels = true;
+        for (Item item : ProduceItems)
+            if (_supply.endless[Index(item)]) _supply.endless[Index(Item::Gold)] = _supply.levels = true;
         for (std::size_t i = 0; i < _layout.lootPiles.size(); ++i) {
             const LootPileLayout& pile = _layout.lootPiles[i];
             if (_pileTaken[i] || !_grid.AnyReachedIn(Square(pile.position, pile.size, WalkerRadius)))
                 continue;
             _pileTaken[i] = true;
-            for (std::size_t item = 0; item < 5; ++item)
-                _supply.loot[item] += pile.contents[item];
+            for (Item item : AllItems)
+                _supply.loot[Index(item)] += pile.contents[Index(item)];
         }
     }
 
@@ -132,12 +132,14 @@ private:
                            "cannot be reached from the spawn point, whichever lands are opened first");
             if (land.minimumLevel > 0 && !_supply.levels)
                 _node.Fail(at + ".price.level", "cannot be reached: no crop grows where the farmer can go");
-            for (std::size_t item = 0; item < land.price.size(); ++item)
+            for (Item kind : AllItems) {
+                const std::size_t item = Index(kind);
                 if (land.price[item] > 0 && !_supply.endless[item] && _supply.loot[item] < land.price[item])
                     _node.Fail(
-                        at + ".price." + ResourceContentNames[item],
+                        at + ".price." + std::string(ContentName(kind)),
                         "cannot be paid: nothing the farmer can reach grows it and the loot piles hold "
                         "too little");
+            }
         }
         _node.Fail("lands", "cannot all be opened in any order");
     }

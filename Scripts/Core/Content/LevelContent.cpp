@@ -36,9 +36,9 @@ AreaLayout ReadArea(const ContentNode& node, const LevelLayout& layout, AreaLayo
     return area;
 }
 
-ProduceKind ReadKind(const ContentNode& node, const std::string& field) {
+Item ReadKind(const ContentNode& node, const std::string& field) {
     std::string name = node.String(field);
-    for (ProduceKind kind : AllProduceKinds)
+    for (Item kind : ProduceItems)
         if (name == ContentName(kind)) return kind;
     node.Fail(field, "must be one of \"eggplant\", \"tomato\", \"wheat\", \"corn\"");
 }
@@ -79,8 +79,8 @@ bool IsKeyName(const std::string& name) {
 
 ResourceAmounts ReadAmounts(const ContentNode& node) {
     ResourceAmounts amounts{};
-    for (std::size_t i = 0; i < amounts.size(); ++i)
-        amounts[i] = node.Integer(ResourceContentNames[i], 0, 1000000000, 0);
+    for (Item item : AllItems)
+        amounts[Index(item)] = node.Integer(std::string(ContentName(item)), 0, 1000000000, 0);
     return amounts;
 }
 
@@ -130,8 +130,8 @@ void CheckLandKeys(const ContentNode& node, const LevelLayout& layout) {
     std::set<std::string> taken(FixedStoreKeys.begin(), FixedStoreKeys.end());
     for (const LandLayout& land : layout.lands) {
         std::vector<std::string> keys{land.key};
-        for (const char* item : ItemStoreKeys)
-            keys.push_back(land.key + item);
+        for (Item item : AllItems)
+            keys.push_back(land.key + std::string(NameOf(item)));
         for (const std::string& key : keys)
             if (!taken.insert(key).second)
                 node.Fail("lands",
@@ -224,14 +224,14 @@ LevelLayout ReadLayout(const ContentNode& node) {
 
 } // namespace
 
-int LevelLayout::CropCount(ProduceKind kind) const {
+int LevelLayout::CropCount(Item kind) const {
     int total = 0;
     for (const CropField& field : fields)
         if (field.kind == kind) total += field.PatchCount();
     return total;
 }
 
-int LevelLayout::TotalCropCount(ProduceKind kind) const {
+int LevelLayout::TotalCropCount(Item kind) const {
     int total = CropCount(kind);
     for (const LandLayout& land : lands)
         for (const CropField& field : land.fields)

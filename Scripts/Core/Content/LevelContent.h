@@ -34,7 +34,7 @@ struct AreaLayout {
 /// A block of crop patches of one kind: `count` patches along +x from `position`, `spacing` apart, in
 /// `rows` rows along +z, `rowSpacing` apart.
 struct CropField {
-    ProduceKind kind = ProduceKind::Wheat;
+    Item kind = Item::Wheat;
     Platform::Vector3 position{0};
     int count = 1;
     int rows = 1;
@@ -49,12 +49,8 @@ struct CropField {
     int PatchCount() const { return count * rows; }
 };
 
-/// The five things a land's price or a loot pile is counted in, in the order gold, eggplant, tomato,
-/// wheat, corn; "gold", "eggplant", … in content files.
-using ResourceAmounts = std::array<int, 5>;
-/// "gold", "eggplant", "tomato", "wheat", "corn", indexed like ResourceAmounts.
-inline constexpr std::array<const char*, 5> ResourceContentNames{"gold", "eggplant", "tomato", "wheat",
-                                                                 "corn"};
+/// What a land's price or a loot pile holds of each item; the items' content names in content files.
+using ResourceAmounts = PerItem<int>;
 
 /// A closed piece of land: a rectangle of the ground behind fences on every side that does not lie on
 /// the ground's edge, with its own crop fields, opened by paying its price at its connection.
@@ -113,9 +109,9 @@ struct LevelLayout {
     std::string entry;
 
     /// How many crop patches of `kind` the starting land grows.
-    int CropCount(ProduceKind kind) const;
+    int CropCount(Item kind) const;
     /// How many crop patches of `kind` the level grows once every land is open.
-    int TotalCropCount(ProduceKind kind) const;
+    int TotalCropCount(Item kind) const;
     /// The land `point` lies on, or nullptr on the starting land.
     const LandLayout* LandAt(Platform::Vector3 point) const;
 };

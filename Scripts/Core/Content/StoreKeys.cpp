@@ -23,8 +23,9 @@ std::string_view WithoutRound(std::string_view rest) {
 std::string LandHolding(const LevelLayout& level, std::string_view key) {
     for (const LandLayout& land : level.lands) {
         if (key == land.key) return "the land \"" + level.name + "." + land.key + "\"";
-        for (const char* item : ItemStoreKeys)
-            if (key == land.key + item)
+        // A land connection appends each item's name to its key for the remainder of that item.
+        for (Item item : AllItems)
+            if (key == land.key + std::string(NameOf(item)))
                 return "what is owed on the land \"" + level.name + "." + land.key + "\"";
     }
     return {};

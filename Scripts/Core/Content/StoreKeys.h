@@ -19,9 +19,6 @@ inline constexpr std::array<const char*, 19> FixedStoreKeys{
     "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "PlayTime",       "masterVolume",
     "muted",       "fullscreen",       "quality",     "DragTaught"};
 
-/// What a land connection appends to a land key for the remainder of each item of the price.
-inline constexpr std::array<const char*, 5> ItemStoreKeys{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
-
 /// What holds `key` in the store when `levels` are played, in any round through them ("the game's own
 /// value", "the land \"Meadow.Farm2\"", ...); empty when nothing does.
 std::string StoreKeyHolder(const LevelFile& levels, const std::string& key);

@@ -178,20 +178,6 @@ SickleTuning ReadSickle(const ContentNode& node) {
 
 } // namespace
 
-const char* ContentName(ProduceKind kind) {
-    switch (kind) {
-    case ProduceKind::Eggplant:
-        return "eggplant";
-    case ProduceKind::Tomato:
-        return "tomato";
-    case ProduceKind::Wheat:
-        return "wheat";
-    case ProduceKind::Corn:
-        return "corn";
-    }
-    return "wheat";
-}
-
 Tuning LoadTuningFile(const std::string& path) {
     ContentDocument document(path);
     ContentNode root = document.Root();
@@ -208,9 +194,9 @@ Tuning LoadTuningFile(const std::string& path) {
     tuning.ui.dragTutorial = ReadDragTutorialTuning(ui.Child("dragTutorial"));
     tuning.economy = ReadEconomy(root.Child("economy"));
     ContentNode produce = root.Child("produce");
-    for (ProduceKind kind : AllProduceKinds) {
-        ContentNode entry = produce.Child(ContentName(kind));
-        ProduceTuning& out = tuning.produce[static_cast<std::size_t>(kind)];
+    for (Item kind : ProduceItems) {
+        ContentNode entry = produce.Child(std::string(ContentName(kind)));
+        ProduceTuning& out = tuning.produce[ProduceIndex(kind)];
         out.crop = ReadCrop(entry.Child("crop"));
         out.drop = ReadDrop(entry.Child("drop"));
     }

@@ -14,6 +14,7 @@
 #include "Scripts/Core/Content/ShoesTuning.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
 #include "Scripts/Core/Content/WaterBottleTuning.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <string>
@@ -113,13 +114,6 @@ struct UITuning {
     DragTutorialTuning dragTutorial;
 };
 
-/// The produce kinds in the game's order; gold is never a crop.
-enum class ProduceKind { Eggplant = 0, Tomato = 1, Wheat = 2, Corn = 3 };
-inline constexpr std::array<ProduceKind, 4> AllProduceKinds{ProduceKind::Eggplant, ProduceKind::Tomato,
-                                                            ProduceKind::Wheat, ProduceKind::Corn};
-/// "eggplant", "tomato", "wheat", "corn": the kind's name in content files.
-const char* ContentName(ProduceKind kind);
-
 /// One crop kind's plant block values.
 struct CropTuning {
     /// Drops thrown out per kill; 0 throws none.
@@ -203,8 +197,8 @@ struct Tuning {
     CameraTuning camera;
     UITuning ui;
     EconomyTuning economy;
-    /// Indexed by ProduceKind.
-    std::array<ProduceTuning, 4> produce;
+    /// Indexed by ProduceIndex.
+    PerProduce<ProduceTuning> produce;
     SickleTuning sickle;
     ShoesTuning shoes;
     LandTuning lands;
@@ -216,7 +210,7 @@ struct Tuning {
     /// The renderer's quality levels; the game itself never reads them.
     Platform::RenderQualitySettings render;
 
-    const ProduceTuning& Of(ProduceKind kind) const { return produce[static_cast<std::size_t>(kind)]; }
+    const ProduceTuning& Of(Item kind) const { return produce[ProduceIndex(kind)]; }
 };
 
 /// Reads and checks the tuning file; throws ContentError naming the file, the field and the problem.

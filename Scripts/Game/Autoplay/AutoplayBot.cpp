@@ -58,7 +58,7 @@ void TapCentre(ScriptedPointer& pointer, const Button& button) {
 
 int Held(Item item) {
     ResourceHandler* ledger = ResourceHandler::I.Get();
-    return ledger ? ledger->Amount(static_cast<ResourceHandler::Resource>(item)) : 0;
+    return ledger ? ledger->Amount(item) : 0;
 }
 
 int GoldOwed(const LandscapeConnectionHandler* land) {
@@ -247,13 +247,12 @@ std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* la
     ResourceHandler* ledger = ResourceHandler::I.Get();
     if (!ledger) return costs;
     float least = std::numeric_limits<float>::max();
-    for (ProduceKind kind : AllProduceKinds)
-        least = std::min(least, static_cast<float>(ledger->TotalGained(ResourceHandler::Of(kind))));
-    for (ProduceKind kind : AllProduceKinds) {
-        std::size_t k = static_cast<std::size_t>(kind);
-        costs[k] =
-            VarietyWeight * (static_cast<float>(ledger->TotalGained(ResourceHandler::Of(kind))) - least);
-        auto item = static_cast<Item>(static_cast<int>(ResourceHandler::Of(kind)));
+    for (Item kind : ProduceItems)
+        least = std::min(least, static_cast<float>(ledger->TotalGained(kind)));
+    for (Item kind : ProduceItems) {
+        std::size_t k = ProduceIndex(kind);
+        costs[k] = VarietyWeight * (static_cast<float>(ledger->TotalGained(kind)) - least);
+        auto item = kind;
         if (land && land->IsNeeded(item) && Held(item) < land->Owed(item)) costs[k] -= NeededKindBonus;
     }
     return costs;
@@ -263,7 +262,10 @@ Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
     PlayerController* player = PlayerController::I.Get();
     const LandscapeConnectionHandler* land = _world.NextLand(player ? player->GetCurrentLevel() : 1, _layout);
     ResourceHandler* ledger = ResourceHandler::I.Get();
-    int carried = ledger ? ledger->Eggplant() + ledger->Tomato() + ledger->Wheat() + ledger->Corn() : 0;
+    // Summed wide: four counts near the int limit would overflow an int.
+    long long carried = 0;
+    for (Item kind : ProduceItems)
+        carried += ledger ? ledger->Amount(kind) : 0;
     ++_phaseFrames;
     auto enter = [this](Phase phase) {
         // The ring opens its panel once per visit: a shop errand that ends asks for a walk off it first.

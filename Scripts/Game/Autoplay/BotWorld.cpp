@@ -21,11 +21,11 @@ namespace {
 constexpr int RefreshInterval = 300;
 constexpr std::size_t ReservedObjects = 4096;
 
-ProduceKind KindOf(const PlantBlock& crop) {
-    if (dynamic_cast<const WheatBlock*>(&crop)) return ProduceKind::Wheat;
-    if (dynamic_cast<const TomatoBlock*>(&crop)) return ProduceKind::Tomato;
-    if (dynamic_cast<const EggplantBlock*>(&crop)) return ProduceKind::Eggplant;
-    return ProduceKind::Corn;
+Item KindOf(const PlantBlock& crop) {
+    if (dynamic_cast<const WheatBlock*>(&crop)) return Item::Wheat;
+    if (dynamic_cast<const TomatoBlock*>(&crop)) return Item::Tomato;
+    if (dynamic_cast<const EggplantBlock*>(&crop)) return Item::Eggplant;
+    return Item::Corn;
 }
 
 } // namespace
@@ -68,7 +68,7 @@ const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& e
         // A crop of a closed land is inactive: neither grown for the bot nor reachable.
         if (!crop || !crop->IsGrown() || !crop->gameObject().ActiveInHierarchy()) continue;
         float cost = VectorExtentions::HorizontalDistance(crop->transform().Position(), from) +
-                     extraCost[static_cast<std::size_t>(entry.kind)];
+                     extraCost[ProduceIndex(entry.kind)];
         if (cost < bestCost) {
             bestCost = cost;
             best = crop;

@@ -40,7 +40,7 @@ public:
 private:
     struct Crop {
         Platform::Ref<PlantBlock> block;
-        ProduceKind kind;
+        Item kind;
     };
 
     int _framesToRefresh = 0;

@@ -7,7 +7,6 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Tween/Tween.h"
 #include "Scripts/Core/GameEvents.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
@@ -18,6 +17,7 @@
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Helpers/Extensions/TransformExtentions.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 
 #include <algorithm>

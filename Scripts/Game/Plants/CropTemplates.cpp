@@ -2,11 +2,11 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Corn/CornBlock.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
 #include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 namespace Harvest {
@@ -109,18 +109,18 @@ void AddCollider(GameObject& plant, PlantBlock& block, float height) {
 
 } // namespace
 
-Template MakeCropTemplate(ProduceKind kind, const CropTuning& tuning) {
+Template MakeCropTemplate(Item kind, const CropTuning& tuning) {
     struct Look {
         const char* name;
         void (*build)(GameObject& plant, const CropTuning& tuning);
         float height;
     };
-    // Indexed by ProduceKind.
+    // Indexed by ProduceIndex.
     static constexpr Look Looks[] = {{"Eggplant", &BuildEggplant, 1.6f},
                                      {"Tomato", &BuildTomato, 1.6f},
                                      {"Wheat", &BuildWheat, 1.6f},
                                      {"Corn", &BuildCorn, 2.8f}};
-    const Look& look = Looks[static_cast<std::size_t>(kind)];
+    const Look& look = Looks[ProduceIndex(kind)];
     return Template{std::string(look.name) + " Crop", [&look, tuning](GameObject& root) {
                         auto& dirt = Block(root, "Dirt", MeshShape::BevelledBox, {0, DirtHeight / 2, 0},
                                            {1.9f, DirtHeight, 1.9f}, tuning.wetColor, {0, 0, 0}, false);

@@ -11,6 +11,6 @@ namespace Harvest {
 /// A crop patch of `kind` whose block carries `tuning`. The copy's root stands on the ground at its
 /// origin; the block is its child, with the dirt beside it so the dirt stays in sight while the plant
 /// is cut.
-Platform::Template MakeCropTemplate(ProduceKind kind, const CropTuning& tuning);
+Platform::Template MakeCropTemplate(Item kind, const CropTuning& tuning);
 
 } // namespace Harvest

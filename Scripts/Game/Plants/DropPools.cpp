@@ -20,14 +20,14 @@ constexpr std::int64_t Margin = 8;
 constexpr std::int64_t MostDrops = 8192;
 
 template <typename T>
-void AddPool(PoolManager& manager, ProduceKind kind, const Tuning& tuning, const LevelFile& levels) {
+void AddPool(PoolManager& manager, Item kind, const Tuning& tuning, const LevelFile& levels) {
     manager.pools.push_back(
         Pool::Of<T>(MakeDropTemplate(kind, tuning.Of(kind).drop), DropPoolSize(kind, tuning, levels)));
 }
 
 } // namespace
 
-int DropPoolSize(ProduceKind kind, const Tuning& tuning, const LevelFile& levels) {
+int DropPoolSize(Item kind, const Tuning& tuning, const LevelFile& levels) {
     std::int64_t crops = 0;
     for (const LevelLayout& level : levels.levels)
         crops = std::max<std::int64_t>(crops, level.TotalCropCount(kind));
@@ -37,10 +37,10 @@ int DropPoolSize(ProduceKind kind, const Tuning& tuning, const LevelFile& levels
 }
 
 void AddDropPools(PoolManager& manager, const Tuning& tuning, const LevelFile& levels) {
-    AddPool<EggplantDropPoolObject>(manager, ProduceKind::Eggplant, tuning, levels);
-    AddPool<TomatoDropPoolObject>(manager, ProduceKind::Tomato, tuning, levels);
-    AddPool<WheatDropPoolObject>(manager, ProduceKind::Wheat, tuning, levels);
-    AddPool<CornDropPoolObject>(manager, ProduceKind::Corn, tuning, levels);
+    AddPool<EggplantDropPoolObject>(manager, Item::Eggplant, tuning, levels);
+    AddPool<TomatoDropPoolObject>(manager, Item::Tomato, tuning, levels);
+    AddPool<WheatDropPoolObject>(manager, Item::Wheat, tuning, levels);
+    AddPool<CornDropPoolObject>(manager, Item::Corn, tuning, levels);
 }
 
 } // namespace Harvest

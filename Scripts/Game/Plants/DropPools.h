@@ -10,7 +10,7 @@
 namespace Harvest {
 
 /// Drops of `kind` the pool holds for `tuning` and the levels of `levels`; at least 1.
-int DropPoolSize(ProduceKind kind, const Tuning& tuning, const LevelFile& levels);
+int DropPoolSize(Item kind, const Tuning& tuning, const LevelFile& levels);
 
 /// Adds the four drop pools to `manager.pools`; call before the manager starts.
 void AddDropPools(PoolManager& manager, const Tuning& tuning, const LevelFile& levels);

@@ -3,7 +3,6 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Corn/CornDrop.h"
 #include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantDrop.h"
@@ -12,6 +11,7 @@
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDrop.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 namespace Harvest {
@@ -63,24 +63,26 @@ void BuildDrop(GameObject& root, const DropTuning& tuning, void (*look)(GameObje
 
 } // namespace
 
-Template MakeDropTemplate(ProduceKind kind, const DropTuning& tuning) {
+Template MakeDropTemplate(Item kind, const DropTuning& tuning) {
     switch (kind) {
-    case ProduceKind::Wheat:
+    case Item::Wheat:
         return {"Wheat Drop", [tuning](GameObject& root) {
                     BuildDrop<WheatDrop, WheatDropPoolObject>(root, tuning, &WheatLook);
                 }};
-    case ProduceKind::Tomato:
+    case Item::Tomato:
         return {"Tomato Drop", [tuning](GameObject& root) {
                     BuildDrop<TomatoDrop, TomatoDropPoolObject>(root, tuning, &TomatoLook);
                 }};
-    case ProduceKind::Eggplant:
+    case Item::Eggplant:
         return {"Eggplant Drop", [tuning](GameObject& root) {
                     BuildDrop<EggplantDrop, EggplantDropPoolObject>(root, tuning, &EggplantLook);
                 }};
-    case ProduceKind::Corn:
+    case Item::Corn:
         return {"Corn Drop", [tuning](GameObject& root) {
                     BuildDrop<CornDrop, CornDropPoolObject>(root, tuning, &CornLook);
                 }};
+    case Item::Gold:
+        break;
     }
     return {};
 }

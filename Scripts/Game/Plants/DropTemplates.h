@@ -9,6 +9,6 @@
 namespace Harvest {
 
 /// A drop of `kind` whose drop component carries `tuning`; its root carries the kind's pool object.
-Platform::Template MakeDropTemplate(ProduceKind kind, const DropTuning& tuning);
+Platform::Template MakeDropTemplate(Item kind, const DropTuning& tuning);
 
 } // namespace Harvest

@@ -7,9 +7,9 @@
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
+#include "Scripts/Game/Interfaces/ILedger.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
-#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Extensions/TransformExtentions.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
@@ -99,9 +99,7 @@ void PlantDrop::SetVelocity(Vector3 velocity) {
 void PlantDrop::SettleCarried() {
     // Taken over on its way: what it carries is the player's already, and the store counted it so.
     Carried carried = CarriedValue();
-    static Event<int>* const gained[] = {&GameEvents::OnEggplantGained, &GameEvents::OnTomatoGained,
-                                         &GameEvents::OnWheatGained, &GameEvents::OnCornGained};
-    if (carried.produce > 0) gained[static_cast<std::size_t>(Kind())]->Raise(carried.produce);
+    if (carried.produce > 0) GameEvents::Gained(Kind()).Raise(carried.produce);
     if (carried.gold > 0) GameEvents::OnGoldGained.Raise(carried.gold);
 }
 
@@ -149,8 +147,8 @@ void PlantDrop::MoveToPlayer() {
 }
 
 void PlantDrop::MoveToSellPoint() {
-    ResourceHandler* ledger = ResourceHandler::I.Get();
-    Transform* sellPoint = ledger ? ledger->sellPoint.Get() : nullptr;
+    const ILedger* ledger = Registered<ILedger>::Get();
+    Transform* sellPoint = ledger ? ledger->SellPoint() : nullptr;
     if (!sellPoint) return;
     Vector3 target = VectorExtentions::WithY(sellPoint->Position(), SellPointAimHeight);
     transform().SetRotation(Math::LookRotation(target - transform().Position()));
@@ -178,6 +176,8 @@ void PlantDrop::Sell() {
 }
 
 void PlantDrop::DropCollected() {
+    if (!IsCollectable) return;
+    GameEvents::Gained(Kind()).Raise(GainValue);
     ClearMovement();
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayCollectSound();
     FeedbackEffects::Play(Feedback::Pickup, transform().Position());

@@ -2,8 +2,7 @@
 // Collectable: bursts out of a cut plant, then homes in on the player and adds its share through the
 // kind's gained event. Sellable: bursts out of the player, flies to the sell point and pays its sell
 // value in gold. Unlock: bursts out of the player and vanishes (a land payment's show). A collectable or
-// sellable drop touching the sell shop is sold. The kinds differ only in the gained event a collection
-// raises.
+// sellable drop touching the sell shop is sold. The kinds differ only in their item.
 //
 // A pool may hand out a drop that is still in flight; every initialisation therefore first pays what the
 // drop carried (its produce or its gold, which the store already counts as the player's) and starts
@@ -19,6 +18,7 @@
 #include "Platform/Tween/TweenHandle.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Model/Item.h"
 
 namespace Harvest {
 
@@ -77,16 +77,11 @@ public:
         int gold = 0;
     };
     Carried CarriedValue() const;
-    /// The produce kind of the drop.
-    virtual ProduceKind Kind() const = 0;
+    /// The produce item the drop is a piece of.
+    virtual Item Kind() const = 0;
 
     /// Flight speed towards the sell point, drawn each time the drop becomes active.
     float CurrentSpeed() const { return _currentSpeed; }
-
-protected:
-    /// Raises the kind's gained event with `GainValue`, then runs the base, which ends the collection:
-    /// the kinds do nothing at all when the drop is not collectable.
-    virtual void DropCollected();
 
 private:
     enum class Mode { Collectable, Sellable, Unlock };
@@ -103,6 +98,9 @@ private:
     void PayForSale();
     /// Ends a sale: clears the movement, plays the collect sound and sends the drop back.
     void DropSold();
+    /// Raises the kind's gained event with `GainValue` and ends the collection; a drop that is not
+    /// collectable does nothing at all.
+    void DropCollected();
     void Sell();
     void SetVelocity(Platform::Vector3 velocity);
 

@@ -6,20 +6,19 @@
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
-#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
+#include "Scripts/Game/Interfaces/ILedger.h"
+#include "Scripts/Game/Interfaces/ILevelUpScreen.h"
+#include "Scripts/Game/Interfaces/ISwingTool.h"
 #include "Scripts/Game/Player/PlayerStats.h"
-#include "Scripts/Game/Tools/Sickle/SickleHandler.h"
-#include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -43,6 +42,7 @@ const char* TriggerName(AnimationStates state) {
 
 void PlayerController::Awake() {
     Singleton::Awake();
+    Registered<IRunner>::Register(*this, *this);
     _nearby.reserve(32);
     _playerLevelSystem = std::make_unique<LevelingSystem>();
 }
@@ -112,13 +112,13 @@ void PlayerController::SetCurrentLevelInfoForUI() {
 }
 
 void PlayerController::StartSickleAttack() {
-    if (auto* sickle = SickleHandler::Instance()) sickle->StopCooldown();
+    if (auto* sickle = LazyInstance<ISwingTool>::Instance()) sickle->StopCooldown();
     if (auto* animator = playerAnimator.Get()) animator->SetBool(IsAttacking, true);
 }
 
 void PlayerController::StopSickleAttack() {
-    if (auto* sickle = SickleHandler::Instance()) {
-        sickle->_isAttackFinished = true;
+    if (auto* sickle = LazyInstance<ISwingTool>::Instance()) {
+        sickle->FinishAttack();
         sickle->StartCooldown();
     }
     if (auto* animator = playerAnimator.Get()) animator->SetBool(IsAttacking, false);
@@ -142,7 +142,7 @@ void PlayerController::OnLevelUp() {
     }
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
     FeedbackEffects::Play(Feedback::LevelUp, transform().Position());
-    if (auto* tools = ToolLevelHandler::I.Get()) tools->OpenUpgradeCanvas();
+    if (auto* tools = Registered<ILevelUpScreen>::Get()) tools->OpenUpgradeCanvas();
 }
 
 void PlayerController::EnableShoes() {
@@ -174,7 +174,7 @@ void PlayerController::OnSave() {
     if (!_playerLevelSystem) return;
     // A level-up whose pick has not been made is not stored: it comes back after a restart.
     int unanswered = 0;
-    if (const ToolLevelHandler* screen = ToolLevelHandler::I.Get())
+    if (const ILevelUpScreen* screen = Registered<ILevelUpScreen>::Get())
         unanswered = (screen->IsOpen() ? 1 : 0) + screen->WaitingLevelUps();
     const LevelingSystem::Record record = _playerLevelSystem->RecordBefore(unanswered);
     SaveLoadManager::SetPlayerLevel(record.level, record.exp, record.expToNextLevel);
@@ -198,7 +198,7 @@ void PlayerController::OnTriggerExit(Collider& other) {
 
 void PlayerController::EnterSellArea() {
     _onUpdate.Add(&PlayerController::SellStay);
-    if (auto* sickle = SickleHandler::Instance()) sickle->StopCooldown();
+    if (auto* sickle = LazyInstance<ISwingTool>::Instance()) sickle->StopCooldown();
     if (_sellDefaultSequence.IsPlaying()) _sellDefaultSequence.Kill();
     if (goldIndicatorBackground && goldIndicatorBorder) {
         _sellIndicateSequence.Append(Tween::GraphicAlpha(
@@ -209,7 +209,7 @@ void PlayerController::EnterSellArea() {
 }
 
 void PlayerController::EnterUpgradeArea() {
-    if (auto* sickle = SickleHandler::Instance()) sickle->StopCooldown();
+    if (auto* sickle = LazyInstance<ISwingTool>::Instance()) sickle->StopCooldown();
     _onUpdate.Add(&PlayerController::UpgradeStay);
     if (_upgradeDefaultSequence.IsPlaying()) _upgradeDefaultSequence.Kill();
     if (upgradeIndicatorBackground && upgradeIndicatorBorder) {
@@ -223,7 +223,7 @@ void PlayerController::EnterUpgradeArea() {
 void PlayerController::LeaveSellArea() {
     _onUpdate.Reset();
     _timePassedInSellArea = 0;
-    if (auto* sickle = SickleHandler::Instance()) sickle->StartCooldown();
+    if (auto* sickle = LazyInstance<ISwingTool>::Instance()) sickle->StartCooldown();
     if (_sellIndicateSequence.IsPlaying()) _sellIndicateSequence.Kill();
     if (goldIndicatorBackground && goldIndicatorBorder) {
         _sellDefaultSequence.Append(
@@ -237,7 +237,7 @@ void PlayerController::LeaveUpgradeArea() {
     _onUpdate.Reset();
     _timePassedInUpgradeArea = 0;
     if (auto* ui = UIManager::I.Get()) ui->isGoldUpgradeMenuOpen = false;
-    if (auto* sickle = SickleHandler::Instance()) sickle->StartCooldown();
+    if (auto* sickle = LazyInstance<ISwingTool>::Instance()) sickle->StartCooldown();
     if (_upgradeIndicateSequence.IsPlaying()) _upgradeIndicateSequence.Kill();
     if (upgradeIndicatorBackground && upgradeIndicatorBorder) {
         _upgradeDefaultSequence.Append(
@@ -251,7 +251,7 @@ void PlayerController::SellStay() {
     _timePassedInSellArea += Time::DeltaTime();
     if (tuning.needTimeForMakeAction > _timePassedInSellArea) return;
     _onUpdate.Reset();
-    if (auto* ledger = ResourceHandler::I.Get(); ledger && ledger->StartSelling())
+    if (auto* ledger = Registered<ILedger>::Get(); ledger && ledger->StartSelling())
         if (auto* particle = sellParticle.Get()) particle->Play();
 }
 
@@ -329,19 +329,15 @@ void PlayerController::StopBody() {
 }
 
 void PlayerController::DeathPenalty() {
-    const ResourceHandler* ledger = ResourceHandler::I.Get();
+    const ILedger* ledger = Registered<ILedger>::Get();
     if (!ledger) return;
     // A fifth of each count, rounded to nearest with halves to even; all are taken before any is lost.
-    const std::array<int, 5> counts{ledger->Eggplant(), ledger->Tomato(), ledger->Wheat(), ledger->Corn(),
-                                    ledger->Gold()};
-    std::array<int, 5> losses{};
-    for (std::size_t kind = 0; kind < counts.size(); ++kind)
-        losses[kind] = static_cast<int>(std::nearbyint(static_cast<float>(counts[kind]) * DeathPenaltyShare));
-    const std::array<Event<int>*, 5> lostEvents{&GameEvents::OnEggplantLost, &GameEvents::OnTomatoLost,
-                                                &GameEvents::OnWheatLost, &GameEvents::OnCornLost,
-                                                &GameEvents::OnGoldLost};
-    for (std::size_t kind = 0; kind < losses.size(); ++kind)
-        if (losses[kind] > 0) lostEvents[kind]->Raise(losses[kind]);
+    PerItem<int> losses{};
+    for (Item item : AllItems)
+        losses[Index(item)] =
+            static_cast<int>(std::nearbyint(static_cast<float>(ledger->Count(item)) * DeathPenaltyShare));
+    for (Item item : AllItems)
+        if (losses[Index(item)] > 0) GameEvents::Lost(item).Raise(losses[Index(item)]);
 }
 
 void PlayerController::Respawn() {

@@ -15,10 +15,11 @@
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Graphic.h"
 #include "Scripts/Core/Content/TuningContent.h"
-#include "Scripts/Core/Singleton.h"
-#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+#include "Scripts/Core/IRunner.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
+#include "Scripts/Game/Player/LevelingSystem.h"
 #include "Scripts/Helpers/FrameAction.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@ namespace Harvest {
 
 enum class AnimationStates { Idle = 0, Run = 1, Twist = 2 };
 
-class PlayerController : public Singleton<PlayerController> {
+class PlayerController : public Singleton<PlayerController>, public IRunner {
 public:
     static inline const char* AttackKey = "IsAttacking";
     static inline const char* IdleKey = "IsIdle";
@@ -80,9 +81,10 @@ public:
     void OnTriggerExit(Platform::Collider& other) override;
 
     /// The joystick dragged: run.
-    void Move();
+    void Move() override;
     /// The finger lifted: stop.
-    void Stop();
+    void Stop() override;
+    bool IsRunningNow() const override { return !_isRespawning && _animationState == AnimationStates::Run; }
     void SetCurrentLevelInfoForUI();
     int GetCurrentLevel() const { return _playerLevelSystem ? _playerLevelSystem->CurrentLevel() : 1; }
     void StartSickleAttack();

@@ -4,7 +4,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Scripts/Core/Content/TuningContent.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Helpers/Singleton.h"
 
 namespace Harvest {
 

@@ -8,18 +8,15 @@
 
 namespace Harvest::ToolUpgrades {
 
-void FinishPurchase(const std::string& id, int unlockPrice) {
+void FinishPurchase(Tool tool, const std::string& id, int unlockPrice) {
     if (AutoSaveHandler::Tracing()) {
         ResourceHandler* ledger = ResourceHandler::I.Get();
         AutoSaveHandler::TraceMoment("bought", "%s %d %d", id.c_str(),
-                                     ledger ? ledger->RecordedAmount(ResourceHandler::Resource::Gold) : 0,
-                                     unlockPrice);
+                                     ledger ? ledger->RecordedAmount(Item::Gold) : 0, unlockPrice);
     }
     GameEvents::OnGoldLost.Raise(unlockPrice);
-    if (auto* ui = UIManager::I.Get()) {
-        ui->SetUpgradeMenuGoldCount();
-        ui->UpdateUpgradeInfo();
-    }
+    Progress::Current().BuySpecial(tool, id);
+    if (auto* ui = UIManager::I.Get()) ui->UpdateUpgradeInfo();
     SaveLoadManager::SaveProgress();
 }
 

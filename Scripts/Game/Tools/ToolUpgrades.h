@@ -3,8 +3,11 @@
 // steps every purchase of a special upgrade ends with.
 #pragma once
 
+#include "Scripts/Model/Progress.h"
+
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Harvest::ToolUpgrades {
@@ -24,10 +27,22 @@ template <typename Upgrade> std::size_t NextNotObtained(const std::vector<Upgrad
     return index;
 }
 
+/// Puts a tool's level and special upgrades, as the tool loaded them, into the progress.
+template <typename Upgrade>
+void LoadIntoProgress(Tool tool, int level, const std::vector<Upgrade>& upgrades) {
+    ToolProgress state{level, {}, {}};
+    for (const Upgrade& upgrade : upgrades) {
+        state.specialIds.push_back(upgrade.id);
+        state.bought.push_back(upgrade.isObtained);
+    }
+    Progress::Current().LoadTool(tool, std::move(state));
+}
+
 /// Ends the purchase of the special upgrade `id`, already applied and marked obtained by its tool: the
 /// ledger takes `unlockPrice` gold off (the panel enables the buy button only when the gold covers it),
-/// the gold upgrade panel shows the new state, and the whole progress is saved at once, so the upgrade
-/// is never stored without its price taken, nor the price without the upgrade.
-void FinishPurchase(const std::string& id, int unlockPrice);
+/// the progress records the upgrade as bought, the gold upgrade panel shows the new state with the gold
+/// the progress told it of, and the whole progress is saved at once, so the upgrade is never stored
+/// without its price taken, nor the price without the upgrade.
+void FinishPurchase(Tool tool, const std::string& id, int unlockPrice);
 
 } // namespace Harvest::ToolUpgrades

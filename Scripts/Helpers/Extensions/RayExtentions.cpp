@@ -4,7 +4,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Physics.h"
-#include "Scripts/Core/GameLayers.h"
+#include "Scripts/Helpers/GameLayers.h"
 
 #include <cmath>
 #include <optional>

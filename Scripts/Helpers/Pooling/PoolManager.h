@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Platform/Core/Template.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Helpers/Pooling/PoolObject.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <typeindex>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/UI/Graphic.h"
-#include "Scripts/Core/Content/UpgradeScreensTuning.h"
+#include "Scripts/Helpers/UI/ConfettiTuning.h"
 
 #include <span>
 #include <vector>

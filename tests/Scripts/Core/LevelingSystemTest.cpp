@@ -1,4 +1,4 @@
-#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+#include "Scripts/Game/Player/LevelingSystem.h"
 
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"

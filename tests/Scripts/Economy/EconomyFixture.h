@@ -11,11 +11,11 @@
 #include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
-#include "Scripts/Game/ShopKeeperTemplate.h"
 #include "Scripts/Game/ShopperAnimationController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 #include "Scripts/Player/PlayerFixture.h"
+#include "Scripts/Scene/ShopKeeperTemplate.h"
 
 #include <array>
 #include <string>
@@ -24,8 +24,8 @@
 
 class EconomyFixture : public PlayerFixture {
 protected:
-    using Resource = Harvest::ResourceHandler::Resource;
-    using ProduceKind = Harvest::ProduceKind;
+    using Resource = Harvest::Item;
+    using Item = Harvest::Item;
 
     /// The stall stands this far ahead of the player, who waits at the origin.
     static constexpr Platform::Vector3 StallPosition{0, 0, 25};
@@ -33,15 +33,14 @@ protected:
     static constexpr std::array<int, 4> SellPrices{7, 3, 2, 5};
 
     EconomyFixture() {
-        for (ProduceKind kind : Harvest::AllProduceKinds)
+        for (Item kind : Harvest::ProduceItems)
             tuning.produce[Index(kind)].drop.sellPrice = SellPrices[Index(kind)];
         Platform::GameObject& managers = *engine->Find("Managers");
         pools = &managers.AddComponent<Harvest::PoolManager>();
         Harvest::AddDropPools(*pools, tuning, {});
         Harvest::AddSoundAndFeedback(managers, tuning.feedback, 8000);
         ledger = &managers.AddComponent<Harvest::ResourceHandler>();
-        ledger->sellDivider = tuning.economy.sellDivider;
-        ledger->sellDropLimit = tuning.economy.sellDropLimit;
+        ledger->tuning = tuning.economy;
         Platform::GameObject& level = engine->CreateObject("Level");
         shopObject = &Harvest::PlaceShopKeeper(level, StallPosition);
         shop = shopObject->GetComponent<Harvest::ShopperAnimationController>();
@@ -50,8 +49,8 @@ protected:
     /// Starts what the fixture made: the pools fill and the ledger loads the store.
     void Begin() { Step(); }
 
-    static std::size_t Index(ProduceKind kind) { return static_cast<std::size_t>(kind); }
-    static int SellPrice(ProduceKind kind) { return SellPrices[Index(kind)]; }
+    static std::size_t Index(Item kind) { return ProduceIndex(kind); }
+    static int SellPrice(Item kind) { return SellPrices[Index(kind)]; }
 
     /// Gives the ledger `amount` of a kind through its gained event, as a collected drop would.
     static void Give(Resource resource, int amount) { GainedEvent(resource).Raise(amount); }
@@ -69,7 +68,7 @@ protected:
     }
 
     /// Drops of a kind bursting or flying right now.
-    int InFlight(ProduceKind kind) const {
+    int InFlight(Item kind) const {
         const std::array<std::type_index, 4> types{
             typeid(Harvest::EggplantDropPoolObject), typeid(Harvest::TomatoDropPoolObject),
             typeid(Harvest::WheatDropPoolObject), typeid(Harvest::CornDropPoolObject)};

@@ -25,14 +25,14 @@ protected:
     void WaitForTheDrops() { StepSeconds(5.f); }
     int DropsInFlight() const {
         int count = 0;
-        for (ProduceKind kind : AllProduceKinds)
+        for (Item kind : ProduceItems)
             count += InFlight(kind);
         return count;
     }
 
     /// Each lost event as "kind count", with the drops of that kind in flight when it arrived.
     struct Lost {
-        ProduceKind kind;
+        Item kind;
         int amount;
         int dropsAlreadyThrown;
         bool operator==(const Lost&) const = default;
@@ -40,20 +40,20 @@ protected:
     std::vector<Lost> lost;
 
 private:
-    template <ProduceKind K> static void Record(int amount) {
+    template <Item K> static void Record(int amount) {
         current->lost.push_back({K, amount, current->InFlight(K)});
     }
     static void Subscribe() {
-        GameEvents::OnEggplantLost.Subscribe(&Record<ProduceKind::Eggplant>);
-        GameEvents::OnTomatoLost.Subscribe(&Record<ProduceKind::Tomato>);
-        GameEvents::OnWheatLost.Subscribe(&Record<ProduceKind::Wheat>);
-        GameEvents::OnCornLost.Subscribe(&Record<ProduceKind::Corn>);
+        GameEvents::OnEggplantLost.Subscribe(&Record<Item::Eggplant>);
+        GameEvents::OnTomatoLost.Subscribe(&Record<Item::Tomato>);
+        GameEvents::OnWheatLost.Subscribe(&Record<Item::Wheat>);
+        GameEvents::OnCornLost.Subscribe(&Record<Item::Corn>);
     }
     static void Unsubscribe() {
-        GameEvents::OnEggplantLost.Unsubscribe(&Record<ProduceKind::Eggplant>);
-        GameEvents::OnTomatoLost.Unsubscribe(&Record<ProduceKind::Tomato>);
-        GameEvents::OnWheatLost.Unsubscribe(&Record<ProduceKind::Wheat>);
-        GameEvents::OnCornLost.Unsubscribe(&Record<ProduceKind::Corn>);
+        GameEvents::OnEggplantLost.Unsubscribe(&Record<Item::Eggplant>);
+        GameEvents::OnTomatoLost.Unsubscribe(&Record<Item::Tomato>);
+        GameEvents::OnWheatLost.Unsubscribe(&Record<Item::Wheat>);
+        GameEvents::OnCornLost.Unsubscribe(&Record<Item::Corn>);
     }
     static inline Selling* current = nullptr;
 };
@@ -70,8 +70,8 @@ TEST_F(Selling, NothingToSellIsRefusedAndChangesNothing) {
         {"only debts", {-5, 0, -1, -30}},
     };
     for (const Case& c : cases) {
-        for (ProduceKind kind : AllProduceKinds) {
-            Resource resource = ResourceHandler::Of(kind);
+        for (Item kind : ProduceItems) {
+            Resource resource = kind;
             Give(resource, c.produce[Index(kind)] - ledger->Amount(resource));
         }
         Give(Resource::Gold, 12 - ledger->Gold());
@@ -89,23 +89,22 @@ TEST_F(Selling, NothingToSellIsRefusedAndChangesNothing) {
 }
 
 TEST_F(Selling, RaisesEachKindsLostEventInKindOrderBeforeThrowingItsDrops) {
-    ledger->sellDivider = 10;
+    ledger->tuning.sellDivider = 10;
     Give(Resource::Eggplant, 12);
     Give(Resource::Tomato, 1);
     Give(Resource::Wheat, 25);
     Give(Resource::Gold, 4);
     ASSERT_TRUE(ledger->StartSelling());
 
-    const std::vector<Lost> expected{
-        {ProduceKind::Eggplant, 12, 0}, {ProduceKind::Tomato, 1, 0}, {ProduceKind::Wheat, 25, 0}};
+    const std::vector<Lost> expected{{Item::Eggplant, 12, 0}, {Item::Tomato, 1, 0}, {Item::Wheat, 25, 0}};
     EXPECT_EQ(lost, expected);
     // The whole stock is gone at once; the drops carry it away.
-    for (ProduceKind kind : AllProduceKinds)
-        EXPECT_EQ(ledger->Amount(ResourceHandler::Of(kind)), 0);
-    EXPECT_EQ(InFlight(ProduceKind::Eggplant), 1);
-    EXPECT_EQ(InFlight(ProduceKind::Tomato), 1);
-    EXPECT_EQ(InFlight(ProduceKind::Wheat), 2);
-    EXPECT_EQ(InFlight(ProduceKind::Corn), 0);
+    for (Item kind : ProduceItems)
+        EXPECT_EQ(ledger->Amount(kind), 0);
+    EXPECT_EQ(InFlight(Item::Eggplant), 1);
+    EXPECT_EQ(InFlight(Item::Tomato), 1);
+    EXPECT_EQ(InFlight(Item::Wheat), 2);
+    EXPECT_EQ(InFlight(Item::Corn), 0);
     EXPECT_EQ(ledger->Gold(), 4) << "gold comes only with the drops";
     Step();
     EXPECT_EQ(Plays("drop"), 1);
@@ -114,20 +113,20 @@ TEST_F(Selling, RaisesEachKindsLostEventInKindOrderBeforeThrowingItsDrops) {
 TEST_F(Selling, GoldArrivesAsTheDropsReachTheStall) {
     // One sell drop per `sellDivider` pieces, at least one for any stock, each paying its kind's price.
     struct Case {
-        ProduceKind kind;
+        Item kind;
         int stock;
         int divider;
         int drops;
     };
     const Case cases[] = {
-        {ProduceKind::Tomato, 1, 5, 1},     {ProduceKind::Wheat, 25, 10, 2}, {ProduceKind::Wheat, 9, 10, 1},
-        {ProduceKind::Eggplant, 19, 10, 1}, {ProduceKind::Corn, 30, 10, 3},  {ProduceKind::Corn, 4, 1, 4},
+        {Item::Tomato, 1, 5, 1},     {Item::Wheat, 25, 10, 2}, {Item::Wheat, 9, 10, 1},
+        {Item::Eggplant, 19, 10, 1}, {Item::Corn, 30, 10, 3},  {Item::Corn, 4, 1, 4},
     };
     for (const Case& c : cases) {
         std::string what = std::string(ContentName(c.kind)) + " " + std::to_string(c.stock) + " / " +
                            std::to_string(c.divider);
-        ledger->sellDivider = c.divider;
-        Give(ResourceHandler::Of(c.kind), c.stock);
+        ledger->tuning.sellDivider = c.divider;
+        Give(c.kind, c.stock);
         int goldBefore = ledger->Gold();
         ASSERT_TRUE(ledger->StartSelling()) << what;
         EXPECT_EQ(InFlight(c.kind), c.drops) << what;
@@ -150,25 +149,25 @@ TEST_F(Selling, ASaleBiggerThanTheDropLimitStillPaysEveryPrice) {
         int drops;
     };
     const Case cases[] = {{10, 4, 4}, {12, 4, 4}, {3, 4, 3}, {1000, 40, 40}};
-    ledger->sellDivider = 1;
+    ledger->tuning.sellDivider = 1;
     for (const Case& c : cases) {
-        ledger->sellDropLimit = c.limit;
+        ledger->tuning.sellDropLimit = c.limit;
         Give(Resource::Corn, c.stock);
         int goldBefore = ledger->Gold();
         ASSERT_TRUE(ledger->StartSelling());
-        EXPECT_EQ(InFlight(ProduceKind::Corn), c.drops) << c.stock;
+        EXPECT_EQ(InFlight(Item::Corn), c.drops) << c.stock;
         WaitForTheDrops();
-        EXPECT_EQ(ledger->Gold(), goldBefore + c.stock * SellPrice(ProduceKind::Corn)) << c.stock;
+        EXPECT_EQ(ledger->Gold(), goldBefore + c.stock * SellPrice(Item::Corn)) << c.stock;
     }
 }
 
 TEST_F(Selling, ADividerBelowOneSellsOneDropPerPiece) {
-    ledger->sellDivider = 0;
+    ledger->tuning.sellDivider = 0;
     Give(Resource::Tomato, 3);
     ASSERT_TRUE(ledger->StartSelling());
-    EXPECT_EQ(InFlight(ProduceKind::Tomato), 3);
+    EXPECT_EQ(InFlight(Item::Tomato), 3);
     WaitForTheDrops();
-    EXPECT_EQ(ledger->Gold(), 3 * SellPrice(ProduceKind::Tomato));
+    EXPECT_EQ(ledger->Gold(), 3 * SellPrice(Item::Tomato));
 }
 
 TEST_F(Selling, UnlockDropsBurstAndVanishWithoutPaying) {
@@ -176,8 +175,8 @@ TEST_F(Selling, UnlockDropsBurstAndVanishWithoutPaying) {
     ledger->SpawnWheatUnlockDrop(3);
     ledger->SpawnCornUnlockDrop(0);
     ledger->SpawnEggplantUnlockDrop(-2);
-    EXPECT_EQ(InFlight(ProduceKind::Wheat), 3);
-    EXPECT_EQ(InFlight(ProduceKind::Corn) + InFlight(ProduceKind::Eggplant), 0);
+    EXPECT_EQ(InFlight(Item::Wheat), 3);
+    EXPECT_EQ(InFlight(Item::Corn) + InFlight(Item::Eggplant), 0);
     EXPECT_EQ(ledger->Wheat(), 5) << "the land raises its own lost event";
     WaitForTheDrops();
     EXPECT_EQ(DropsInFlight(), 0);
@@ -203,13 +202,13 @@ TEST_F(Selling, WithoutDropsToCarryItTheStockIsKept) {
 // The shipped economy, in numbers a player would check: 1,000 corn at 5 a drop and 6 gold a drop.
 TEST_F(Selling, AQuitWhileASalesDropsFlyStoresAllOfItsGoldAndNoStock) {
     const Tuning shipped = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
-    ledger->sellDivider = shipped.economy.sellDivider;
-    ledger->sellDropLimit = shipped.economy.sellDropLimit;
+    ledger->tuning.sellDivider = shipped.economy.sellDivider;
+    ledger->tuning.sellDropLimit = shipped.economy.sellDropLimit;
     for (const Pool& pool : pools->pools)
         for (const auto& object : pool.pooledObjects)
             if (auto* pooled = dynamic_cast<PlantDropPoolObject*>(object.Get()))
-                if (PlantDrop* drop = pooled->GetDropController(); drop && drop->Kind() == ProduceKind::Corn)
-                    drop->tuning.sellPrice = shipped.produce[Index(ProduceKind::Corn)].drop.sellPrice;
+                if (PlantDrop* drop = pooled->GetDropController(); drop && drop->Kind() == Item::Corn)
+                    drop->tuning.sellPrice = shipped.produce[Index(Item::Corn)].drop.sellPrice;
     Give(Resource::Gold, 75);
     Give(Resource::Corn, 1000);
     ASSERT_TRUE(ledger->StartSelling());
@@ -228,14 +227,14 @@ TEST_F(Selling, DropsOnTheirWayCountAsArrivedAtEverySaveAndLandOnlyOnce) {
     // Harvest drops on their way to the player and sell drops on their way to the stall.
     Give(Resource::Wheat, 9);
     ASSERT_TRUE(ledger->StartSelling());
-    const int saleGold = SellPrice(ProduceKind::Wheat);
+    const int saleGold = SellPrice(Item::Wheat);
     for (int i = 0; i < 3; ++i) {
         PoolObject* pooled = pools->GetObject<TomatoDropPoolObject>();
         auto* drop = static_cast<PlantDropPoolObject*>(pooled)->GetDropController();
         drop->transform().SetPosition({10, 1, -10});
         drop->InitializePlantDropAsCollectable(drop->transform(), 4);
     }
-    ASSERT_EQ(InFlight(ProduceKind::Tomato), 3);
+    ASSERT_EQ(InFlight(Item::Tomato), 3);
     for (int frame = 0; DropsInFlight() > 0 && frame < 600; ++frame) {
         engine->Save();
         EXPECT_EQ(Store().GetInt("GoldAmount", 0), saleGold) << "frame " << frame;
@@ -265,9 +264,9 @@ TEST_F(Selling, ADropTakenOverOnItsWayPaysWhatItCarriedAtOnce) {
     EXPECT_EQ(ledger->Tomato(), 4) << "the harvest it carried";
     Step(10);
     drop->InitializePlantDropAsUnlock(drop->transform());
-    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato)) << "the gold it carried";
+    EXPECT_EQ(ledger->Gold(), SellPrice(Item::Tomato)) << "the gold it carried";
     Step(10);
     drop->InitializePlantDropAsCollectable(drop->transform(), 2);
     EXPECT_EQ(ledger->Tomato(), 4) << "an unlock drop carries nothing";
-    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato));
+    EXPECT_EQ(ledger->Gold(), SellPrice(Item::Tomato));
 }

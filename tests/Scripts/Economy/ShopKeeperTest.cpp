@@ -102,6 +102,6 @@ TEST_F(ShopKeeper, DropsTouchingTheSellShopAreSold) {
     drop.transform().SetPosition(StallPosition + Vector3{0, 1.5f, 0});
     drop.InitializePlantDropAsCollectable(shopObject->transform(), 4);
     Step(3);
-    EXPECT_EQ(ledger->Gold(), SellPrice(ProduceKind::Tomato));
+    EXPECT_EQ(ledger->Gold(), SellPrice(Item::Tomato));
     EXPECT_EQ(ledger->Tomato(), 0);
 }

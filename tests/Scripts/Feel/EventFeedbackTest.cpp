@@ -4,13 +4,13 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameClips.h"
-#include "Scripts/Core/StateDump.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
-#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Lands/LandsFixture.h"
+#include "Scripts/Scene/SlimeTemplate.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include <cctype>
 #include <ostream>
@@ -43,8 +43,7 @@ public:
 
     Feel() {
         BuildLevel();
-        GameObject& crop =
-            engine->Instantiate(MakeCropTemplate(ProduceKind::Wheat, tuning.Of(ProduceKind::Wheat).crop));
+        GameObject& crop = engine->Instantiate(MakeCropTemplate(Item::Wheat, tuning.Of(Item::Wheat).crop));
         crop.transform().SetPosition(CropPosition);
         plant = crop.GetComponentInChildren<PlantBlock>();
         GameObject& slimeObject = engine->Instantiate(MakeSlimeTemplate(SlimeKind::Small, tuning.enemies));
@@ -118,7 +117,7 @@ const EventCase Cases[] = {
      }},
     {"sale", GameClips::Drop, [](Feel& f) { return f.player->sellParticle->PlayCount(); },
      [](Feel& f) {
-         f.Hold(ResourceHandler::Resource::Wheat, 12);
+         f.Hold(Item::Wheat, 12);
          f.MoveTo(SellPointPosition);
      },
      [](Feel& f) {
@@ -128,7 +127,7 @@ const EventCase Cases[] = {
     {"sold drop paid at the shop", GameClips::Collect,
      [](Feel& f) { return BurstOf(f, Feedback::SaleCoins); },
      [](Feel& f) {
-         f.Hold(ResourceHandler::Resource::Wheat, 12);
+         f.Hold(Item::Wheat, 12);
          f.ledger->StartSelling();
      },
      [](Feel& f) {
@@ -139,7 +138,7 @@ const EventCase Cases[] = {
      [](Feel& f) {
          f.Land().price[3] = 30;
          f.BuildLevel();
-         f.Hold(ResourceHandler::Resource::Wheat, 12);
+         f.Hold(Item::Wheat, 12);
          f.MoveTo(Feel::ConnectionPosition);
      },
      [](Feel& f) {
@@ -150,7 +149,7 @@ const EventCase Cases[] = {
      [](Feel& f) {
          f.Land().price[0] = 10;
          f.BuildLevel();
-         f.Hold(ResourceHandler::Resource::Gold, 10);
+         f.Hold(Item::Gold, 10);
          f.MoveTo(Feel::ConnectionPosition);
      },
      [](Feel& f) {
@@ -196,7 +195,7 @@ const EventCase Cases[] = {
      [](Feel& f) {
          SickleHandler::Instance()->tuning.specialUpgrades.push_back(
              {"feel_whetstone", false, 2, "Whetstone", 100});
-         f.Hold(ResourceHandler::Resource::Gold, 300);
+         f.Hold(Item::Gold, 300);
      },
      [](Feel& f) {
          f.ui->goldUpgrade.Row(ShopTool::Sickle).button->Click();

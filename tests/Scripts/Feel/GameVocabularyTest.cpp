@@ -4,8 +4,8 @@
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Core/FeedbackSetup.h"
 #include "Scripts/Core/GameClips.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Helpers/Extensions/RayExtentions.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Support/GameFixture.h"
 
 #include <set>

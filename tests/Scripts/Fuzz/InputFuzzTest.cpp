@@ -11,11 +11,11 @@
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 #include <array>
@@ -191,7 +191,7 @@ protected:
                     _loaded[k] = Store().GetInt(LedgerKeys[k], 0);
             }
             for (std::size_t k = 0; k < LedgerKeys.size(); ++k) {
-                const auto kind = static_cast<ResourceHandler::Resource>(k);
+                const auto kind = static_cast<Item>(k);
                 const long long expected = _loaded[k] + ledger->TotalGained(kind) - ledger->TotalLost(kind);
                 if (ledger->Amount(kind) != expected)
                     problem << LedgerKeys[k] << " is " << ledger->Amount(kind) << ", gains and losses make "

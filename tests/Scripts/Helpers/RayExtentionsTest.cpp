@@ -3,7 +3,7 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
-#include "Scripts/Core/GameLayers.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Support/GameFixture.h"
 
 #include <cmath>

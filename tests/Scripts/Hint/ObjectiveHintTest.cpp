@@ -1,14 +1,14 @@
 // The objective hint in a scene: a closed land, a sell ring and one grown crop around the player, with
 // the real ledger, sale rule, land connection and screens.
-#include "Scripts/Game/Utility/ObjectiveHint.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/PauseTracker.h"
-#include "Scripts/Core/StateDump.h"
+#include "Scripts/Game/Hint/ObjectiveHintTemplate.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
-#include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
 #include "Scripts/Lands/LandsFixture.h"
+#include "Scripts/Scene/LevelTemplates.h"
+#include "Scripts/Scene/StateDump.h"
 
 using namespace Harvest;
 using namespace Platform;
@@ -27,7 +27,7 @@ protected:
         ring.position = RingPosition;
         ring.size = 4;
         BuildArea(*level, "Sell Point", "SellPoint", ring);
-        BuildFields(*level, {CropField{ProduceKind::Corn, CropPosition, 1, 1, 2.f, 2.f}}, tuning);
+        BuildFields(*level, {CropField{Item::Corn, CropPosition, 1, 1, 2.f, 2.f}}, tuning);
         hint = &BuildObjectiveHint(*engine, tuning);
         Step();
         crop = engine->FindObjectOfType<PlantBlock>();

@@ -93,8 +93,8 @@ TEST_F(LandContent, ASmallLevelReadsItsLandsAndPiles) {
     EXPECT_EQ(land.key, "East");
     EXPECT_EQ(land.price, (ResourceAmounts{60, 0, 0, 20, 0}));
     EXPECT_EQ(land.minimumLevel, 0);
-    EXPECT_EQ(layout.CropCount(ProduceKind::Corn), 0);
-    EXPECT_EQ(layout.TotalCropCount(ProduceKind::Corn), 6);
+    EXPECT_EQ(layout.CropCount(Item::Corn), 0);
+    EXPECT_EQ(layout.TotalCropCount(Item::Corn), 6);
     EXPECT_EQ(layout.LandAt({14, 0, -4}), &land);
     EXPECT_EQ(layout.LandAt(layout.spawnPoint), nullptr);
     ASSERT_EQ(layout.lootPiles.size(), 1u);

@@ -7,9 +7,9 @@
 
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Economy/EconomyFixture.h"
-#include "Scripts/Game/LandTemplates.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
+#include "Scripts/Scene/LandTemplates.h"
 
 #include <array>
 #include <string>
@@ -42,7 +42,7 @@ protected:
         land.key = "Farm2";
         land.position = {20, 0, -10};
         land.size = {20, 20};
-        land.fields.push_back({ProduceKind::Wheat, {14, 0, -12}, 3, 2, 2.f, 2.f});
+        land.fields.push_back({Item::Wheat, {14, 0, -12}, 3, 2, 2.f, 2.f});
         land.connection.position = ConnectionPosition;
         land.connection.size = 4;
         layout.lands.push_back(land);

@@ -12,7 +12,7 @@ class LandConnection : public LandsFixture {
 protected:
     int DropsInFlight() {
         int count = 0;
-        for (ProduceKind kind : AllProduceKinds)
+        for (Item kind : ProduceItems)
             count += InFlight(kind);
         return count;
     }

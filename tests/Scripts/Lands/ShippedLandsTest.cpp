@@ -2,11 +2,11 @@
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 using namespace Harvest;

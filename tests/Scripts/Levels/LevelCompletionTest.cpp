@@ -7,7 +7,6 @@
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -17,6 +16,7 @@
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 #include <vector>

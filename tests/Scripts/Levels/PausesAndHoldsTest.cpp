@@ -13,7 +13,6 @@
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -26,6 +25,7 @@
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 #include <cmath>

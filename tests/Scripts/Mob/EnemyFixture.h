@@ -8,8 +8,8 @@
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Mob/PlayerChecker.h"
-#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Player/PlayerFixture.h"
+#include "Scripts/Scene/SlimeTemplate.h"
 
 #include <cmath>
 #include <string>

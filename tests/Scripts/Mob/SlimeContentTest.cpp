@@ -3,12 +3,12 @@
 #include "Scripts/Core/Content/EnemyTuning.h"
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/SlimePosts.h"
-#include "Scripts/Core/GameLayers.h"
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Plants/PlantFixture.h"
+#include "Scripts/Scene/LevelTemplates.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
-#include "Scripts/Core/GameLayers.h"
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Game/Plants/Corn/CornBlock.h"
 #include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
 #include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Plants/PlantFixture.h"
+#include "Scripts/Scene/LevelTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +25,17 @@ protected:
         level->GetComponentsInChildren(crops);
     }
 
-    std::vector<PlantBlock*> CropsOf(ProduceKind kind) const {
+    std::vector<PlantBlock*> CropsOf(Item kind) const {
         std::vector<PlantBlock*> out;
         for (PlantBlock* crop : crops)
             if (KindOf(*crop) == kind) out.push_back(crop);
         return out;
     }
-    static ProduceKind KindOf(const PlantBlock& crop) {
-        if (dynamic_cast<const EggplantBlock*>(&crop)) return ProduceKind::Eggplant;
-        if (dynamic_cast<const TomatoBlock*>(&crop)) return ProduceKind::Tomato;
-        if (dynamic_cast<const CornBlock*>(&crop)) return ProduceKind::Corn;
-        return ProduceKind::Wheat;
+    static Item KindOf(const PlantBlock& crop) {
+        if (dynamic_cast<const EggplantBlock*>(&crop)) return Item::Eggplant;
+        if (dynamic_cast<const TomatoBlock*>(&crop)) return Item::Tomato;
+        if (dynamic_cast<const CornBlock*>(&crop)) return Item::Corn;
+        return Item::Wheat;
     }
 
     Tuning content;
@@ -52,7 +52,7 @@ TEST_F(Fields, EveryPatchOfTheLevelGrowsAHittableCropOnWetDirt) {
     for (const CropField& field : layout.fields)
         patches += static_cast<std::size_t>(field.PatchCount());
     ASSERT_EQ(crops.size(), patches);
-    for (ProduceKind kind : AllProduceKinds) {
+    for (Item kind : ProduceItems) {
         SCOPED_TRACE(ContentName(kind));
         std::vector<PlantBlock*> ofKind = CropsOf(kind);
         EXPECT_EQ(static_cast<int>(ofKind.size()), layout.CropCount(kind));
@@ -77,9 +77,9 @@ TEST_F(Fields, CuttingEveryCropAtOnceTakesOverNoDropInFlight) {
     for (PlantBlock* crop : crops)
         crop->TakeDamage(1e9f, 1);
     // Every drop thrown is a drop of its own, still on its burst.
-    for (ProduceKind kind : AllProduceKinds) {
+    for (Item kind : ProduceItems) {
         SCOPED_TRACE(ContentName(kind));
-        const Pool& pool = PoolManager::I->pools[static_cast<std::size_t>(kind)];
+        const Pool& pool = PoolManager::I->pools[ProduceIndex(kind)];
         const int thrown = levels.levels[0].CropCount(kind) * content.Of(kind).crop.dropCount;
         int inFlight = 0;
         for (const auto& object : pool.pooledObjects)
@@ -90,10 +90,10 @@ TEST_F(Fields, CuttingEveryCropAtOnceTakesOverNoDropInFlight) {
     // Each drop ends once: collected by the player, or sold where its flight crosses the sell shop.
     StepSeconds(8);
     std::size_t thrown = 0;
-    for (ProduceKind kind : AllProduceKinds)
+    for (Item kind : ProduceItems)
         thrown +=
             static_cast<std::size_t>(levels.levels[0].CropCount(kind) * content.Of(kind).crop.dropCount);
     EXPECT_EQ(events.Produce() + events.gold.size(), thrown);
-    for (ProduceKind kind : AllProduceKinds)
+    for (Item kind : ProduceItems)
         EXPECT_TRUE(ActiveDrops(kind).empty()) << ContentName(kind);
 }

@@ -1,5 +1,5 @@
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Plants/PlantFixture.h"
 
 #include <cmath>
@@ -72,7 +72,7 @@ TEST_F(PlantBlocks, DamageKillsOnceDurabilityIsNoLongerAboveZero) {
     float x = -12;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlantBlock& block = Crop(ProduceKind::Tomato, QuickCrop(0), {x += 3, 0, 8});
+        PlantBlock& block = Crop(Item::Tomato, QuickCrop(0), {x += 3, 0, 8});
         std::size_t kills = events.kills.size();
         for (float hit : c.hits)
             block.TakeDamage(hit, c.heaviness);
@@ -96,9 +96,9 @@ TEST_F(PlantBlocks, AKillSharesItsWorthOverItsDropsAndEveryCollectedDropRaisesOn
         SCOPED_TRACE(testing::Message() << c.gainValue << " over " << c.dropCount);
         events = {};
         int collects = Plays("collect");
-        PlantBlock& block = Crop(ProduceKind::Wheat, QuickCrop(c.dropCount, c.gainValue));
+        PlantBlock& block = Crop(Item::Wheat, QuickCrop(c.dropCount, c.gainValue));
         block.TakeDamage(10, 1);
-        std::vector<PlantDrop*> thrown = ActiveDrops(ProduceKind::Wheat);
+        std::vector<PlantDrop*> thrown = ActiveDrops(Item::Wheat);
         ASSERT_EQ(thrown.size(), c.drops);
         for (PlantDrop* drop : thrown) {
             EXPECT_TRUE(drop->IsCollectable);
@@ -110,28 +110,25 @@ TEST_F(PlantBlocks, AKillSharesItsWorthOverItsDropsAndEveryCollectedDropRaisesOn
         EXPECT_EQ(events.wheat, std::vector<int>(c.drops, c.share));
         EXPECT_EQ(events.Produce(), c.drops);
         EXPECT_EQ(Plays("collect") - collects, static_cast<int>(c.drops));
-        EXPECT_TRUE(ActiveDrops(ProduceKind::Wheat).empty());
+        EXPECT_TRUE(ActiveDrops(Item::Wheat).empty());
         block.gameObject().Destroy();
     }
 }
 
 TEST_F(PlantBlocks, ACutPlantShrinksDriesIsOutOfReachAndGrowsBackAfterItsTime) {
     struct Case {
-        ProduceKind kind;
+        Item kind;
         int dropCount;
     };
-    const Case cases[] = {{ProduceKind::Wheat, 3},
-                          {ProduceKind::Wheat, 0},
-                          {ProduceKind::Tomato, 3},
-                          {ProduceKind::Eggplant, 2},
-                          {ProduceKind::Corn, 4}};
+    const Case cases[] = {
+        {Item::Wheat, 3}, {Item::Wheat, 0}, {Item::Tomato, 3}, {Item::Eggplant, 2}, {Item::Corn, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << ContentName(c.kind) << " throwing " << c.dropCount);
         events = {};
         const CropTuning crop = QuickCrop(c.dropCount, 2 * c.dropCount);
         PlantBlock& block = Crop(c.kind, crop);
         auto* wheat = dynamic_cast<WheatBlock*>(&block);
-        EXPECT_EQ(wheat != nullptr, c.kind == ProduceKind::Wheat);
+        EXPECT_EQ(wheat != nullptr, c.kind == Item::Wheat);
         EXPECT_TRUE(FoundByPlantQuery(block));
         int drops = Plays("drop");
 
@@ -174,8 +171,8 @@ TEST_F(PlantBlocks, ACutPlantShrinksDriesIsOutOfReachAndGrowsBackAfterItsTime) {
 TEST_F(PlantBlocks, OverlappingFlashesEndOnTheInitialColoursOfThatPlantOnly) {
     CropTuning crop = QuickCrop();
     crop.baseHealth = 100;
-    PlantBlock& block = Crop(ProduceKind::Wheat, crop);
-    PlantBlock& neighbour = Crop(ProduceKind::Wheat, crop, {3, 0, 6});
+    PlantBlock& block = Crop(Item::Wheat, crop);
+    PlantBlock& neighbour = Crop(Item::Wheat, crop, {3, 0, 6});
     std::vector<MeshRenderer*> meshes = FlashingMeshes(block);
     std::vector<MeshRenderer*> neighbourMeshes = FlashingMeshes(neighbour);
     ASSERT_GT(meshes.size(), 2u);

@@ -33,18 +33,20 @@ struct EventRecorder {
     void Wheat(int amount) { wheat.push_back(amount); }
     void Corn(int amount) { corn.push_back(amount); }
 
-    const std::vector<int>& Of(Harvest::ProduceKind kind) const {
+    const std::vector<int>& Of(Harvest::Item kind) const {
         switch (kind) {
-        case Harvest::ProduceKind::Eggplant:
+        case Harvest::Item::Eggplant:
             return eggplant;
-        case Harvest::ProduceKind::Tomato:
+        case Harvest::Item::Tomato:
             return tomato;
-        case Harvest::ProduceKind::Wheat:
+        case Harvest::Item::Wheat:
             return wheat;
-        case Harvest::ProduceKind::Corn:
+        case Harvest::Item::Corn:
             return corn;
+        case Harvest::Item::Gold:
+            break;
         }
-        return wheat;
+        return gold;
     }
     std::size_t Produce() const { return eggplant.size() + tomato.size() + wheat.size() + corn.size(); }
 };
@@ -58,7 +60,7 @@ protected:
         Platform::GameObject& managers = engine->CreateObject("Plant Managers");
         BuildSound(managers);
         pools = &managers.AddComponent<PoolManager>();
-        for (ProduceKind kind : AllProduceKinds)
+        for (Item kind : ProduceItems)
             pools->pools.push_back(MakePool(kind));
         ledger = &managers.AddComponent<ResourceHandler>();
         sellPoint = &engine->CreateObject("Sell Point").transform();
@@ -83,7 +85,7 @@ protected:
     }
 
     /// A crop of `kind` standing at `at`, started.
-    Harvest::PlantBlock& Crop(Harvest::ProduceKind kind, const Harvest::CropTuning& crop,
+    Harvest::PlantBlock& Crop(Harvest::Item kind, const Harvest::CropTuning& crop,
                               Platform::Vector3 at = {0, 0, 6}) {
         Platform::GameObject& copy = engine->Instantiate(Harvest::MakeCropTemplate(kind, crop));
         copy.transform().SetPosition(at);
@@ -92,9 +94,9 @@ protected:
     }
 
     /// The drops of `kind` that are out of the single pool manager's pool.
-    std::vector<Harvest::PlantDrop*> ActiveDrops(Harvest::ProduceKind kind) const {
+    std::vector<Harvest::PlantDrop*> ActiveDrops(Harvest::Item kind) const {
         std::vector<Harvest::PlantDrop*> out;
-        for (auto& object : Harvest::PoolManager::I->pools[static_cast<std::size_t>(kind)].pooledObjects) {
+        for (auto& object : Harvest::PoolManager::I->pools[ProduceIndex(kind)].pooledObjects) {
             auto* drop = static_cast<Harvest::PlantDropPoolObject*>(object.Get())->GetDropController();
             if (drop->gameObject().ActiveSelf()) out.push_back(drop);
         }
@@ -130,18 +132,20 @@ protected:
     EventRecorder events;
 
 private:
-    Harvest::Pool MakePool(Harvest::ProduceKind kind) const {
+    Harvest::Pool MakePool(Harvest::Item kind) const {
         using namespace Harvest;
         Platform::Template drop = MakeDropTemplate(kind, tuning.Of(kind).drop);
         switch (kind) {
-        case ProduceKind::Eggplant:
+        case Item::Eggplant:
             return Pool::Of<EggplantDropPoolObject>(drop, PoolSize);
-        case ProduceKind::Tomato:
+        case Item::Tomato:
             return Pool::Of<TomatoDropPoolObject>(drop, PoolSize);
-        case ProduceKind::Wheat:
+        case Item::Wheat:
             return Pool::Of<WheatDropPoolObject>(drop, PoolSize);
-        case ProduceKind::Corn:
+        case Item::Corn:
             return Pool::Of<CornDropPoolObject>(drop, PoolSize);
+        case Item::Gold:
+            break;
         }
         return {};
     }

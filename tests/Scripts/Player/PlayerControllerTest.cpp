@@ -3,13 +3,13 @@
 #include "Platform/Physics/SphereCollider.h"
 #include "PlayerFixture.h"
 #include "Scripts/Core/GameEvents.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Plants/DropTemplates.h"
 #include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
 using namespace Harvest;
@@ -23,8 +23,8 @@ protected:
         GameObject& managers = *engine->Find("Managers");
         managers.AddComponent<ResourceHandler>();
         // A tomato pool, so that a stay on the sell ring can sell the tomato each test hands over.
-        managers.AddComponent<PoolManager>().pools.push_back(Pool::Of<TomatoDropPoolObject>(
-            MakeDropTemplate(ProduceKind::Tomato, tuning.Of(ProduceKind::Tomato).drop), 8));
+        managers.AddComponent<PoolManager>().pools.push_back(
+            Pool::Of<TomatoDropPoolObject>(MakeDropTemplate(Item::Tomato, tuning.Of(Item::Tomato).drop), 8));
         GameEvents::OnTomatoLost.Subscribe(this, &Player::CountSale);
         sellArea = &Area("Sell Point", "SellPoint", {20, 0, 0});
         upgradeArea = &Area("Upgrade Point", "UpgradePoint", {-20, 0, 0});

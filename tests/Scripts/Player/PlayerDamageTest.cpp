@@ -186,11 +186,11 @@ TEST_F(PlayerDamage, ADeathTakesAFifthOfEveryCountRoundedToNearestRaisedInTheLed
         std::vector<std::pair<std::string, int>> losses;
     };
     const Case cases[] = {
-        {{12, 2, 0, 13, 100}, {{"eggplant", 2}, {"corn", 3}, {"gold", 20}}},
+        {{12, 2, 0, 13, 100}, {{"gold", 20}, {"eggplant", 2}, {"corn", 3}}},
         {{3, 7, 8, 1, 2}, {{"eggplant", 1}, {"tomato", 1}, {"wheat", 2}}},
         {{0, 0, 0, 0, 0}, {}},
         {{1000000, 4, 5, 6, 2147483647},
-         {{"eggplant", 200000}, {"tomato", 1}, {"wheat", 1}, {"corn", 1}, {"gold", 429496736}}},
+         {{"gold", 429496736}, {"eggplant", 200000}, {"tomato", 1}, {"wheat", 1}, {"corn", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.counts[0]) + " eggplant, " + std::to_string(c.counts[4]) + " gold");

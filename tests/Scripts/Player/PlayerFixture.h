@@ -10,8 +10,8 @@
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Player/PlayerStats.h"
-#include "Scripts/Game/Player/PlayerTemplate.h"
 #include "Scripts/Scene/GameScreenProviders.h"
+#include "Scripts/Scene/PlayerTemplate.h"
 #include "Support/GameFixture.h"
 
 #include <string>

@@ -2,7 +2,6 @@
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/PauseMenu.h"
 #include "Scripts/Core/PauseTracker.h"
@@ -10,6 +9,7 @@
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 using namespace Harvest;

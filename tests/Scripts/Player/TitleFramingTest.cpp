@@ -4,8 +4,8 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 #include <algorithm>

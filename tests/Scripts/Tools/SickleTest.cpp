@@ -1,10 +1,10 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Player/PlayerFixture.h"
 
 #include <optional>

@@ -5,13 +5,13 @@
 
 #include "Platform/Physics/SphereCollider.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottle.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottlePoolObject.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottlePools.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCircle.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCirclePoolObject.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Player/PlayerFixture.h"
 
 #include <string>

@@ -3,10 +3,10 @@
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/GameManager.h"
-#include "Scripts/Core/GameScene.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCirclePoolObject.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Scene/GameScene.h"
 #include "Support/GameFixture.h"
 
 #include <algorithm>

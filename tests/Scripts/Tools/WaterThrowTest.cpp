@@ -3,10 +3,10 @@
 #include "Platform/Core/AllocationCounter.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
-#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleTemplates.h"
+#include "Scripts/Scene/SlimeTemplate.h"
 #include "Scripts/Tools/WaterBottleFixture.h"
 
 #include <algorithm>
@@ -50,8 +50,7 @@ protected:
 
     /// A wheat patch standing at `at`; its block is a child of the patch.
     GameObject& Crop(Vector3 at) {
-        GameObject& crop =
-            engine->Instantiate(MakeCropTemplate(ProduceKind::Wheat, tuning.Of(ProduceKind::Wheat).crop));
+        GameObject& crop = engine->Instantiate(MakeCropTemplate(Item::Wheat, tuning.Of(Item::Wheat).crop));
         crop.transform().SetPosition(at);
         return crop;
     }

@@ -95,9 +95,15 @@ TEST_F(GoldUpgradeRows, BuyingTheLastSickleUpgradeTakesItsPriceAndShowsTheRowAll
     EXPECT_EQ(ui->goldUpgrade.goldUpgradeConfetti->PlayCount(), 1);
     float damage = sickle->Damage();
 
+    const ToolProgress& bought = Progress::Current().ToolState(Tool::Sickle);
+    EXPECT_TRUE(bought.Has("test_whetstone")) << "the stored upgrade is in the progress";
+    EXPECT_FALSE(bought.Has("test_steel"));
+
     Tap(BuyButton(Sickle));
     EXPECT_EQ(ledger->Gold(), 50);
+    EXPECT_EQ(Progress::Current().Count(Item::Gold), 50);
     EXPECT_EQ(ui->goldUpgrade.goldCount->text, "50");
+    EXPECT_TRUE(bought.Has("test_steel")) << "the purchase is recorded in the progress";
     EXPECT_FLOAT_EQ(sickle->Damage(), damage + 2);
     EXPECT_EQ(Shows(Sickle), "all bought");
     EXPECT_EQ(ui->goldUpgrade.goldUpgradeConfetti->PlayCount(), 2) << "a purchase is celebrated";

@@ -115,8 +115,7 @@ void ToolLevelHandler::CloseUpgradeCanvas() {
     if (auto* sound = SoundManager::I.Get()) sound->PlayUpgradeSound();
     if (AutoSaveHandler::Tracing()) {
         ResourceHandler* ledger = ResourceHandler::I.Get();
-        AutoSaveHandler::TraceMoment("picked", "%d %d",
-                                     ledger ? ledger->RecordedAmount(ResourceHandler::Resource::Gold) : 0,
+        AutoSaveHandler::TraceMoment("picked", "%d %d", ledger ? ledger->RecordedAmount(Item::Gold) : 0,
                                      _gainedGold);
     }
     GameEvents::OnGoldGained.Raise(_gainedGold);

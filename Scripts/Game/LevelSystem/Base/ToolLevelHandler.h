@@ -12,14 +12,15 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Graphic.h"
 #include "Scripts/Core/Content/UpgradeScreensTuning.h"
-#include "Scripts/Core/Singleton.h"
+#include "Scripts/Game/Interfaces/ILevelUpScreen.h"
 #include "Scripts/Game/Interfaces/IUpgradable.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <array>
 
 namespace Harvest {
 
-class ToolLevelHandler : public Singleton<ToolLevelHandler> {
+class ToolLevelHandler : public Singleton<ToolLevelHandler>, public ILevelUpScreen {
 public:
     /// Picks the sickle's offer (bound to UpgradeSickle).
     Platform::Ref<Platform::Button> sickleUpgradeButton;
@@ -57,10 +58,15 @@ public:
     /// Leaves without an upgrade; hidden until no tool can rise any more, then shown for good.
     Platform::Ref<Platform::Button> closeButton;
 
+    /// Registers as the single instance and as the level-up screen the player opens.
+    void Awake() override {
+        Singleton::Awake();
+        Registered<ILevelUpScreen>::Register(*this, *this);
+    }
     /// Opens, fills the screen and pauses the game; called once per level gained. While the screen is
     /// already open the level-up waits and is offered as soon as the current one is answered; while the
     /// game is paused for something else, it is offered on the first frame after play resumes.
-    void OpenUpgradeCanvas();
+    void OpenUpgradeCanvas() override;
     /// The three offers: raise that tool one level, then close. A tool that cannot rise is left alone.
     void UpgradeSickle();
     void UpgradeWaterBottle();
@@ -70,11 +76,11 @@ public:
     void CloseUpgradeCanvas();
 
     /// Whether the screen is showing an offer that waits for an answer.
-    bool IsOpen() const { return _isOpen; }
+    bool IsOpen() const override { return _isOpen; }
     /// The reward drawn at the last opening, paid when it closes.
     int GainedGold() const { return _gainedGold; }
     /// Level-ups that arrived while the screen was open or play was paused, still to be offered.
-    int WaitingLevelUps() const { return _waitingLevelUps; }
+    int WaitingLevelUps() const override { return _waitingLevelUps; }
 
     void Update() override;
 

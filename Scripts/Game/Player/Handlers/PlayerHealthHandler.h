@@ -6,7 +6,7 @@
 #include "Platform/Core/Component.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
 
 #include <string>
 

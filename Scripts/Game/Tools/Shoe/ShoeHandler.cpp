@@ -24,8 +24,7 @@ void ShoeHandler::Start() {
 }
 
 void ShoeHandler::OnSave() {
-    SaveLoadManager::SetShoesLevel(_currentLevel);
-    SaveSpecialUpgradeInfo();
+    SaveLoadManager::WriteTool(Progress::Current(), Tool::Shoes);
 }
 
 void ShoeHandler::UpgradeItem() {
@@ -33,6 +32,7 @@ void ShoeHandler::UpgradeItem() {
     if (_currentLevel < static_cast<int>(tuning.levelTiers.size()))
         UpgradeStats(tuning.levelTiers[static_cast<std::size_t>(_currentLevel)]);
     ++_currentLevel;
+    Progress::Current().SetToolLevel(Tool::Shoes, _currentLevel);
     EnableShoes();
     // At the highest level the last description stays.
     if (_currentLevel != tuning.maxLevel)
@@ -50,7 +50,7 @@ void ShoeHandler::UnlockSpecialUpgrade() {
     SpecialShoeUpgrade& upgrade = tuning.specialUpgrades[next];
     AddSpeed(upgrade.speedBonus);
     upgrade.isObtained = true;
-    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
+    ToolUpgrades::FinishPurchase(Tool::Shoes, upgrade.id, upgrade.unlockPrice);
 }
 
 void ShoeHandler::InitializeStats() {
@@ -86,11 +86,7 @@ void ShoeHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) AddSpeed(upgrade.speedBonus);
     }
-}
-
-void ShoeHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialShoeUpgrade& upgrade : tuning.specialUpgrades)
-        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
+    ToolUpgrades::LoadIntoProgress(Tool::Shoes, _currentLevel, tuning.specialUpgrades);
 }
 
 } // namespace Harvest

@@ -2,12 +2,12 @@
 // without effect; each level step adds its tier's speed to the player's running speed and puts the
 // shoes on the farmer's feet, and special upgrades bought for gold add more. The shoes keep no stat of
 // their own: every bonus goes into PlayerStats::movementSpeed. Their level and special-upgrade flags
-// are saved when the application pauses or quits.
+// live in the progress, which their save step writes.
 #pragma once
 
 #include "Scripts/Core/Content/ShoesTuning.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Tools/UpgradableTool.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +40,6 @@ private:
     static void AddSpeed(float bonus);
     static void EnableShoes();
     void LoadSpecialUpgradeInfo();
-    void SaveSpecialUpgradeInfo() const;
 };
 
 } // namespace Harvest

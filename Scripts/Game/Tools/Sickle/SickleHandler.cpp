@@ -50,14 +50,14 @@ void SickleHandler::Update() {
 }
 
 void SickleHandler::OnSave() {
-    SaveLoadManager::SetSickleLevel(_currentLevel);
-    SaveSpecialUpgradeInfo();
+    SaveLoadManager::WriteTool(Progress::Current(), Tool::Sickle);
 }
 
 void SickleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpgradeStat(_currentLevel);
     ++_currentLevel;
+    Progress::Current().SetToolLevel(Tool::Sickle, _currentLevel);
     // At the highest level the last description stays.
     if (_currentLevel != tuning.maxLevel)
         SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
@@ -82,7 +82,7 @@ void SickleHandler::UnlockSpecialUpgrade() {
     SpecialSickleUpgrade& upgrade = tuning.specialUpgrades[next];
     _damage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
+    ToolUpgrades::FinishPurchase(Tool::Sickle, upgrade.id, upgrade.unlockPrice);
 }
 
 void SickleHandler::Attack() {
@@ -124,11 +124,7 @@ void SickleHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _damage += upgrade.attackDamage;
     }
-}
-
-void SickleHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialSickleUpgrade& upgrade : tuning.specialUpgrades)
-        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
+    ToolUpgrades::LoadIntoProgress(Tool::Sickle, _currentLevel, tuning.specialUpgrades);
 }
 
 void SickleHandler::WriteSpeedMultiplier() const {

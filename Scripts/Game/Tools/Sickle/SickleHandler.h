@@ -1,16 +1,17 @@
 // SickleHandler: the sickle, the tool the player harvests and fights with. It is never aimed: it swings
 // by itself on the rhythm of a cooldown scheduler, whether or not anything is in reach. Its damage,
 // heaviness and swing speed grow with level tiers (one free step per level) and with special upgrades
-// bought for gold. It saves its level and special-upgrade flags when the application pauses or quits.
+// bought for gold. Its level and special-upgrade flags live in the progress, which its save step writes.
 #pragma once
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Component.h"
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Core/Singleton.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
+#include "Scripts/Game/Interfaces/ISwingTool.h"
 #include "Scripts/Game/Tools/UpgradableTool.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ namespace Harvest {
 class SickleHandler : public Platform::Component,
                       public LazyInstance<SickleHandler>,
                       public UpgradableTool<1, SickleTuning>,
-                      public IHasCooldown {
+                      public IHasCooldown,
+                      public ISwingTool {
 public:
     /// Longest stretch, in seconds after a swing has finished, before the rhythm is continued again
     /// whatever held it.
@@ -54,9 +56,10 @@ public:
     float CooldownDuration() const override { return _cooldownDuration; }
 
     /// Continues the scheduler (and every skill on it).
-    void StartCooldown();
+    void StartCooldown() override;
     /// Holds the scheduler (and every skill on it).
-    void StopCooldown();
+    void StopCooldown() override;
+    void FinishAttack() override { _isAttackFinished = true; }
     /// The first special upgrade not yet obtained, in list order; nullptr when all are obtained.
     const SpecialSickleUpgrade* GetNextSpecialUpgrade() const;
     /// Buys the next special upgrade: its damage applies at once and its price leaves as OnGoldLost.
@@ -76,7 +79,6 @@ private:
     void InitializeStats();
     void UpgradeStat(int level);
     void LoadSpecialUpgradeInfo();
-    void SaveSpecialUpgradeInfo() const;
     /// Mirrors the swing speed into the player's animator.
     void WriteSpeedMultiplier() const;
     /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.

@@ -61,14 +61,14 @@ void WaterBottleHandler::OnDisable() {
 }
 
 void WaterBottleHandler::OnSave() {
-    SaveLoadManager::SetWaterBottleLevel(_currentLevel);
-    SaveSpecialUpgradeInfo();
+    SaveLoadManager::WriteTool(Progress::Current(), Tool::WaterBottle);
 }
 
 void WaterBottleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpdateStats(_currentLevel);
     ++_currentLevel;
+    Progress::Current().SetToolLevel(Tool::WaterBottle, _currentLevel);
     // At the highest level the last description stays.
     if (_currentLevel != tuning.maxLevel)
         _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
@@ -96,7 +96,7 @@ void WaterBottleHandler::UnlockSpecialUpgrade() {
     SpecialWaterBottleUpgrade& upgrade = tuning.specialUpgrades[next];
     _attackDamage += upgrade.attackDamage;
     upgrade.isObtained = true;
-    ToolUpgrades::FinishPurchase(upgrade.id, upgrade.unlockPrice);
+    ToolUpgrades::FinishPurchase(Tool::WaterBottle, upgrade.id, upgrade.unlockPrice);
 }
 
 bool WaterBottleHandler::IsSpecialAttackReady() const {
@@ -165,11 +165,7 @@ void WaterBottleHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _attackDamage += upgrade.attackDamage;
     }
-}
-
-void WaterBottleHandler::SaveSpecialUpgradeInfo() const {
-    for (const SpecialWaterBottleUpgrade& upgrade : tuning.specialUpgrades)
-        SaveLoadManager::SaveSpecialUpgradeStatus(upgrade.id, upgrade.isObtained);
+    ToolUpgrades::LoadIntoProgress(Tool::WaterBottle, _currentLevel, tuning.specialUpgrades);
 }
 
 CooldownHandler* WaterBottleHandler::Scheduler() {

@@ -1,8 +1,8 @@
 // WaterBottleHandler: the water bottle, the player's ranged skill. It starts locked at level 0; from level
 // 1 on it throws a bottle by itself every cooldown period: at a random enemy in throw range, else (once
 // the area upgrade is bought) at a random plant in range, else at a random point at throw range. Its
-// stats grow with level tiers (one free step per level) and special upgrades bought for gold. It saves
-// its level and special-upgrade flags when the application pauses or quits.
+// stats grow with level tiers (one free step per level) and special upgrades bought for gold. Its level
+// and special-upgrade flags live in the progress, which its save step writes.
 // Depends on the cooldown scheduler, the bottle pool, the player controller and the progress store.
 #pragma once
 
@@ -10,9 +10,9 @@
 #include "Platform/Core/Math.h"
 #include "Scripts/Core/Content/WaterBottleTuning.h"
 #include "Scripts/Core/CooldownHandler.h"
-#include "Scripts/Core/Singleton.h"
-#include "Scripts/Game/Interfaces/IHasCooldown.h"
+#include "Scripts/Core/IHasCooldown.h"
 #include "Scripts/Game/Tools/UpgradableTool.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <string>
 #include <vector>
@@ -78,7 +78,6 @@ private:
     void InitializeStats();
     void UpdateStats(int tierIndex);
     void LoadSpecialUpgradeInfo();
-    void SaveSpecialUpgradeInfo() const;
     /// The wired scheduler, else the scene's one (remembered); nullptr when the scene has none.
     CooldownHandler* Scheduler();
 

@@ -3,10 +3,10 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Physics/Physics.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCirclePoolObject.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 
 namespace Harvest {

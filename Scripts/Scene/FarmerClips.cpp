@@ -1,7 +1,7 @@
 // The farmer's animation clips: small pose functions over the rig's limbs.
 #include "Platform/Core/Math.h"
-#include "Scripts/Game/Player/PlayerTemplate.h"
 #include "Scripts/Helpers/SceneParts.h"
+#include "Scripts/Scene/PlayerTemplate.h"
 
 #include <cmath>
 #include <memory>

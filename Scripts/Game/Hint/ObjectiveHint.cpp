@@ -1,4 +1,4 @@
-#include "Scripts/Game/Utility/ObjectiveHint.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 
 #include "Platform/Core/Engine.h"
 #include "Scripts/Core/CameraController.h"
@@ -27,8 +27,8 @@ constexpr std::size_t ReservedLands = 64;
 ItemCounts Held(const ResourceHandler* ledger) {
     ItemCounts held{};
     if (ledger)
-        for (std::size_t i = 0; i < held.size(); ++i)
-            held[i] = ledger->Amount(static_cast<ResourceHandler::Resource>(i));
+        for (Item item : AllItems)
+            held[Index(item)] = ledger->Amount(item);
     return held;
 }
 
@@ -36,9 +36,9 @@ ItemCounts Held(const ResourceHandler* ledger) {
 long long SaleValue(const ResourceHandler* ledger, const std::array<int, 4>& sellPrices) {
     if (!ledger) return 0;
     long long gold = 0;
-    for (ProduceKind kind : AllProduceKinds) {
-        int drops = ledger->SellDropCount(ledger->Amount(ResourceHandler::Of(kind)));
-        if (drops > 0) gold += static_cast<long long>(drops) * sellPrices[static_cast<std::size_t>(kind)];
+    for (Item kind : ProduceItems) {
+        int drops = ledger->SellDropCount(ledger->Amount(kind));
+        if (drops > 0) gold += static_cast<long long>(drops) * sellPrices[ProduceIndex(kind)];
     }
     return gold;
 }

@@ -1,4 +1,4 @@
-#include "Scripts/Core/GameLayers.h"
+#include "Scripts/Helpers/GameLayers.h"
 
 #include "Platform/Core/Layers.h"
 

@@ -1,7 +1,8 @@
-#include "Scripts/Game/LevelSystem/Base/LevelingSystem.h"
+#include "Scripts/Game/Player/LevelingSystem.h"
 
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Model/Progress.h"
 
 #include <climits>
 #include <cmath>
@@ -16,6 +17,7 @@ LevelingSystem::LevelingSystem() {
     _currentLevel = std::isfinite(level) && level >= 1 ? static_cast<int>(std::min(level, 100000.f)) : 1;
     _currentExp = record["PlayerExp"];
     _expToNextLevel = record["ExpToNextLevel"];
+    Tell();
     GameEvents::OnEntityKilled.Subscribe(this, &LevelingSystem::AddExp);
 }
 
@@ -44,7 +46,12 @@ LevelingSystem::Record LevelingSystem::RecordBefore(int unanswered) const {
 void LevelingSystem::AddExp(float exp) {
     if (std::isfinite(exp)) _currentExp += exp;
     CheckLevelUp();
+    Tell();
     GameEvents::OnExpGained.Raise(_currentExp, _expToNextLevel, std::to_string(_currentLevel));
+}
+
+void LevelingSystem::Tell() const {
+    Progress::Current().SetPlayer({_currentLevel, _currentExp, _expToNextLevel});
 }
 
 void LevelingSystem::CheckLevelUp() {

@@ -1,14 +1,14 @@
-#include "Scripts/Game/Mob/SlimeTemplate.h"
+#include "Scripts/Scene/SlimeTemplate.h"
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Mob/PlayerChecker.h"
 #include "Scripts/Game/Mob/SlimeBounce.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 #include <vector>

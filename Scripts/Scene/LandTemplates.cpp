@@ -1,14 +1,14 @@
-#include "Scripts/Game/LandTemplates.h"
+#include "Scripts/Scene/LandTemplates.h"
 
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
+#include "Scripts/Scene/LevelTemplates.h"
 
 #include <array>
 #include <cmath>
@@ -150,8 +150,7 @@ void BuildLootPile(GameObject& parent, const LootPileLayout& pile, const Tuning&
     auto& loot = object.AddComponent<LootHandler>();
     loot.timeToLoot = tuning.lands.timeToLoot;
     loot.lootKey = pile.StoreKey();
-    const ResourceAmounts& c = pile.contents;
-    loot.SetLoot(c[0], c[1], c[2], c[3], c[4]);
+    loot.SetLoot(pile.contents);
 
     Block(object, "Chest", MeshShape::BevelledBox, {0, 0.4f, 0.3f}, {1.2f, 0.8f, 0.8f}, Color::Hex(0x9c5a2b));
     Block(object, "Chest Lid", MeshShape::BevelledBox, {0, 0.9f, 0.3f}, {1.25f, 0.25f, 0.85f},

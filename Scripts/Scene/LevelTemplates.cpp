@@ -1,4 +1,4 @@
-#include "Scripts/Core/LevelTemplates.h"
+#include "Scripts/Scene/LevelTemplates.h"
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -6,16 +6,16 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Level.h"
-#include "Scripts/Game/LandTemplates.h"
-#include "Scripts/Game/Mob/SlimeTemplate.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Player/PlayerController.h"
-#include "Scripts/Game/ShopKeeperTemplate.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
+#include "Scripts/Scene/LandTemplates.h"
+#include "Scripts/Scene/ShopKeeperTemplate.h"
+#include "Scripts/Scene/SlimeTemplate.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // LevelingSystem: the player's level, the experience gathered toward the next level and the experience
 // needed for it. Listens to kills, raises the level at most once per gain (the surplus carries over),
-// and reports every change. A plain object owned by the player controller.
+// and reports every change, the record itself to the progress. A plain object owned by the player
+// controller.
 #pragma once
 
 #include "Platform/Core/Event.h"
@@ -42,6 +43,8 @@ public:
 private:
     void AddExp(float exp);
     void CheckLevelUp();
+    /// Puts the level record into the progress.
+    void Tell() const;
 
     int _currentLevel = 1;
     float _currentExp = 0;

@@ -1,4 +1,4 @@
-#include "Scripts/Core/StateDump.h"
+#include "Scripts/Scene/StateDump.h"
 
 #include "Platform/Audio/AudioSource.h"
 #include "Scripts/Core/GameManager.h"
@@ -6,6 +6,7 @@
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
@@ -16,7 +17,6 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
-#include "Scripts/Game/Utility/ObjectiveHint.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
 namespace Harvest {
@@ -40,14 +40,16 @@ nlohmann::json DumpPlayer(const PlayerController& player) {
     return out;
 }
 
-constexpr const char* ResourceNames[5] = {"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
+// One entry per item under its name.
+template <typename Value> nlohmann::json PerItemObject(Value value) {
+    nlohmann::json out = nlohmann::json::object();
+    for (Item item : AllItems)
+        out[std::string(NameOf(item))] = value(item);
+    return out;
+}
 
 nlohmann::json DumpResources(const ResourceHandler& ledger) {
-    return {{"Gold", ledger.Gold()},
-            {"Eggplant", ledger.Eggplant()},
-            {"Tomato", ledger.Tomato()},
-            {"Wheat", ledger.Wheat()},
-            {"Corn", ledger.Corn()}};
+    return PerItemObject([&](Item item) { return ledger.Amount(item); });
 }
 
 // A tool's level and the ids of the special upgrades it has obtained.
@@ -75,7 +77,7 @@ nlohmann::json DumpLands(const Platform::Engine& engine) {
     nlohmann::json out = nlohmann::json::array();
     for (const LandscapeConnectionHandler* land : lands) {
         nlohmann::json owed = nlohmann::json::object();
-        for (auto item : LandscapeConnectionHandler::AllItems)
+        for (Item item : AllItems)
             if (land->IsNeeded(item))
                 owed[LandscapeConnectionHandler::KeyOf(item)] = std::max(land->Owed(item), 0);
         out.push_back({{"key", land->LandscapeKey()}, {"open", land->IsOpen()}, {"owed", owed}});
@@ -109,19 +111,13 @@ nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* 
         flying += drop->InFlight();
     nlohmann::json out{
         {"grown", grown}, {"cut", static_cast<int>(crops.size()) - grown}, {"dropsInFlight", flying}};
+    if (!ledger) return out;
     // Produce collected this run, kind by kind, whatever has been sold since.
-    if (ledger)
-        for (ProduceKind kind : AllProduceKinds) {
-            std::string name = ContentName(kind);
-            name[0] = static_cast<char>(name[0] - 'a' + 'A');
-            out["collected"][name] = ledger->TotalGained(ResourceHandler::Of(kind));
-        }
+    for (Item kind : ProduceItems)
+        out["collected"][std::string(NameOf(kind))] = ledger->TotalGained(kind);
     // What the drops in flight carry to each count: the store counts it as arrived.
-    if (ledger)
-        for (std::size_t i = 0; i < 5; ++i) {
-            auto resource = static_cast<ResourceHandler::Resource>(i);
-            out["carried"][ResourceNames[i]] = ledger->RecordedAmount(resource) - ledger->Amount(resource);
-        }
+    out["carried"] =
+        PerItemObject([&](Item item) { return ledger->RecordedAmount(item) - ledger->Amount(item); });
     return out;
 }
 

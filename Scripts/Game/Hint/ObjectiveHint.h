@@ -13,8 +13,8 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Scripts/Core/Content/HintTuning.h"
-#include "Scripts/Core/Singleton.h"
 #include "Scripts/Game/Utility/ObjectiveChoice.h"
+#include "Scripts/Helpers/Singleton.h"
 
 #include <array>
 #include <vector>
@@ -27,7 +27,7 @@ class PlantBlock;
 class ObjectiveHint : public Singleton<ObjectiveHint> {
 public:
     HintTuning tuning;
-    /// Gold one sell drop of each produce kind pays, indexed by ProduceKind.
+    /// Gold one sell drop of each produce kind pays, indexed by ProduceIndex.
     std::array<int, 4> sellPrices{};
     /// The arrow's model: placed, turned and scaled by the hint, lying flat, pointing along its +z.
     Platform::Ref<Platform::Transform> arrow;

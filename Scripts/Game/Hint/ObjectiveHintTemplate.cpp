@@ -1,6 +1,6 @@
-#include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
+#include "Scripts/Game/Hint/ObjectiveHintTemplate.h"
 
-#include "Scripts/Game/Utility/ObjectiveHint.h"
+#include "Scripts/Game/Hint/ObjectiveHint.h"
 #include "Scripts/Helpers/SceneParts.h"
 
 namespace Harvest {
@@ -29,8 +29,8 @@ ObjectiveHint& BuildObjectiveHint(Engine& engine, const Tuning& tuning) {
     GameObject& root = engine.CreateObject("Objective Hint");
     auto& hint = root.AddComponent<ObjectiveHint>();
     hint.tuning = tuning.hint;
-    for (ProduceKind kind : AllProduceKinds)
-        hint.sellPrices[static_cast<std::size_t>(kind)] = tuning.Of(kind).drop.sellPrice;
+    for (Item kind : ProduceItems)
+        hint.sellPrices[ProduceIndex(kind)] = tuning.Of(kind).drop.sellPrice;
 
     GameObject& arrow = engine.CreateObject("Arrow", &root.transform());
     AddArrowPieces(arrow, hint, tuning.hint.outlineColor, 1.25f, 0.f);

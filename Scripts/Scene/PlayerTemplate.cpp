@@ -1,4 +1,4 @@
-#include "Scripts/Game/Player/PlayerTemplate.h"
+#include "Scripts/Scene/PlayerTemplate.h"
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Engine.h"
@@ -10,7 +10,6 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
-#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Game/Player/Handlers/PlayerHealthHandler.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
 #include "Scripts/Game/Player/PlayerController.h"
@@ -20,6 +19,7 @@
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/HealthbarController.h"
+#include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 

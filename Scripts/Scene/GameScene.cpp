@@ -1,4 +1,4 @@
-#include "Scripts/Core/GameScene.h"
+#include "Scripts/Scene/GameScene.h"
 
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Light.h"
@@ -10,20 +10,20 @@
 #include "Scripts/Core/GameScreens.h"
 #include "Scripts/Core/InputHandler.h"
 #include "Scripts/Core/LevelHandler.h"
-#include "Scripts/Core/LevelTemplates.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
+#include "Scripts/Game/Hint/ObjectiveHintTemplate.h"
 #include "Scripts/Game/Plants/DropPools.h"
 #include "Scripts/Game/Player/PlayerController.h"
-#include "Scripts/Game/Player/PlayerTemplate.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottlePools.h"
-#include "Scripts/Game/Utility/ObjectiveHintTemplate.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 #include "Scripts/Scene/GameScreenProviders.h"
+#include "Scripts/Scene/LevelTemplates.h"
+#include "Scripts/Scene/PlayerTemplate.h"
 
 #include <cstdlib>
 
@@ -64,8 +64,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     AddWaterBottlePools(pools, content.tuning.waterBottle);
     managers.AddComponent<CooldownHandler>();
     auto& ledger = managers.AddComponent<ResourceHandler>();
-    ledger.sellDivider = content.tuning.economy.sellDivider;
-    ledger.sellDropLimit = content.tuning.economy.sellDropLimit;
+    ledger.tuning = content.tuning.economy;
     AddSoundAndFeedback(managers, content.tuning.feedback);
     auto& autoSave = managers.AddComponent<AutoSaveHandler>();
     autoSave.interval = content.tuning.save.interval;

@@ -1,4 +1,4 @@
-#include "Scripts/Game/ShopKeeperTemplate.h"
+#include "Scripts/Scene/ShopKeeperTemplate.h"
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Engine.h"

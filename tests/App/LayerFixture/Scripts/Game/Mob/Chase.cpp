@@ -1,0 +1,3 @@
+// Layer check fixture: a mob reaching up into the autoplay bot.
+#include "Scripts/Game/Mob/Slime.h"
+#include "Scripts/Game/Autoplay/Bot.h"

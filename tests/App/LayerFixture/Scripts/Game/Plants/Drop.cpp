@@ -1,0 +1,3 @@
+// Layer check fixture: a drop reaching up into the scene floor and the ledger.
+#include "Scripts/Scene/GameScene.h"
+#include "Scripts/Game/Utility/Ledger.h"

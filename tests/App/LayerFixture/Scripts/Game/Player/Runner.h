@@ -1,0 +1,2 @@
+// Layer check fixture: the player, included from above.
+#pragma once
