@@ -78,8 +78,8 @@ void PrepareContent(const fs::path& content) {
         ReadJson(content / "levels" / (order["levels"][0].get<std::string>() + ".json"))["levels"][0];
     level["name"] = "FirstMinutes";
     json& firstLand = level["lands"][0];
-    // The ring by the start land's upper fence, wide enough that the farmer, stopped by the fence, stands
-    // in it.
+    // The ring just right of the first land, by the fence along the start land's top, and wide enough
+    // that the farmer the fence stops stands in it.
     const json& landPosition = firstLand["position"];
     const double ringX = landPosition[0].get<double>() + firstLand["size"][0].get<double>() / 2 + 2.5;
     const double fenceZ = landPosition[2].get<double>() + firstLand["size"][1].get<double>() / 2;
