@@ -54,7 +54,7 @@ if(XVFB_RUN AND XDOTOOL AND IMPORT)
                 sh ${CMAKE_CURRENT_LIST_DIR}/FirstMinutesWindowCheck.sh $<TARGET_FILE:harvest>
                 $<TARGET_FILE:first_minutes_setup> $<TARGET_FILE:png_check> ${PROJECT_SOURCE_DIR}/Content
                 ${CMAKE_BINARY_DIR}/app-tests/first-minutes)
-    # Its drags are timed by the clock, so it runs alone, as the keyboard test does.
+    # It drives the one virtual display with the mouse, so it runs alone, as the keyboard test does.
     set_tests_properties(app.window_first_minutes_as_a_player PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server
                          RUN_SERIAL TRUE PASS_REGULAR_EXPRESSION "^ok")
 endif()
