@@ -2,7 +2,7 @@
 
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 
-#include <string>
+#include <charconv>
 
 namespace Harvest {
 
@@ -29,7 +29,10 @@ void LandPaymentPreview::ShowTake(Item item, int take) {
     shown = take;
     Text* label = takeLabels[Index(item)].Get();
     if (!label) return;
-    label->text = take > 0 ? "-" + std::to_string(take) : std::string();
+    // Written in place: a short count never reaches the heap.
+    char digits[16] = {'-'};
+    char* end = take > 0 ? std::to_chars(digits + 1, digits + sizeof digits, take).ptr : digits;
+    label->text.assign(digits, end);
 }
 
 void LandPaymentPreview::ShowLine(Line line) {
