@@ -6,11 +6,12 @@
 // with the first land's price in hand, the experience one cut short of the next level, and no lesson of
 // the drag. Usage: first_minutes_setup CONTENT_DIR OUTPUT_DIR (writes OUTPUT_DIR/Content, the level
 // OUTPUT_DIR/Content/levels/firstminutes.json and the store OUTPUT_DIR/progress.db).
+#include "PreparedStore.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -109,22 +110,9 @@ void PrepareContent(const fs::path& content) {
 }
 
 bool SeedStore(const fs::path& store) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        fs::remove(store.string() + suffix);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(store.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    const char* sql =
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float')), "
-        "value NOT NULL);"
-        "INSERT INTO prefs VALUES ('GoldAmount','int',300),('WheatAmount','int',120),"
-        "('PlayerLevel','int',1),('PlayerExp','float',99.5),('ExpToNextLevel','float',100),"
-        "('PlayTime','float',0);";
-    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
+    return WritePreparedStore(store, "('GoldAmount','int',300),('WheatAmount','int',120),"
+                                     "('PlayerLevel','int',1),('PlayerExp','float',99.5),"
+                                     "('ExpToNextLevel','float',100),('PlayTime','float',0)");
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "KillScenario.h"
 
+#include "PreparedStore.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -70,22 +71,10 @@ void PrepareMomentsContent(const fs::path& content) {
 }
 
 bool SeedStore(const fs::path& store) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        fs::remove(store.string() + suffix);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(store.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
     // Produce to sell, no gold: the bot sells first, then pays and shops with what the sale brings.
-    const char* sql =
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float')), "
-        "value NOT NULL);"
-        "INSERT INTO prefs VALUES ('EggplantAmount','int',60),('TomatoAmount','int',60),"
-        "('WheatAmount','int',80),('CornAmount','int',60),('PlayTime','float',0);";
-    bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
+    return WritePreparedStore(store,
+                              "('EggplantAmount','int',60),('TomatoAmount','int',60),"
+                              "('WheatAmount','int',80),('CornAmount','int',60),('PlayTime','float',0)");
 }
 
 } // namespace KillScenario

@@ -1,7 +1,7 @@
 # A killed process loses no more than the save interval and never damages the store: the harness
 # kills the headless autoplay at random moments and checks the store after each kill.
 add_executable(kill_harness ${CMAKE_CURRENT_LIST_DIR}/KillHarness.cpp ${CMAKE_CURRENT_LIST_DIR}/KillTrace.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/KillScenario.cpp)
+               ${CMAKE_CURRENT_LIST_DIR}/KillScenario.cpp ${CMAKE_CURRENT_LIST_DIR}/PreparedStore.cpp)
 target_link_libraries(kill_harness PRIVATE SQLite::SQLite3 nlohmann_json::nlohmann_json harvest_warnings)
 
 # A very short interval puts many saves, and so some kills in the middle of one, into each run.

@@ -47,7 +47,8 @@ endif()
 # pause screen) kept in the build folder.
 find_program(IMPORT import)
 if(XVFB_RUN AND XDOTOOL AND IMPORT)
-    add_executable(first_minutes_setup ${CMAKE_CURRENT_LIST_DIR}/FirstMinutesSetup.cpp)
+    add_executable(first_minutes_setup ${CMAKE_CURRENT_LIST_DIR}/FirstMinutesSetup.cpp
+                   ${CMAKE_CURRENT_LIST_DIR}/PreparedStore.cpp)
     target_link_libraries(first_minutes_setup PRIVATE SQLite::SQLite3 nlohmann_json::nlohmann_json harvest_warnings)
     add_test(NAME app.window_first_minutes_as_a_player
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
