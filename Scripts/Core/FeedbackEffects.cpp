@@ -40,6 +40,8 @@ const std::array<Wiring, FeedbackCount>& Wirings() {
         at(Feedback::Death) = {"death", Voice{&S::feedbackAudioSource, &S::dropSound, 1.f, false}};
         at(Feedback::Respawn) = {"respawn", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false}};
         at(Feedback::Purchase) = {"purchase", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false}};
+        // None of the six clips sounds like water: the splash only shows.
+        at(Feedback::Splash) = {"splash", std::nullopt};
         return w;
     }();
     return wirings;

@@ -12,6 +12,7 @@
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Core/ScreenEffectsLayout.h"
 #include "Scripts/Core/UIManager.h"
 #include "Scripts/Core/VibrationHandler.h"
 #include "Scripts/DebugTool.h"
@@ -72,6 +73,9 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
         autoSave.printSaveTrace = true;
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
     BuildGameScreens(engine, ui, input, content.tuning.ui, GameScreenProviders());
+    if (CanvasGroup* inGame = ui.panels.inGame.Get())
+        if (Transform* screenCanvas = inGame->transform().Parent())
+            BuildScreenEffects(*screenCanvas, ui.hud, content.tuning.feedback);
     // The on-screen log is for reading logs on a device; it shows only when asked for.
     if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
         engine.CreateObject("Debug Tool").AddComponent<DebugTool>();

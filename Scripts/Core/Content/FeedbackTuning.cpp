@@ -46,6 +46,8 @@ std::array<FeedbackLook, FeedbackCount> DefaultFeedbackLooks() {
     set(Feedback::Death, 1, {24, 3.f, 0.45f, dust, Color::Hex(0xb8b4aa, 0), -1.5f, 0.8f, 1.f});
     set(Feedback::Respawn, 0.6f, {24, 3.f, 0.45f, dust, Color::Hex(0x9ff3ff, 0), -1.5f, 0.8f, 1.f});
     set(Feedback::Purchase, 1, {24, 4.f, 0.3f, cream, Color::Hex(0xffd34d, 0), -3, 0.9f, 1.4f});
+    set(Feedback::Splash, 1,
+        {22, 5.f, 0.18f, Color::Hex(0xd8f3ff), Color::Hex(0x2f8fff, 0), 14, 0.6f, 0.15f, 0.6f, 1.f});
     return looks;
 }
 
@@ -60,6 +62,21 @@ FeedbackTuning ReadFeedbackTuning(const ContentNode& node) {
     t.wobble.leanDegrees = wobble.Number("leanDegrees", 0.f, 90.f);
     t.wobble.leanTime = wobble.Number("leanTime", 0.01f, 5.f);
     t.wobble.settleTime = wobble.Number("settleTime", 0.01f, 5.f);
+    ContentNode coins = node.Child("coinFlight");
+    t.coinFlight.coins = coins.Integer("coins", 1, 64);
+    t.coinFlight.time = coins.Number("time", 0.05f, 5.f);
+    t.coinFlight.size = coins.Number("size", 1.f, 500.f);
+    t.coinFlight.lift = coins.Number("lift", -2000.f, 2000.f);
+    ContentNode card = node.Child("cardFlight");
+    t.cardFlight.popScale = card.Number("popScale", 0.1f, 5.f);
+    t.cardFlight.popTime = card.Number("popTime", 0.f, 2.f);
+    t.cardFlight.time = card.Number("time", 0.05f, 5.f);
+    t.cardFlight.endScale = card.Number("endScale", 0.f, 5.f);
+    t.cardFlight.lift = card.Number("lift", -2000.f, 2000.f);
+    ContentNode loss = node.Child("lossCount");
+    t.lossCount.rise = loss.Number("rise", -2000.f, 2000.f);
+    t.lossCount.time = loss.Number("time", 0.05f, 10.f);
+    t.lossCount.color = loss.Color("color");
     return t;
 }
 

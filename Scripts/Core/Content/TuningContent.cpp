@@ -22,6 +22,7 @@ PlayerTuning ReadPlayer(const ContentNode& node) {
     t.indicateTransparency = node.Number("indicateTransparency", 0.f, 1.f);
     t.hitEffectDuration = node.Number("hitEffectDuration", 0.f, 5.f);
     t.maxKnockBackDistance = node.Number("maxKnockBackDistance", 0.f, 20.f);
+    t.deathPenaltyShare = node.Number("deathPenaltyShare", 0.f, 1.f, t.deathPenaltyShare);
     t.originalColor = node.Color("bodyColor", t.originalColor);
     t.hitColor = node.Color("hitColor", t.hitColor);
     ContentNode regeneration = node.Child("regeneration");
@@ -87,6 +88,7 @@ DropTuning ReadDrop(const ContentNode& node) {
     // A sellable drop's speed is drawn from [baseSpeed - 10, baseSpeed]; it must stay positive.
     t.baseSpeed = node.Number("baseSpeed", 11.f, 500.f);
     t.sellPrice = node.Integer("sellPrice", 0, 1000000);
+    t.burstDistance = node.Number("burstDistance", 0.f, 50.f, t.burstDistance);
     return t;
 }
 

@@ -43,6 +43,8 @@ struct PlayerControllerTuning {
     /// Farthest one physics step's hits may push the player before the body is stopped again, world
     /// units: a heavier hit pushes no further.
     float maxKnockBackDistance = 1.5f;
+    /// Share of every resource count lost at a death.
+    float deathPenaltyShare = 0.2f;
 };
 
 struct PlayerTuning : PlayerControllerTuning {
@@ -147,6 +149,9 @@ struct DropTuning {
     float baseSpeed = 30.f;
     /// Gold one sell drop pays.
     int sellPrice = 1;
+    /// Farthest a drop bursts out from the plant or the player before it flies on, world units: kept
+    /// short, so a drop never seems to leave over the fence.
+    float burstDistance = 6.f;
 };
 
 struct ProduceTuning {

@@ -4,6 +4,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Tween/Tween.h"
+#include "Scripts/Core/CoinFlight.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
@@ -107,8 +108,8 @@ void PlantDrop::Burst(Transform& centerPoint, Mode mode) {
     ClearMovement();
     _mode = mode;
     Vector2 u = Random::InsideUnitCircle();
-    _pushFinalPosition =
-        TransformExtentions::GetPointAround(centerPoint, Vector3{u.x, u.y, 0}, 360.f, BurstDistance, true);
+    _pushFinalPosition = TransformExtentions::GetPointAround(centerPoint, Vector3{u.x, u.y, 0}, 360.f,
+                                                             tuning.burstDistance, true);
     Vector3 target = VectorExtentions::WithY(_pushFinalPosition, BurstHeight);
     transform().SetRotation(Math::LookRotation(target - transform().Position()));
     _burst = Tween::Move(transform(), target, BurstDuration).SetEase(Ease::OutQuart).OnComplete([this, mode] {
@@ -167,6 +168,7 @@ void PlantDrop::DropSold() {
     ClearMovement();
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayCollectSound();
     FeedbackEffects::Play(Feedback::SaleCoins, transform().Position());
+    CoinFlight::Launch(transform().Position());
     gameObject().SetActive(false);
 }
 

@@ -26,8 +26,7 @@ class PlantDrop : public Platform::Component {
 public:
     /// Seconds of the burst away from the centre point.
     static constexpr float BurstDuration = 0.7f;
-    /// How far from the centre point the burst ends, and at what height.
-    static constexpr float BurstDistance = 20.f;
+    /// The height at which the burst ends; how far out it ends is the tuning's burstDistance.
     static constexpr float BurstHeight = 3.f;
     /// A homing drop is this much faster than the player runs, in units per second.
     static constexpr float HomingSpeedBonus = 20.f;
@@ -40,7 +39,7 @@ public:
     static constexpr float SpeedSpread = 10.f;
 
     /// The kind's editor fields: `baseSpeed`, the upper bound of a sellable drop's flight speed (units
-    /// per second), and `sellPrice`, the gold one sold drop pays.
+    /// per second), `sellPrice`, the gold one sold drop pays, and `burstDistance`, how far it bursts out.
     DropTuning tuning;
     Platform::Ref<Platform::Rigidbody> dropRigidbody;
 

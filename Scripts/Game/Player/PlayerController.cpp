@@ -4,6 +4,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Core/CameraController.h"
+#include "Scripts/Core/DeathNotice.h"
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
@@ -343,23 +344,25 @@ void PlayerController::StopBody() {
     if (auto* body = playerRigidbody.Get()) body->SetVelocity(Vector3{0});
 }
 
-void PlayerController::DeathPenalty() {
-    const ILedger* ledger = Registered<ILedger>::Get();
-    if (!ledger) return;
-    // A fifth of each count, rounded to nearest with halves to even; all are taken before any is lost.
+PerItem<int> PlayerController::DeathPenalty() {
     PerItem<int> losses{};
+    const ILedger* ledger = Registered<ILedger>::Get();
+    if (!ledger) return losses;
+    // The tuning's share (a fifth) of each count, rounded to nearest with halves to even; all are taken
+    // before any is lost.
     for (Item item : AllItems)
-        losses[Index(item)] =
-            static_cast<int>(std::nearbyint(static_cast<float>(ledger->Count(item)) * DeathPenaltyShare));
+        losses[Index(item)] = static_cast<int>(
+            std::nearbyint(static_cast<float>(ledger->Count(item)) * tuning.deathPenaltyShare));
     for (Item item : AllItems)
         if (losses[Index(item)] > 0) GameEvents::Lost(item).Raise(losses[Index(item)]);
+    return losses;
 }
 
 void PlayerController::Respawn() {
     _isRespawning = true;
     VibrationHandler::Haptic(HapticType::MediumImpact);
     FeedbackEffects::Play(Feedback::Death, transform().Position());
-    DeathPenalty();
+    DeathNotice::Show(DeathPenalty(), tuning.deathPenaltyShare);
     GameEvents::OnGamePaused.Raise();
     Transform& self = transform();
     Ref<PlayerController> player = this;
@@ -380,6 +383,7 @@ void PlayerController::Respawn() {
 
 void PlayerController::FinishRespawn() {
     _isRespawning = false;
+    DeathNotice::Hide();
     StopBody();
     if (PlayerStats* stats = PlayerStats::Instance()) stats->currentHealth = stats->maxHealth;
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();

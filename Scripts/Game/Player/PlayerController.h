@@ -20,6 +20,7 @@
 #include "Scripts/Game/Player/LevelingSystem.h"
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Helpers/Singleton.h"
+#include "Scripts/Model/Item.h"
 
 #include <memory>
 #include <optional>
@@ -46,8 +47,6 @@ public:
     static constexpr float RespawnShrinkTime = 0.5f;
     static constexpr float RespawnTravelTime = 2.f;
     static constexpr float RespawnGrowTime = 0.5f;
-    /// Share of every resource count lost at a death.
-    static constexpr float DeathPenaltyShare = 0.2f;
 
     /// Where the player returns to after a death.
     Platform::Vector3 spawnPosition{0};
@@ -128,7 +127,8 @@ private:
     void AddHitForce(Platform::Vector3 knockBackDirection, float weaponHeaviness);
     void FlashBody();
     void StopBody();
-    void DeathPenalty();
+    /// Takes the death's share of every count; returns what it took, per item.
+    PerItem<int> DeathPenalty();
     void Respawn();
     void FinishRespawn();
 

@@ -8,6 +8,8 @@
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterBottleTemplates.h"
+#include "Scripts/Game/Tools/WaterBottle/WaterCircle.h"
 #include "Scripts/Lands/LandsFixture.h"
 #include "Scripts/Scene/SlimeTemplate.h"
 #include "Scripts/Scene/StateDump.h"
@@ -243,6 +245,18 @@ TEST_F(Feel, AHitCropLeansAndSettlesBackUpright) {
     StepSeconds(0.4f);
     EXPECT_LT(Math::Angle(plant->transform().LocalRotation(), rest), 0.01f) << "back upright";
     EXPECT_TRUE(plant->IsGrown());
+}
+
+// A thrown bottle's circle lands with a burst of droplets on the ground where it lands.
+TEST_F(Feel, AWaterCircleSplashesWhereItLands) {
+    GameObject& circle = engine->Instantiate(MakeWaterCircleTemplate(tuning.waterBottle));
+    const int before = Bursts(Feedback::Splash);
+    circle.GetComponent<WaterCircle>()->EnableWaterCircle({4, 3, -2});
+    EXPECT_EQ(Bursts(Feedback::Splash), before + 1);
+    const Vector3 at = FeedbackEffects::I->Burst(Feedback::Splash)->transform().Position();
+    EXPECT_NEAR(at.x, 4, 1e-4f);
+    EXPECT_NEAR(at.z, -2, 1e-4f);
+    EXPECT_LT(at.y, 1.f) << "on the ground, not where the bottle flew";
 }
 
 TEST_F(Feel, TheStateDumpCountsEveryPlayOfEachClipPastTheJournalsLimit) {

@@ -32,4 +32,16 @@ TEST(FeedbackLooks, TheShippedFileHoldsTheDefaultLooks) {
     EXPECT_FLOAT_EQ(shipped.wobble.leanDegrees, defaults.wobble.leanDegrees);
     EXPECT_FLOAT_EQ(shipped.wobble.leanTime, defaults.wobble.leanTime);
     EXPECT_FLOAT_EQ(shipped.wobble.settleTime, defaults.wobble.settleTime);
+    EXPECT_EQ(shipped.coinFlight.coins, defaults.coinFlight.coins);
+    EXPECT_FLOAT_EQ(shipped.coinFlight.time, defaults.coinFlight.time);
+    EXPECT_FLOAT_EQ(shipped.coinFlight.size, defaults.coinFlight.size);
+    EXPECT_FLOAT_EQ(shipped.coinFlight.lift, defaults.coinFlight.lift);
+    EXPECT_FLOAT_EQ(shipped.cardFlight.popScale, defaults.cardFlight.popScale);
+    EXPECT_FLOAT_EQ(shipped.cardFlight.popTime, defaults.cardFlight.popTime);
+    EXPECT_FLOAT_EQ(shipped.cardFlight.time, defaults.cardFlight.time);
+    EXPECT_FLOAT_EQ(shipped.cardFlight.endScale, defaults.cardFlight.endScale);
+    EXPECT_FLOAT_EQ(shipped.cardFlight.lift, defaults.cardFlight.lift);
+    EXPECT_FLOAT_EQ(shipped.lossCount.rise, defaults.lossCount.rise);
+    EXPECT_FLOAT_EQ(shipped.lossCount.time, defaults.lossCount.time);
+    EXPECT_TRUE(same(shipped.lossCount.color, defaults.lossCount.color));
 }

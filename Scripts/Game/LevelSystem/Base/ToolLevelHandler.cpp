@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Random.h"
 #include "Scripts/Core/AutoSaveHandler.h"
+#include "Scripts/Core/CardFlight.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/PauseTracker.h"
@@ -90,15 +91,15 @@ void ToolLevelHandler::Open() {
 }
 
 void ToolLevelHandler::UpgradeSickle() {
-    Upgrade(Sickle());
+    Upgrade(Offers[0], Sickle());
 }
 
 void ToolLevelHandler::UpgradeWaterBottle() {
-    Upgrade(WaterBottle());
+    Upgrade(Offers[1], WaterBottle());
 }
 
 void ToolLevelHandler::UpgradeShoes() {
-    Upgrade(Shoes());
+    Upgrade(Offers[2], Shoes());
 }
 
 void ToolLevelHandler::CloseUpgradeCanvas() {
@@ -185,10 +186,26 @@ void ToolLevelHandler::HandleCloseButtonStatus() {
     if (!CanRise(Sickle()) && !CanRise(WaterBottle()) && !CanRise(Shoes())) SetShown(closeButton, true);
 }
 
-void ToolLevelHandler::Upgrade(IUpgradable* tool) {
+void ToolLevelHandler::Upgrade(const Offer& offer, IUpgradable* tool) {
     if (!_isOpen || !CanRise(tool)) return;
     tool->UpgradeItem();
+    // The flight is only a show over the closing screen: play resumes at once, whatever becomes of it.
+    FlyCard(offer);
     CloseUpgradeCanvas();
+}
+
+void ToolLevelHandler::FlyCard(const Offer& offer) const {
+    const Button* button = (this->*offer.button).Get();
+    const PlayerController* player = PlayerController::I.Get();
+    if (!button || !player) return;
+    CardFlight::Picked picked;
+    picked.card = button->GetComponent<Image>();
+    picked.icon = (this->*offer.icon).Get();
+    if (picked.icon)
+        if (const Transform* disc = picked.icon->transform().Parent())
+            picked.disc = disc->gameObject().GetComponent<Image>();
+    picked.name = (this->*offer.name).Get();
+    CardFlight::Launch(picked, player->transform().Position());
 }
 
 IUpgradable* ToolLevelHandler::Sickle() {

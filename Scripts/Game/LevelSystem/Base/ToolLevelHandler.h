@@ -107,7 +107,9 @@ private:
     void SetOffer(const Offer& offer, const IUpgradable* tool);
     void GetRandomAmountOfGold();
     void HandleCloseButtonStatus();
-    void Upgrade(IUpgradable* tool);
+    void Upgrade(const Offer& offer, IUpgradable* tool);
+    /// Sends a copy of the offer's card flying to the farmer.
+    void FlyCard(const Offer& offer) const;
 
     static IUpgradable* Sickle();
     static IUpgradable* WaterBottle();

@@ -3,6 +3,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Physics/Physics.h"
+#include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterCirclePoolObject.h"
@@ -24,6 +25,7 @@ void WaterCircle::Awake() {
 
 void WaterCircle::EnableWaterCircle(Platform::Vector3 position) {
     transform().SetPosition({position.x, height, position.z});
+    FeedbackEffects::Play(Feedback::Splash, transform().Position());
     WaterBottleHandler* skill = WaterBottleHandler::Instance();
     if (skill && skill->IsSpecialAttackReady()) SweepPlants();
     // A circle handed out again while still on the ground forgets the wait of its earlier use.
