@@ -46,7 +46,20 @@ void CardFlight::Build(Transform& layer) {
                         Color::Hex(0x3a2a1a));
     label.raycastTarget = false;
     label.text.reserve(NameReserve);
+    Platform::Image& pill = Image(back.transform(), "Flying Card Level Background",
+                                  At({0.5f, 0.5f}, {0, 60}, {236, 84}), Color::Hex(0x6a4fd8), "Pill");
+    pill.raycastTarget = false;
+    Text& caption = Label(pill.transform(), "Flying Card Level Caption",
+                          At({0.5f, 0.5f}, {-58, 0}, {100, 60}), "LV", 40, Color::Hex(0xffffff));
+    caption.raycastTarget = false;
+    Text& number = Label(pill.transform(), "Flying Card Level", At({0.5f, 0.5f}, {40, 0}, {120, 76}), "", 58,
+                         Color::Hex(0xffffff));
+    number.raycastTarget = false;
+    number.text.reserve(NameReserve);
     back.gameObject().SetActive(false);
+    levelPill = &pill;
+    levelCaption = &caption;
+    level = &number;
     card = &back;
     disc = &round;
     icon = &picture;
@@ -71,6 +84,12 @@ void CardFlight::Start(const Picked& picked, Vector3 toWorld) {
         CopyColor(label, picked.name);
         label->text.assign(picked.name ? picked.name->text : "");
     }
+    if (Platform::Image* pill = levelPill.Get()) {
+        const Transform* pickedPill = picked.nextLevel ? picked.nextLevel->transform().Parent() : nullptr;
+        CopyColor(pill, pickedPill ? pickedPill->gameObject().GetComponent<Platform::Image>() : nullptr);
+        pill->gameObject().SetActive(picked.nextLevel != nullptr);
+    }
+    if (Text* number = level.Get()) number->text.assign(picked.nextLevel ? picked.nextLevel->text : "");
     _from = ScreenFlight::CentreOf(*source);
     // Off the camera the card leaves upward off the screen instead.
     _to = ScreenFlight::ScreenPointOf(toWorld).value_or(
@@ -112,6 +131,9 @@ void CardFlight::Update() {
     SetAlpha(disc.Get(), alpha);
     SetAlpha(icon.Get(), alpha);
     SetAlpha(name.Get(), alpha);
+    SetAlpha(levelPill.Get(), alpha);
+    SetAlpha(levelCaption.Get(), alpha);
+    SetAlpha(level.Get(), alpha);
 }
 
 void CardFlight::Land() {

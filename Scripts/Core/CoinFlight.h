@@ -1,7 +1,7 @@
 // CoinFlight: coins that fly over the screen from a sale to the gold counter. Each sold drop that
 // reaches the shop sends one coin from where the shop shows on the screen, along an arc, to the coin end
-// of the gold counter, following the counter while it slides in. The coins are a fixed set made with
-// the screen; when all of them fly, the one nearest its landing starts again, so a sale never
+// of the gold counter's place, where the counter slides in as the gold arrives. The coins are a fixed set
+// made with the screen; when all of them fly, the one nearest its landing starts again, so a sale never
 // allocates. Only a show: the gold itself is paid at the sale.
 // Depends on Core, UI and the screen flight helpers.
 #pragma once
@@ -18,7 +18,7 @@ namespace Harvest {
 class CoinFlight : public Singleton<CoinFlight> {
 public:
     CoinFlightLook look;
-    /// The gold counter's bar the coins land on, and the side of the screen it sits on (+1 left, -1
+    /// The gold counter's place the coins land on, and the side of the screen it sits on (+1 left, -1
     /// right): its coin is drawn at the outer end. Unset, the coins land in the top left corner.
     Platform::Ref<Platform::RectTransform> target;
     float targetSide = 1.f;

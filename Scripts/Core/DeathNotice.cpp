@@ -98,8 +98,8 @@ Vector3 DeathNotice::CountHome(Item item) const {
     bar->GetWorldCorners(corners);
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     const float width = corners[2].x - corners[0].x;
-    // Just past the counter's inner end, where nothing else is drawn.
-    return centre + Vector3{sides[Index(item)] * width * 0.85f, 0, 0};
+    // Just past the counter's inner end, on its row, where nothing else is drawn.
+    return centre + Vector3{sides[Index(item)] * width * 0.9f, 0, 0};
 }
 
 void DeathNotice::Update() {
@@ -115,7 +115,7 @@ void DeathNotice::Update() {
             if (count) count->gameObject().SetActive(false);
             continue;
         }
-        // It rises with the counter as that slides in, and fades over the last half of its time.
+        // It rises from the counter's row and fades over the last half of its time.
         const float rise = look.rise * ScreenFlight::PixelsPerUnit(transform());
         count->transform().SetPosition(CountHome(item) + Vector3{0, rise * ScreenFlight::EaseInOut(t), 0});
         Color color = look.color;

@@ -16,8 +16,8 @@ namespace Harvest {
 class DeathNotice : public Singleton<DeathNotice> {
 public:
     LossCountLook look;
-    /// Per item: the floating count, and the counter bar it floats beside with the side of the screen
-    /// that bar sits on (+1 left, -1 right).
+    /// Per item: the floating count, and the counter's place it floats beside (where the counter
+    /// shows when it is in) with the side of the screen it sits on (+1 left, -1 right).
     PerItem<Platform::Ref<Platform::Text>> counts;
     PerItem<Platform::Ref<Platform::RectTransform>> counters;
     PerItem<float> sides{};

@@ -11,6 +11,19 @@ namespace Harvest {
 
 using namespace Platform;
 
+namespace {
+
+// Where a counter shows when it is in: the parent its bar slides in and out of, else the bar itself.
+RectTransform* PlaceOf(const HeadsUpDisplay::ResourceCounter& counter) {
+    RectTransform* bar = counter.barHolder.Get();
+    if (!bar) return nullptr;
+    Transform* place = bar->transform().Parent();
+    RectTransform* rect = place ? RectTransform::Find(place->gameObject()) : nullptr;
+    return rect ? rect : bar;
+}
+
+} // namespace
+
 void BuildScreenEffects(Transform& screenCanvas, const HeadsUpDisplay& hud, const FeedbackTuning& looks) {
     GameObject& layerObject = UIFactory::Element(screenCanvas, "Screen Effects", UIFactory::Fill());
     Transform& layer = layerObject.transform();
@@ -19,7 +32,7 @@ void BuildScreenEffects(Transform& screenCanvas, const HeadsUpDisplay& hud, cons
     losses.look = looks.lossCount;
     for (Item item : AllItems) {
         const HeadsUpDisplay::ResourceCounter& counter = hud.counters[Index(item)];
-        losses.counters[Index(item)] = counter.barHolder;
+        losses.counters[Index(item)] = PlaceOf(counter);
         losses.sides[Index(item)] = counter.side;
     }
     losses.Build(layer);
@@ -27,7 +40,7 @@ void BuildScreenEffects(Transform& screenCanvas, const HeadsUpDisplay& hud, cons
     auto& coins = layerObject.AddComponent<CoinFlight>();
     coins.look = looks.coinFlight;
     const HeadsUpDisplay::ResourceCounter& gold = hud.counters[Index(Item::Gold)];
-    coins.target = gold.barHolder;
+    coins.target = PlaceOf(gold);
     coins.targetSide = gold.side;
     coins.Build(layer);
 

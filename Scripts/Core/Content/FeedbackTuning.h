@@ -79,7 +79,7 @@ struct CardFlightLook {
 /// What a death shows: the share lost floating up `rise` reference units from each counter that lost
 /// something over `time` seconds, in `color`; a notice says so until the farmer is back.
 struct LossCountLook {
-    float rise = 110, time = 1.8f;
+    float rise = 70, time = 1.8f;
     Platform::Color color = Platform::Color::Hex(0xff5a4a);
 };
 

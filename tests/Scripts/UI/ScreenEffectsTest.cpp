@@ -140,6 +140,7 @@ TEST_F(ScreenEffects, APickedCardFliesToTheFarmerWhilePlayGoesOnAtOnce) {
     ASSERT_TRUE(card->IsFlying());
     EXPECT_EQ(card->name->text, (tools->*Offers[1].name)->text);
     EXPECT_EQ(card->icon->sprite, (tools->*Offers[1].icon)->sprite);
+    EXPECT_EQ(card->level->text, tools->waterBottleNextLevel->text);
 
     StepSeconds(card->look.popTime + card->look.time * 0.97f);
     const Vector3 farmer = *ScreenFlight::ScreenPointOf(player->transform().Position());

@@ -205,6 +205,7 @@ void ToolLevelHandler::FlyCard(const Offer& offer) const {
         if (const Transform* disc = picked.icon->transform().Parent())
             picked.disc = disc->gameObject().GetComponent<Image>();
     picked.name = (this->*offer.name).Get();
+    picked.nextLevel = (this->*offer.nextLevel).Get();
     CardFlight::Launch(picked, player->transform().Position());
 }
 
