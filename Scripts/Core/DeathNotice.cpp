@@ -23,6 +23,8 @@ const Color Sun = Color::Hex(0xffc83d);
 
 // Room for the longest text each label gets, so rewriting it never reaches the heap.
 constexpr std::size_t CountReserve = 16, LineReserve = 64;
+// A floating count's width, and its gap from its counter, in canvas reference units.
+constexpr float CountWidth = 180, CountGap = 12;
 
 // The share as a whole percentage, as the player reads it.
 int Percent(float share) {
@@ -41,8 +43,10 @@ void Write(Text* label, const char* format, int value) {
 
 void DeathNotice::Build(Transform& layer) {
     for (Item item : AllItems) {
-        Text& count = Label(layer, std::string(NameOf(item)) + " Loss", At({0.5f, 0.5f}, {0, 0}, {220, 80}),
-                            "", 64, look.color);
+        Text& count = Label(layer, std::string(NameOf(item)) + " Loss",
+                            At({0.5f, 0.5f}, {0, 0}, {CountWidth, 80}), "", 64, look.color);
+        // Each hugs its own counter, so two counts on one row never read as one.
+        count.alignment = sides[Index(item)] < 0 ? TextAlignment::Right : TextAlignment::Left;
         count.raycastTarget = false;
         count.text.reserve(CountReserve);
         count.gameObject().SetActive(false);
@@ -97,9 +101,11 @@ Vector3 DeathNotice::CountHome(Item item) const {
     Vector3 corners[4];
     bar->GetWorldCorners(corners);
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    const float width = corners[2].x - corners[0].x;
+    const float halfWidth = (corners[2].x - corners[0].x) * 0.5f;
     // Just past the counter's inner end, on its row, where nothing else is drawn.
-    return centre + Vector3{sides[Index(item)] * width * 0.9f, 0, 0};
+    const float beside =
+        halfWidth + (CountGap + CountWidth * 0.5f) * ScreenFlight::PixelsPerUnit(transform());
+    return centre + Vector3{sides[Index(item)] * beside, 0, 0};
 }
 
 void DeathNotice::Update() {

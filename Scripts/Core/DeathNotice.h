@@ -25,7 +25,8 @@ public:
     Platform::Ref<Platform::GameObject> notice;
     Platform::Ref<Platform::Text> lossLine;
 
-    /// Makes the counts and the notice under `layer`, all hidden.
+    /// Makes the counts and the notice under `layer`, all hidden; set `sides` first, as each count
+    /// hugs its own counter.
     void Build(Platform::Transform& layer);
     /// A death took `losses` (per item), a share `share` of every count: the counts float up over the
     /// counters that lost something and the notice shows.
