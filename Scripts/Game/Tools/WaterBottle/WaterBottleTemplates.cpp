@@ -20,8 +20,10 @@ namespace {
 const Color Glass = Color::Hex(0x8fd8ff, 0.75f);
 const Color Water = Color::Hex(0x2f8fff);
 const Color Cork = Color::Hex(0xb5824a);
-const Color Puddle = Color::Hex(0x3a9bff, 0.55f);
-const Color Ripple = Color::Hex(0xd8f1ff, 0.6f);
+const Color Puddle = Color::Hex(0x2a7fff, 0.72f);
+const Color Ripple = Color::Hex(0xe6f6ff, 0.7f);
+// Height of the puddle's drawing above the circle, which lies on the ground.
+constexpr float PuddleLift = 0.1f;
 
 void Translucent(MeshRenderer& renderer) {
     renderer.GetMaterial().SetBlend(BlendMode::Transparent);
@@ -61,11 +63,13 @@ Template MakeWaterCircleTemplate(const WaterBottleTuning& tuning) {
                 auto& pool = root.AddComponent<WaterCirclePoolObject>();
                 pool.waterCircleController = &circle;
                 circle.poolController = &pool;
-                // The disc mesh is one unit across: at scale 1 the puddle has radius 1, like its trigger.
-                Translucent(
-                    Block(root, "Puddle", MeshShape::Disc, {0, 0, 0}, {2, 1, 2}, Puddle, {0, 0, 0}, false));
-                MeshRenderer& ripple = Block(root, "Ripple", MeshShape::Disc, {0, 0.01f, 0}, {0.2f, 1, 0.2f},
-                                             Ripple, {0, 0, 0}, false);
+                // The disc mesh is one unit across: at scale 1 the puddle has radius 1, like its trigger. It
+                // is drawn just above the crops' dirt, so a puddle in a field reads as one round pool
+                // rather than blue seams between the plots.
+                Translucent(Block(root, "Puddle", MeshShape::Disc, {0, PuddleLift, 0}, {2, 1, 2}, Puddle,
+                                  {0, 0, 0}, false));
+                MeshRenderer& ripple = Block(root, "Ripple", MeshShape::Disc, {0, PuddleLift + 0.01f, 0},
+                                             {0.2f, 1, 0.2f}, Ripple, {0, 0, 0}, false);
                 Translucent(ripple);
                 ripple.gameObject().AddComponent<WaterRipple>();
             }};
