@@ -58,14 +58,10 @@ int CoinFlight::Flying() const {
 }
 
 Vector3 CoinFlight::Landing() const {
-    if (const RectTransform* bar = target.Get()) {
-        Vector3 corners[4];
-        bar->GetWorldCorners(corners);
-        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    if (const RectTransform* place = target.Get()) {
+        const ScreenFlight::ScreenBox box = ScreenFlight::BoxOf(*place);
         // The counter's coin sits in the round end on the screen's edge side.
-        const float halfWidth = (corners[2].x - corners[0].x) * 0.5f;
-        const float halfHeight = (corners[2].y - corners[0].y) * 0.5f;
-        return centre - Vector3{targetSide * std::max(halfWidth - halfHeight, 0.f), 0, 0};
+        return box.centre - Vector3{targetSide * std::max(box.halfSize.x - box.halfSize.y, 0.f), 0, 0};
     }
     const float size = look.size * ScreenFlight::PixelsPerUnit(transform());
     return Vector3{size, static_cast<float>(Screen::Height()) - size, 0};

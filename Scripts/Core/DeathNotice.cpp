@@ -96,16 +96,13 @@ void DeathNotice::ShowLosses(const PerItem<int>& losses, float share) {
 }
 
 Vector3 DeathNotice::CountHome(Item item) const {
-    const RectTransform* bar = counters[Index(item)].Get();
-    if (!bar) return Vector3{0};
-    Vector3 corners[4];
-    bar->GetWorldCorners(corners);
-    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    const float halfWidth = (corners[2].x - corners[0].x) * 0.5f;
+    const RectTransform* place = counters[Index(item)].Get();
+    if (!place) return Vector3{0};
+    const ScreenFlight::ScreenBox box = ScreenFlight::BoxOf(*place);
     // Just past the counter's inner end, on its row, where nothing else is drawn.
     const float beside =
-        halfWidth + (CountGap + CountWidth * 0.5f) * ScreenFlight::PixelsPerUnit(transform());
-    return centre + Vector3{sides[Index(item)] * beside, 0, 0};
+        box.halfSize.x + (CountGap + CountWidth * 0.5f) * ScreenFlight::PixelsPerUnit(transform());
+    return box.centre + Vector3{sides[Index(item)] * beside, 0, 0};
 }
 
 void DeathNotice::Update() {

@@ -24,29 +24,31 @@ RectTransform* PlaceOf(const HeadsUpDisplay::ResourceCounter& counter) {
 
 } // namespace
 
-void BuildScreenEffects(Transform& screenCanvas, const HeadsUpDisplay& hud, const FeedbackTuning& looks) {
-    GameObject& layerObject = UIFactory::Element(screenCanvas, "Screen Effects", UIFactory::Fill());
-    Transform& layer = layerObject.transform();
+void BuildScreenEffects(Transform& screenCanvas, Transform& inGame, const HeadsUpDisplay& hud,
+                        const FeedbackTuning& looks) {
+    GameObject& hudEffects = UIFactory::Element(inGame, "Counter Effects", UIFactory::Fill());
+    Transform& overHud = hudEffects.transform();
 
-    auto& losses = layerObject.AddComponent<DeathNotice>();
+    auto& losses = hudEffects.AddComponent<DeathNotice>();
     losses.look = looks.lossCount;
     for (Item item : AllItems) {
         const HeadsUpDisplay::ResourceCounter& counter = hud.counters[Index(item)];
         losses.counters[Index(item)] = PlaceOf(counter);
         losses.sides[Index(item)] = counter.side;
     }
-    losses.Build(layer);
+    losses.Build(overHud);
 
-    auto& coins = layerObject.AddComponent<CoinFlight>();
+    auto& coins = hudEffects.AddComponent<CoinFlight>();
     coins.look = looks.coinFlight;
     const HeadsUpDisplay::ResourceCounter& gold = hud.counters[Index(Item::Gold)];
     coins.target = PlaceOf(gold);
     coins.targetSide = gold.side;
-    coins.Build(layer);
+    coins.Build(overHud);
 
-    auto& card = layerObject.AddComponent<CardFlight>();
+    GameObject& screenEffects = UIFactory::Element(screenCanvas, "Screen Effects", UIFactory::Fill());
+    auto& card = screenEffects.AddComponent<CardFlight>();
     card.look = looks.cardFlight;
-    card.Build(layer);
+    card.Build(screenEffects.transform());
 }
 
 } // namespace Harvest

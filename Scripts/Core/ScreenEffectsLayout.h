@@ -1,6 +1,7 @@
-// ScreenEffectsLayout: builds the screen's own answers to the loop's big moments on a layer above every
-// panel: coins flying from a sale to the gold counter, a death's losses over the counters with its
-// notice, and the picked level-up card flying to the farmer. The layer takes no touches.
+// ScreenEffectsLayout: builds the screen's own answers to the loop's big moments: coins flying from a
+// sale to the gold counter and a death's losses over the counters with its notice, on a layer over the
+// in-game panel (they go with it when another screen comes up), and the picked level-up card flying to
+// the farmer on a layer over every panel. The layers take no touches.
 #pragma once
 
 #include "Platform/Core/Transform.h"
@@ -10,9 +11,9 @@ namespace Harvest {
 
 class HeadsUpDisplay;
 
-/// Builds the layer as the last child of `screenCanvas`, so it draws over the panels, landing the coins
-/// and the losses on `hud`'s counters.
-void BuildScreenEffects(Platform::Transform& screenCanvas, const HeadsUpDisplay& hud,
-                        const FeedbackTuning& looks);
+/// Builds the layers as the last children of `inGame` (the in-game panel) and of `screenCanvas`, so
+/// they draw over what is there, landing the coins and the losses on `hud`'s counters.
+void BuildScreenEffects(Platform::Transform& screenCanvas, Platform::Transform& inGame,
+                        const HeadsUpDisplay& hud, const FeedbackTuning& looks);
 
 } // namespace Harvest

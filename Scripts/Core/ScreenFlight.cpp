@@ -26,10 +26,15 @@ std::optional<Vector3> ScreenPointOf(Vector3 world) {
     return Vector3{point.x, point.y, 0};
 }
 
-Vector3 CentreOf(const RectTransform& element) {
+ScreenBox BoxOf(const RectTransform& element) {
     Vector3 corners[4];
     element.GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
+    const Vector3 half = (corners[2] - corners[0]) * 0.5f;
+    return {corners[0] + half, Vector2{half.x, half.y}};
+}
+
+Vector3 CentreOf(const RectTransform& element) {
+    return BoxOf(element).centre;
 }
 
 Vector3 ArcPoint(Vector3 from, Vector3 to, float t, float lift) {

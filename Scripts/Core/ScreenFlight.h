@@ -14,6 +14,12 @@ namespace Harvest::ScreenFlight {
 
 /// Where the main camera shows `world`, or nothing without a camera or for a point behind it.
 std::optional<Platform::Vector3> ScreenPointOf(Platform::Vector3 world);
+/// An element's rectangle on the screen: its centre and half its size, in pixels.
+struct ScreenBox {
+    Platform::Vector3 centre{0};
+    Platform::Vector2 halfSize{0};
+};
+ScreenBox BoxOf(const Platform::RectTransform& element);
 /// The centre of `element`'s rectangle on the screen.
 Platform::Vector3 CentreOf(const Platform::RectTransform& element);
 /// The point a share `t` (clamped to 0..1) of the way from `from` to `to`, on a path bowed `lift` pixels

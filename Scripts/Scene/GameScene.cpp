@@ -75,7 +75,7 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
     BuildGameScreens(engine, ui, input, content.tuning.ui, GameScreenProviders());
     if (CanvasGroup* inGame = ui.panels.inGame.Get())
         if (Transform* screenCanvas = inGame->transform().Parent())
-            BuildScreenEffects(*screenCanvas, ui.hud, content.tuning.feedback);
+            BuildScreenEffects(*screenCanvas, inGame->transform(), ui.hud, content.tuning.feedback);
     // The on-screen log is for reading logs on a device; it shows only when asked for.
     if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
         engine.CreateObject("Debug Tool").AddComponent<DebugTool>();

@@ -34,7 +34,8 @@ const OfferParts Offers[] = {
 class ScreenEffects : public UpgradeScreensFixture {
 protected:
     ScreenEffects() {
-        BuildScreenEffects(*ui->panels.inGame->transform().Parent(), ui->hud, tuning.feedback);
+        Transform& inGame = ui->panels.inGame->transform();
+        BuildScreenEffects(*inGame.Parent(), inGame, ui->hud, tuning.feedback);
         Step();
         coins = CoinFlight::I.Get();
         losses = DeathNotice::I.Get();
