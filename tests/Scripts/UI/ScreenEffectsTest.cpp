@@ -170,3 +170,22 @@ TEST_F(ScreenEffects, AFlightCutShortLeavesPlayAsItIs) {
     EXPECT_FALSE(card->IsFlying());
     EXPECT_TRUE(Playing());
 }
+
+TEST_F(ScreenEffects, TheLossCountsAndTheCardFlightAllocateNothingOnceWarm) {
+    LevelUpAndWait();
+    CardFlight::Picked picked{OfferButton(0).GetComponent<Image>(), nullptr, (tools->*Offers[0].icon).Get(),
+                              (tools->*Offers[0].name).Get(), tools->sickleNextLevel.Get()};
+    auto round = [&] {
+        DeathNotice::Show({20, 2, 0, 3, 0}, 0.2f);
+        StepSeconds(losses->look.time + 0.1f);
+        DeathNotice::Hide();
+        CardFlight::Launch(picked, player->transform().Position());
+        StepSeconds(card->look.popTime + card->look.time + 0.1f);
+    };
+    round();
+    const std::uint64_t before = AllocationCounter::Count();
+    round();
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_FALSE(losses->IsNoticeShown());
+    EXPECT_FALSE(card->IsFlying());
+}
