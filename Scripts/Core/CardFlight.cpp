@@ -67,10 +67,10 @@ void CardFlight::Build(Transform& layer) {
 }
 
 void CardFlight::Launch(const Picked& picked, Vector3 toWorld) {
-    if (CardFlight* flight = I.Get()) flight->Start(picked, toWorld);
+    if (CardFlight* flight = I.Get()) flight->Fly(picked, toWorld);
 }
 
-void CardFlight::Start(const Picked& picked, Vector3 toWorld) {
+void CardFlight::Fly(const Picked& picked, Vector3 toWorld) {
     Platform::Image* back = card.Get();
     if (!back || !picked.card) return;
     const RectTransform* source = RectTransform::Find(picked.card->gameObject());

@@ -41,7 +41,7 @@ public:
     void Update() override;
 
 private:
-    void Start(const Picked& picked, Platform::Vector3 toWorld);
+    void Fly(const Picked& picked, Platform::Vector3 toWorld);
     void Land();
 
     Platform::Vector3 _from{0}, _to{0};

@@ -28,10 +28,10 @@ void CoinFlight::Build(Transform& layer) {
 void CoinFlight::Launch(Vector3 worldFrom) {
     CoinFlight* flight = I.Get();
     if (!flight) return;
-    if (auto from = ScreenFlight::ScreenPointOf(worldFrom)) flight->Start(*from);
+    if (auto from = ScreenFlight::ScreenPointOf(worldFrom)) flight->Send(*from);
 }
 
-void CoinFlight::Start(Vector3 screenFrom) {
+void CoinFlight::Send(Vector3 screenFrom) {
     Flight* chosen = nullptr;
     for (Flight& flight : _flights) {
         if (!flight.flying) {

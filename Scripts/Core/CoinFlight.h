@@ -43,7 +43,7 @@ private:
         bool flying = false;
     };
 
-    void Start(Platform::Vector3 screenFrom);
+    void Send(Platform::Vector3 screenFrom);
 
     std::vector<Flight> _flights;
 };

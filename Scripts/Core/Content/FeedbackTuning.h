@@ -1,8 +1,7 @@
 // FeedbackTuning: how each answer of the loop looks and sounds: the volume of its voice, where it has
 // one, and its burst of particles; how far and how quickly a hit crop leans; and the screen's own
 // answers: coins flying to the gold counter, the picked level-up card flying to the farmer, the losses
-// of a death. Read from the
-// "feedback" section of Content/tuning.json, one entry per event.
+// of a death. Read from the "feedback" section of Content/tuning.json, one entry per event.
 #pragma once
 
 #include "Platform/Core/Math.h"
