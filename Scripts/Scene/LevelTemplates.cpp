@@ -14,6 +14,7 @@
 #include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
+#include "Scripts/Scene/HudBandFade.h"
 #include "Scripts/Scene/LandTemplates.h"
 #include "Scripts/Scene/ShopKeeperTemplate.h"
 #include "Scripts/Scene/SlimeTemplate.h"
@@ -172,7 +173,9 @@ AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, co
     GameObject& indicator = engine.CreateObject("Indicator", &object.transform());
     indicator.transform().SetLocalPosition({0, 0.03f, 0});
     indicator.transform().SetLocalEulerAngles({90, 0, 0});
-    indicator.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    auto& ring = indicator.AddComponent<Canvas>();
+    ring.renderMode = RenderMode::WorldSpace;
+    FadeUnderHudBand(ring);
     RectTransform::Of(indicator).SetSizeDelta({area.size, area.size});
 
     auto full = UIFactory::Fill();

@@ -65,6 +65,7 @@ HudTuning ReadHud(const ContentNode& node) {
     t.holderOriginalPosition = node.Number("holderOriginalPosition", -2000.f, 2000.f);
     t.holderHidePosition = node.Number("holderHidePosition", -2000.f, 2000.f);
     t.holderDisappearInterval = node.Number("holderDisappearInterval", 0.f, 60.f);
+    t.signFadeShare = node.Number("signFadeShare", 0.05f, 1.f, t.signFadeShare);
     return t;
 }
 

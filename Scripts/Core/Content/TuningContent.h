@@ -109,6 +109,8 @@ struct HudTuning {
     float holderHidePosition = -400.f;
     /// Seconds without change after which a bar hides.
     float holderDisappearInterval = 2.5f;
+    /// Share of a world sign's height on screen above the display's top band at which it has faded out.
+    float signFadeShare = 0.5f;
 };
 
 struct UITuning {
