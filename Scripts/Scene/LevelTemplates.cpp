@@ -10,6 +10,7 @@
 #include "Scripts/Core/Level.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/SeeThroughController.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
 #include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
@@ -32,6 +33,11 @@ namespace {
 // Height above and below the centre of a stay area's trigger over which it is a straight cylinder: more
 // than the farmer is tall, so his whole body meets the same circle.
 constexpr float AreaReach = 2.f;
+// A stall's counter, which its solid box matches.
+constexpr Vector3 CounterSize{3.6f, 1.2f, 1.2f};
+// Room between a ring's drawing and the front of its stall's counter: the farmer counts on the ring while
+// his body (0.55 across the middle) touches the drawing, so one stopped by the counter is off the ring.
+constexpr float CounterClearance = 1.2f;
 
 void SolidBox(GameObject& parent, const char* name, Vector3 position, Vector3 size) {
     GameObject& object = parent.engine().CreateObject(name, &parent.transform());
@@ -140,11 +146,18 @@ void BuildScenery(GameObject& root, const LevelLayout& layout) {
     belt({halfX, 0, -halfZ}, {halfX, 0, halfZ});
 }
 
-// A little stall behind an area: a counter under a striped roof.
-void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof) {
+// Where the stall of a ring stands: on the camera's side, its counter clear of the ring.
+Vector3 StallPosition(const AreaLayout& area) {
+    return area.position - Vector3{0, 0, area.size / 2 + CounterClearance + CounterSize.z / 2};
+}
+
+// A little stall behind an area: a counter under a striped roof, which turns see-through while it
+// stands between the camera and the farmer.
+void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof, const CameraTuning& view) {
     GameObject& stall = root.engine().CreateObject(name, &root.transform());
     stall.transform().SetLocalPosition(at);
-    Block(stall, "Counter", MeshShape::BevelledBox, {0, 0.6f, 0}, {3.6f, 1.2f, 1.2f}, Color::Hex(0xb5793f));
+    Block(stall, "Counter", MeshShape::BevelledBox, {0, CounterSize.y / 2, 0}, CounterSize,
+          Color::Hex(0xb5793f));
     Block(stall, "Post", MeshShape::Box, {-1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
     Block(stall, "Post", MeshShape::Box, {1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
     for (int i = 0; i < 4; ++i) {
@@ -152,7 +165,11 @@ void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof) {
         Block(stall, "Roof", MeshShape::Box, {-1.35f + 0.9f * i, 3.25f, 0.1f}, {0.9f, 0.18f, 2.2f}, stripe,
               {-12, 0, 0});
     }
-    SolidBox(stall, "Stall Wall", {0, 1, 0}, {3.8f, 2, 1.4f});
+    SolidBox(stall, "Stall Wall", {0, CounterSize.y / 2, 0}, CounterSize);
+    auto& seeThrough = stall.AddComponent<SeeThroughController>();
+    seeThrough.seeThroughAlpha = view.seeThroughAlpha;
+    seeThrough.fadeSpeed = view.seeThroughSpeed;
+    if (PlayerController* player = PlayerController::I.Get()) seeThrough.target = &player->transform();
 }
 
 } // namespace
@@ -206,43 +223,42 @@ void BuildFields(GameObject& root, const std::vector<CropField>& layout, const T
 }
 
 Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
-    return Template{
-        layout.name, [layout, tuning](GameObject& root) {
-            root.AddComponent<Level>();
-            Engine& engine = root.engine();
-            GameObject& ground = engine.CreateObject("Ground", &root.transform());
-            ground.SetLayer(GameLayers::Of(GameLayers::Ground));
-            ground.transform().SetLocalPosition({0, -0.5f, 0});
-            ground.transform().SetLocalScale({layout.groundSize.x, 1, layout.groundSize.y});
-            auto& renderer = ground.AddComponent<MeshRenderer>();
-            renderer.shape = MeshShape::Box;
-            renderer.castShadows = false;
-            renderer.GetMaterial().SetColor(layout.groundColor);
-            ground.AddComponent<BoxCollider>();
-            BuildFences(root, layout);
-            BuildScenery(root, layout);
-            BuildFields(root, layout.fields, tuning);
-            BuildLands(root, layout, tuning);
-            PlaceSlimes(root, layout.enemies, tuning.enemies);
-            // The stalls stand on the near side of their rings, so the way from the fields onto a ring
-            // is open and the shop keeper faces the camera.
-            Vector3 shopAt = layout.sellPoint.position - Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};
-            BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f));
-            PlaceShopKeeper(root, shopAt);
-            BuildStall(root, "Workshop",
-                       layout.upgradePoint.position - Vector3{0, 0, layout.upgradePoint.size / 2 + 1.2f},
-                       Color::Hex(0x2d6cdf));
+    return Template{layout.name, [layout, tuning](GameObject& root) {
+                        root.AddComponent<Level>();
+                        Engine& engine = root.engine();
+                        GameObject& ground = engine.CreateObject("Ground", &root.transform());
+                        ground.SetLayer(GameLayers::Of(GameLayers::Ground));
+                        ground.transform().SetLocalPosition({0, -0.5f, 0});
+                        ground.transform().SetLocalScale({layout.groundSize.x, 1, layout.groundSize.y});
+                        auto& renderer = ground.AddComponent<MeshRenderer>();
+                        renderer.shape = MeshShape::Box;
+                        renderer.castShadows = false;
+                        renderer.GetMaterial().SetColor(layout.groundColor);
+                        ground.AddComponent<BoxCollider>();
+                        BuildFences(root, layout);
+                        BuildScenery(root, layout);
+                        BuildFields(root, layout.fields, tuning);
+                        BuildLands(root, layout, tuning);
+                        PlaceSlimes(root, layout.enemies, tuning.enemies);
+                        // The stalls stand on the near side of their rings, so the way from the fields onto a
+                        // ring is open and the shop keeper faces the camera.
+                        Vector3 shopAt = StallPosition(layout.sellPoint);
+                        BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f), tuning.camera);
+                        PlaceShopKeeper(root, shopAt);
+                        BuildStall(root, "Workshop", StallPosition(layout.upgradePoint), Color::Hex(0x2d6cdf),
+                                   tuning.camera);
 
-            AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);
-            AreaIndicators upgrade = BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);
-            // The player stands outside the level; the level hands it the indicators it drives.
-            if (PlayerController* player = PlayerController::I.Get()) {
-                player->goldIndicatorBorder = sell.border;
-                player->goldIndicatorBackground = sell.background;
-                player->upgradeIndicatorBorder = upgrade.border;
-                player->upgradeIndicatorBackground = upgrade.background;
-            }
-        }};
+                        AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);
+                        AreaIndicators upgrade =
+                            BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);
+                        // The player stands outside the level; the level hands it the indicators it drives.
+                        if (PlayerController* player = PlayerController::I.Get()) {
+                            player->goldIndicatorBorder = sell.border;
+                            player->goldIndicatorBackground = sell.background;
+                            player->upgradeIndicatorBorder = upgrade.border;
+                            player->upgradeIndicatorBackground = upgrade.background;
+                        }
+                    }};
 }
 
 } // namespace Harvest

@@ -94,6 +94,10 @@ struct CameraTuning {
     float fieldOfView = 45.f;
     /// How far the normal framing may go to keep a second point in view.
     KeepInViewTuning keepInView;
+    /// The alpha that scenery standing between the camera and the player (a stall) fades to, and how fast
+    /// it fades, per second.
+    float seeThroughAlpha = 0.3f;
+    float seeThroughSpeed = 6.f;
 };
 
 /// The heads-up display: the resource bars that slide in on change and hide after an interval, the
