@@ -33,7 +33,7 @@ constexpr float FirstRow = -370, RowStep = -120;
 constexpr Vector2 IconSize{88, 88};
 // The top band reaches from the screen's top edge to just below the level badge (centred 235 down,
 // 124 tall), the lowest of the level counter, the buttons and the experience bar.
-constexpr float TopBandHeight = 235 + 124 / 2 + 13;
+constexpr float TopBandHeight = 235 + 124 / 2.f + 13;
 
 // One shape of a counter's icon, placed from the icon's centre.
 struct IconPart {
