@@ -27,7 +27,7 @@ float TopBandFadeFactor(const Canvas& canvas, const Camera& camera) {
         return 1.f;
     float strength = UI::GetGroupState(*band).alpha;
     if (!(strength > 0)) return 1.f;
-    const RectTransform* rect = canvas.GetComponent<RectTransform>();
+    const RectTransform* rect = RectTransform::Find(canvas.gameObject());
     if (!rect) return 1.f;
 
     Vector3 corners[4];

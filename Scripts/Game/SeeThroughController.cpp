@@ -63,8 +63,8 @@ void SeeThroughController::LateUpdate() {
         for (float height : SightHeights)
             inTheWay |= Blocks(eye, feet + Vector3{0, height, 0});
     }
-    const float goal = inTheWay ? Math::Clamp01(seeThroughAlpha) : 1.f;
-    const float step = (fadeSpeed > 0 ? fadeSpeed : 0.f) * Time::DeltaTime();
+    const float goal = inTheWay ? Math::Clamp01(tuning.alpha) : 1.f;
+    const float step = (tuning.speed > 0 ? tuning.speed : 0.f) * Time::DeltaTime();
     const float alpha = goal > _alpha ? std::min(goal, _alpha + step) : std::max(goal, _alpha - step);
     if (alpha == _alpha) return;
     _alpha = alpha;

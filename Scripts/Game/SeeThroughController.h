@@ -10,6 +10,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "Scripts/Core/Content/TuningContent.h"
 
 #include <vector>
 
@@ -19,10 +20,8 @@ class SeeThroughController : public Platform::Component {
 public:
     /// Whom the scenery must not hide (the player).
     Platform::Ref<Platform::Transform> target;
-    /// The meshes' alpha while they stand in the way, 0..1.
-    float seeThroughAlpha = 0.3f;
-    /// How fast the alpha moves toward solid or see-through, per second.
-    float fadeSpeed = 6.f;
+    /// The alpha the meshes fade to while they stand in the way, and how fast.
+    SeeThroughTuning tuning;
 
     void Start() override;
     void LateUpdate() override;

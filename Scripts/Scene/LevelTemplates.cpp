@@ -153,7 +153,8 @@ Vector3 StallPosition(const AreaLayout& area) {
 
 // A little stall behind an area: a counter under a striped roof, which turns see-through while it
 // stands between the camera and the farmer.
-void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof, const CameraTuning& view) {
+void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof,
+                const SeeThroughTuning& seeThrough) {
     GameObject& stall = root.engine().CreateObject(name, &root.transform());
     stall.transform().SetLocalPosition(at);
     Block(stall, "Counter", MeshShape::BevelledBox, {0, CounterSize.y / 2, 0}, CounterSize,
@@ -166,10 +167,9 @@ void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof, cons
               {-12, 0, 0});
     }
     SolidBox(stall, "Stall Wall", {0, CounterSize.y / 2, 0}, CounterSize);
-    auto& seeThrough = stall.AddComponent<SeeThroughController>();
-    seeThrough.seeThroughAlpha = view.seeThroughAlpha;
-    seeThrough.fadeSpeed = view.seeThroughSpeed;
-    if (PlayerController* player = PlayerController::I.Get()) seeThrough.target = &player->transform();
+    auto& view = stall.AddComponent<SeeThroughController>();
+    view.tuning = seeThrough;
+    if (PlayerController* player = PlayerController::I.Get()) view.target = &player->transform();
 }
 
 } // namespace
@@ -223,42 +223,42 @@ void BuildFields(GameObject& root, const std::vector<CropField>& layout, const T
 }
 
 Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
-    return Template{layout.name, [layout, tuning](GameObject& root) {
-                        root.AddComponent<Level>();
-                        Engine& engine = root.engine();
-                        GameObject& ground = engine.CreateObject("Ground", &root.transform());
-                        ground.SetLayer(GameLayers::Of(GameLayers::Ground));
-                        ground.transform().SetLocalPosition({0, -0.5f, 0});
-                        ground.transform().SetLocalScale({layout.groundSize.x, 1, layout.groundSize.y});
-                        auto& renderer = ground.AddComponent<MeshRenderer>();
-                        renderer.shape = MeshShape::Box;
-                        renderer.castShadows = false;
-                        renderer.GetMaterial().SetColor(layout.groundColor);
-                        ground.AddComponent<BoxCollider>();
-                        BuildFences(root, layout);
-                        BuildScenery(root, layout);
-                        BuildFields(root, layout.fields, tuning);
-                        BuildLands(root, layout, tuning);
-                        PlaceSlimes(root, layout.enemies, tuning.enemies);
-                        // The stalls stand on the near side of their rings, so the way from the fields onto a
-                        // ring is open and the shop keeper faces the camera.
-                        Vector3 shopAt = StallPosition(layout.sellPoint);
-                        BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f), tuning.camera);
-                        PlaceShopKeeper(root, shopAt);
-                        BuildStall(root, "Workshop", StallPosition(layout.upgradePoint), Color::Hex(0x2d6cdf),
-                                   tuning.camera);
+    return Template{
+        layout.name, [layout, tuning](GameObject& root) {
+            root.AddComponent<Level>();
+            Engine& engine = root.engine();
+            GameObject& ground = engine.CreateObject("Ground", &root.transform());
+            ground.SetLayer(GameLayers::Of(GameLayers::Ground));
+            ground.transform().SetLocalPosition({0, -0.5f, 0});
+            ground.transform().SetLocalScale({layout.groundSize.x, 1, layout.groundSize.y});
+            auto& renderer = ground.AddComponent<MeshRenderer>();
+            renderer.shape = MeshShape::Box;
+            renderer.castShadows = false;
+            renderer.GetMaterial().SetColor(layout.groundColor);
+            ground.AddComponent<BoxCollider>();
+            BuildFences(root, layout);
+            BuildScenery(root, layout);
+            BuildFields(root, layout.fields, tuning);
+            BuildLands(root, layout, tuning);
+            PlaceSlimes(root, layout.enemies, tuning.enemies);
+            // The stalls stand on the near side of their rings, so the way from the fields onto a ring
+            // is open and the shop keeper faces the camera.
+            const Vector3 shopAt = StallPosition(layout.sellPoint),
+                          workshopAt = StallPosition(layout.upgradePoint);
+            BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f), tuning.camera.seeThrough);
+            PlaceShopKeeper(root, shopAt);
+            BuildStall(root, "Workshop", workshopAt, Color::Hex(0x2d6cdf), tuning.camera.seeThrough);
 
-                        AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);
-                        AreaIndicators upgrade =
-                            BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);
-                        // The player stands outside the level; the level hands it the indicators it drives.
-                        if (PlayerController* player = PlayerController::I.Get()) {
-                            player->goldIndicatorBorder = sell.border;
-                            player->goldIndicatorBackground = sell.background;
-                            player->upgradeIndicatorBorder = upgrade.border;
-                            player->upgradeIndicatorBackground = upgrade.background;
-                        }
-                    }};
+            AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);
+            AreaIndicators upgrade = BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);
+            // The player stands outside the level; the level hands it the indicators it drives.
+            if (PlayerController* player = PlayerController::I.Get()) {
+                player->goldIndicatorBorder = sell.border;
+                player->goldIndicatorBackground = sell.background;
+                player->upgradeIndicatorBorder = upgrade.border;
+                player->upgradeIndicatorBackground = upgrade.background;
+            }
+        }};
 }
 
 } // namespace Harvest

@@ -53,8 +53,8 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.keepInView.settleTime = keep.Number("settleTime", 0.f, 30.f);
     t.keepInView.pullBackBand = keep.Number("pullBackBand", 0.f, 4.f);
     t.keepInView.shiftBand = keep.Number("shiftBand", 0.f, 100.f);
-    t.seeThroughAlpha = node.Number("seeThroughAlpha", 0.f, 1.f, t.seeThroughAlpha);
-    t.seeThroughSpeed = node.Number("seeThroughSpeed", 0.1f, 100.f, t.seeThroughSpeed);
+    t.seeThrough.alpha = node.Number("seeThroughAlpha", 0.f, 1.f, t.seeThrough.alpha);
+    t.seeThrough.speed = node.Number("seeThroughSpeed", 0.1f, 100.f, t.seeThrough.speed);
     return t;
 }
 

@@ -77,7 +77,7 @@ TEST_P(ShippedStalls, TheShopStallTurnsSeeThroughWhileItStandsBetweenTheCameraAn
         StepSeconds(2.5f);
         const Vector3 eye = Camera::Main()->transform().Position(), at = Farmer().Position();
         EXPECT_EQ(shop->Blocks(eye, at + Vector3{0, 1, 0}), spot.behindTheStall);
-        EXPECT_NEAR(shop->Alpha(), spot.behindTheStall ? tuning.camera.seeThroughAlpha : 1.f, 1e-4f);
+        EXPECT_NEAR(shop->Alpha(), spot.behindTheStall ? tuning.camera.seeThrough.alpha : 1.f, 1e-4f);
     }
 }
 
