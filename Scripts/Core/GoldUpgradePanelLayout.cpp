@@ -60,11 +60,20 @@ void BuildRow(Transform& shop, GoldUpgradePanel& contents, const RowLayout& layo
     Platform::Button& buy = Button(r, "Buy", At({0.5f, 0.5f}, {320, -30}, {260, 160}), "BUY", Leaf, [tool] {
         if (UIManager* ui = UIManager::I.Get()) ui->goldUpgrade.Buy(tool);
     });
-    // Dimmed while the gold does not cover the price; the panel sets the alpha with the switch.
-    buy.gameObject().AddComponent<CanvasGroup>();
-
+    // While it cannot buy: a lock over what is missing, which shrinks to fit the button.
+    GameObject& cannotBuy = Element(buy.transform(), "Buy Locked", Fill());
+    Image(cannotBuy.transform(), "Buy Lock", At({0.5f, 0.5f}, {0, 36}, {64, 64}), White, "Lock")
+        .raycastTarget = false;
+    Text& missing =
+        Words(cannotBuy.transform(), "Buy Missing", At({0.5f, 0.5f}, {0, -34}, {236, 64}), "", 46, White);
+    missing.bestFit = true;
+    cannotBuy.SetActive(false);
     GoldUpgradePanel::UpgradeRow& parts = contents.Row(tool);
     parts.button = &buy;
+    parts.buttonFace = buy.GetComponent<Platform::Image>();
+    parts.buyLabel = &buy.transform().Find("Buy Label")->gameObject();
+    parts.lockedLook = &cannotBuy;
+    parts.missingText = &missing;
     parts.description = &description;
     parts.price = &price;
     parts.itemName = &name.gameObject();
