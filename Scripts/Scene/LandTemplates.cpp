@@ -69,9 +69,14 @@ void BuildStayBanner(GameObject& canvas, LandPaymentPreview& preview) {
         UIFactory::At({0.5f, 1}, {0, BannerHeight / 2 + 0.08f}, {BoardWidth + 1.8f, BannerHeight}),
         BannerColor, "Rounded");
     strip.raycastTarget = false;
-    Text& text = UIFactory::Label(strip.transform(), "Stay Text", UIFactory::Fill(), "", 0.46f, TakeColor);
+    // Inset from the band's rounded ends, so a text shrunk to fit still keeps clear of them.
+    RectPlacement inset = UIFactory::Fill();
+    inset.sizeDelta = {-0.4f, -0.06f};
+    Text& text = UIFactory::Label(strip.transform(), "Stay Text", inset, "", 0.46f, TakeColor);
     text.raycastTarget = false;
     text.bold = true;
+    // Every stay text keeps inside the band, however long the content makes it.
+    text.bestFit = true;
     preview.banner = &strip.gameObject();
     preview.bannerText = &text;
     strip.gameObject().SetActive(false);
