@@ -45,6 +45,8 @@ void BuildRow(Transform& shop, GoldUpgradePanel& contents, const RowLayout& layo
         Words(r, "Item Name", At({0.5f, 0.5f}, {-140, 100}, {600, 76}), title, 54, Ink, TextAlignment::Left);
     Text& description =
         Words(r, "Description", At({0.5f, 0.5f}, {-140, 6}, {600, 110}), "", 40, Ink, TextAlignment::Left);
+    // A long description from the tuning shrinks to stay in its row.
+    description.bestFit = true;
     Platform::Image& priceBackground =
         Image(r, "Price Background", At({0.5f, 0.5f}, {-290, -100}, {300, 88}), Backdrop, "Pill");
     priceBackground.raycastTarget = false;

@@ -17,7 +17,8 @@ const Color TomatoColor = Color::Hex(0xe8533f);
 const Color WheatColor = Color::Hex(0xe9b949);
 const Color StalkColor = Color::Hex(0xb9872a);
 const Color CornColor = Color::Hex(0xf6d32d);
-const Color LockColor = Color::Hex(0x7c5cff);
+// Light enough to read on the price boards' dark wood.
+const Color LockColor = Color::Hex(0xa58cff);
 
 const PerItem<Color> Colors{GoldColor, EggplantColor, TomatoColor, WheatColor, CornColor};
 
