@@ -112,7 +112,7 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         &LandscapeConnectionHandler::cornText};
     float y = -0.15f - RowHeight / 2;
     // A count leaves room on its right for what a stay will take; the level's row needs none.
-    const RectPlacement iconPlace = UIFactory::At({0.5f, 1}, {-1.25f, y}, {IconSize, IconSize});
+    auto iconPlace = [&] { return UIFactory::At({0.5f, 1}, {-1.25f, y}, {IconSize, IconSize}); };
     auto row = [&](const std::string& text, float width) -> Text& {
         Text& label = UIFactory::Label(canvas.transform(), "Price Count",
                                        UIFactory::At({0.5f, 1}, {-0.85f + width / 2, y}, {width, RowHeight}),
@@ -125,9 +125,7 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         const auto i = static_cast<std::size_t>(item);
         if (land.price[i] <= 0) continue;
         const float rowY = y;
-        RectPlacement at = iconPlace;
-        at.anchoredPosition.y = rowY;
-        ItemIcons::Build(canvas.transform(), "Price Icon", item, at);
+        ItemIcons::Build(canvas.transform(), "Price Icon", item, iconPlace());
         connection.*labels[i] = &row(std::to_string(land.price[i]), CountWidth);
         Text& take =
             UIFactory::Label(canvas.transform(), "Price Take",
@@ -137,9 +135,7 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         preview.takeLabels[i] = &take;
     }
     if (land.minimumLevel > 0) {
-        RectPlacement at = iconPlace;
-        at.anchoredPosition.y = y;
-        ItemIcons::BuildLevelLock(canvas.transform(), "Price Level Lock", at);
+        ItemIcons::BuildLevelLock(canvas.transform(), "Price Level Lock", iconPlace());
         row("LV " + std::to_string(land.minimumLevel), BoardWidth - 1.1f);
     }
 }
