@@ -20,8 +20,6 @@ const Color CornColor = Color::Hex(0xf6d32d);
 // Light enough to read on the price boards' dark wood.
 const Color LockColor = Color::Hex(0xa58cff);
 
-const PerItem<Color> Colors{GoldColor, EggplantColor, TomatoColor, WheatColor, CornColor};
-
 // Indexed by item, drawn in order: a part behind another comes first.
 const PerItem<std::vector<IconPart>> Parts{{
     {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}},
@@ -58,14 +56,6 @@ Transform& BuildParts(Transform& parent, const std::string& name, const std::vec
 
 const std::vector<IconPart>& PartsOf(Item item) {
     return Parts[Index(item)];
-}
-
-Color ColorOf(Item item) {
-    return Colors[Index(item)];
-}
-
-Color LevelColor() {
-    return LockColor;
 }
 
 Transform& Build(Transform& parent, const std::string& name, Item item, const RectPlacement& placement) {

@@ -29,10 +29,6 @@ inline constexpr float DesignSize = 88.f;
 
 /// The parts of an item's icon.
 const std::vector<IconPart>& PartsOf(Item item);
-/// The colour an item is known by (the main part of its icon).
-Platform::Color ColorOf(Item item);
-/// The colour of a level requirement's lock.
-Platform::Color LevelColor();
 
 /// Builds an item's icon under `parent`, as large as `placement` makes it (the shorter side of its
 /// size), and returns its root; none of its parts takes touches.
