@@ -54,6 +54,8 @@ void PlayerController::Start() {
     _sellDefaultSequence = Tween::CreateSequence();
     _originalScale = transform().LocalScale();
     SetAnimationState(AnimationStates::Idle);
+    // A farmer who levelled up in an earlier run comes back with his level's health, not the first one's.
+    if (_playerLevelSystem && _playerLevelSystem->CurrentLevel() > 1) FillLevelHealth();
 }
 
 void PlayerController::OnEnable() {
@@ -139,12 +141,16 @@ void PlayerController::DisableSickleParticle() {
     if (auto* volume = sickleCollider.Get()) volume->SetEnabled(false);
 }
 
-void PlayerController::OnLevelUp() {
+void PlayerController::FillLevelHealth() {
     if (PlayerStats* stats = PlayerStats::Instance()) {
         stats->maxHealth = static_cast<float>(_playerLevelSystem->CurrentLevel() * 10 + 100);
         stats->currentHealth = stats->maxHealth;
     }
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
+}
+
+void PlayerController::OnLevelUp() {
+    FillLevelHealth();
     FeedbackEffects::Play(Feedback::LevelUp, transform().Position());
     if (auto* tools = Registered<ILevelUpScreen>::Get()) tools->OpenUpgradeCanvas();
 }

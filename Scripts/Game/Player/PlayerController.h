@@ -130,6 +130,8 @@ private:
     void FlashBody();
     void StopBody();
     void DeathPenalty();
+    /// Health ceiling of the current level (level x 10 + 100), and full health.
+    void FillLevelHealth();
     void Respawn();
     /// Where the respawn brings him back: the spawn point, or a free spot beside it (RespawnSpot).
     Platform::Vector3 RespawnDestination();
