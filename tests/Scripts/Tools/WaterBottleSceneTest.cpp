@@ -78,6 +78,7 @@ protected:
         content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
         content.tuning = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
         content.tuning.lands.needTimeForUnlock = 60.f;
+        meadow = PlayedLevel(content.levels, 0);
         GameScene::Register(*engine, content);
         GameManager::ResetForNewRun();
         engine->LoadScene(GameManager::SceneName);
@@ -118,16 +119,14 @@ protected:
         }
         return seen;
     }
-    const LevelLayout& meadow() { return _meadow = PlayedLevel(content.levels, 0); }
-
     GameContent content;
-    LevelLayout _meadow;
+    LevelLayout meadow;
 };
 
 } // namespace
 
 TEST_F(BottleOnALandRing, ClosingAScreenWhileTheFarmerStandsOnALandRingKeepsTheToolsHeld) {
-    const LandLayout& land = meadow().lands.front();
+    const LandLayout& land = meadow.lands.front();
     CooldownHandler* scheduler = WaterBottleHandler::Instance()->cooldownHandler.Get();
     ASSERT_NE(scheduler, nullptr);
     struct Case {
@@ -163,7 +162,7 @@ TEST_F(BottleOnALandRing, ClosingAScreenWhileTheFarmerStandsOnALandRingKeepsTheT
         EXPECT_EQ(held.throws, 0);
 
         // Leaving the ring lets them go again.
-        PlayerController::I->transform().SetPosition(meadow().spawnPoint);
+        PlayerController::I->transform().SetPosition(meadow.spawnPoint);
         const Held free = Watch(WaterBottleHandler::Instance()->CooldownDuration() + 2.f);
         EXPECT_GE(free.swings, 1);
         EXPECT_GE(free.throws, 1);
