@@ -45,6 +45,11 @@ struct PlayerControllerTuning {
     float maxKnockBackDistance = 1.5f;
     /// Share of every resource count lost at a death.
     float deathPenaltyShare = 0.2f;
+    /// World units a respawn keeps the farmer from every slime: he comes back at the spawn point when
+    /// it is that free, else at the nearest free spot around it that he could walk to.
+    float respawnClearance = 3.f;
+    /// Farthest from the spawn point that a free spot is looked for; with none free, the spawn point.
+    float respawnSearchRadius = 10.f;
 };
 
 struct PlayerTuning : PlayerControllerTuning {
