@@ -103,9 +103,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         while (end < transparent.size() && transparent[end] == transparent[i])
             ++end;
         const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(transparent[i])];
-        glBindVertexArray(mesh.vao);
-        PointInstances(_buffers, _gather.TransparentFirst() + i);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
+        DrawInstances(_buffers, mesh, _gather.TransparentFirst() + i, end - i);
         ++drawCalls;
         i = end;
     }
