@@ -47,7 +47,7 @@ struct AutoQualityTuning {
 
 struct RenderQualitySettings {
     /// Indexed by QualityLevel.
-    std::array<QualityPreset, QualityLevelCount> presets{QualityPreset{1, 1024, 1, 0.6f, true, 2},
+    std::array<QualityPreset, QualityLevelCount> presets{QualityPreset{1, 512, 1, 0.6f, true, 2},
                                                          QualityPreset{1, 2048, 4, 1.f, false},
                                                          QualityPreset{4, 2048, 4, 1.f, false}};
     AutoQualityTuning automatic;
