@@ -74,7 +74,10 @@ int RendererFloor::DrawFrame() {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    if (_shadows) {
+    // The shadow map is drawn as often as the choices redraw it; the scene stands still, so the
+    // frames between read it as it is.
+    const bool drawShadows = _shadows && _framesDrawn++ % std::max(_choices.shadowInterval, 1) == 0;
+    if (drawShadows) {
         glBindFramebuffer(GL_FRAMEBUFFER, _buffers.shadowFramebuffer);
         glViewport(0, 0, _choices.shadowMapSize, _choices.shadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
