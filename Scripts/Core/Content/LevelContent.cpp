@@ -40,7 +40,10 @@ Item ReadKind(const ContentNode& node, const std::string& field) {
     std::string name = node.String(field);
     for (Item kind : ProduceItems)
         if (name == ContentName(kind)) return kind;
-    node.Fail(field, "must be one of \"eggplant\", \"tomato\", \"wheat\", \"corn\"");
+    std::string names;
+    for (Item kind : ProduceItems)
+        names += (names.empty() ? "\"" : ", \"") + std::string(ContentName(kind)) + "\"";
+    node.Fail(field, "must be one of " + names);
 }
 
 // `levelCrops` counts the crops of the level read so far, this field's among them.

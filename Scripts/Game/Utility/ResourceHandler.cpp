@@ -6,34 +6,21 @@
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Game/Interfaces/IShopKeeper.h"
-#include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
-#include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
-#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
-#include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace Harvest {
 
 using namespace Platform;
 
 namespace {
-
-// Hands out a drop of one produce item; the drop pools are one class per kind.
-using TakeFromPool = PlantDropPoolObject* (*)(PoolManager&);
-
-template <typename PoolObjectType> PlantDropPoolObject* TakeFrom(PoolManager& pools) {
-    return pools.GetObject<PoolObjectType>();
-}
-
-constexpr PerProduce<TakeFromPool> DropPools{&TakeFrom<EggplantDropPoolObject>,
-                                             &TakeFrom<TomatoDropPoolObject>, &TakeFrom<WheatDropPoolObject>,
-                                             &TakeFrom<CornDropPoolObject>};
 
 constexpr float ShopKeeperIdleDelay = 1.f;
 
@@ -46,14 +33,11 @@ struct ResourceHandler::ItemHandlers {
 };
 
 const PerItem<ResourceHandler::ItemHandlers>& ResourceHandler::Handlers() {
-    using R = ResourceHandler;
-    static const PerItem<ItemHandlers> handlers{{
-        {&R::Gained<Item::Gold>, &R::Lost<Item::Gold>},
-        {&R::Gained<Item::Eggplant>, &R::Lost<Item::Eggplant>},
-        {&R::Gained<Item::Tomato>, &R::Lost<Item::Tomato>},
-        {&R::Gained<Item::Wheat>, &R::Lost<Item::Wheat>},
-        {&R::Gained<Item::Corn>, &R::Lost<Item::Corn>},
-    }};
+    static constexpr PerItem<ItemHandlers> handlers = []<std::size_t... I>(std::index_sequence<I...>) {
+        return PerItem<ItemHandlers>{
+            {{&ResourceHandler::Gained<AllItems[I]>, &ResourceHandler::Lost<AllItems[I]>}...}};
+    }
+    (std::make_index_sequence<ItemCount>{});
     return handlers;
 }
 
@@ -200,7 +184,7 @@ void ResourceHandler::SpawnUnlockDrops(Item kind, int spawnCount) {
 
 PlantDrop* ResourceHandler::TakeDrop(Item kind, const Transform& from) {
     PoolManager* pools = PoolManager::I.Get();
-    PlantDropPoolObject* pooled = pools && IsProduce(kind) ? DropPools[ProduceIndex(kind)](*pools) : nullptr;
+    PlantDropPoolObject* pooled = pools ? TakeProduceDrop(*pools, kind) : nullptr;
     PlantDrop* drop = pooled ? pooled->GetDropController() : nullptr;
     if (drop) drop->transform().SetPosition(from.Position());
     return drop;
