@@ -47,8 +47,15 @@ struct CounterLayout {
     /// +1 down the left edge, -1 down the right edge (icon on the outer side).
     float side;
     int row;
-    std::vector<IconPart> icon;
+    const std::vector<IconPart>& icon;
 };
+
+// The counters fill the left edge from the top, then the right: the left holds the larger half.
+CounterLayout PlaceCounter(Item item, const std::vector<IconPart>& icon) {
+    constexpr int LeftRows = static_cast<int>(ItemCount + 1) / 2;
+    const int i = static_cast<int>(Index(item));
+    return i < LeftRows ? CounterLayout{item, 1, i, icon} : CounterLayout{item, -1, i - LeftRows, icon};
+}
 
 Platform::Image& Shape(Transform& parent, const std::string& name, const RectPlacement& placement,
                        Color color, const char* sprite) {
@@ -113,34 +120,23 @@ void BuildHud(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
 
     BuildExperienceBar(inGame, hud, tuning);
 
-    const CounterLayout counters[] = {
-        {Item::Gold, 1, 0, {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}}},
-        {Item::Eggplant,
-         1,
-         1,
-         {{"Pill", {4, -6}, {46, 80}, -30, EggplantColor}, {"Pill", {-14, 30}, {36, 18}, -30, Leaf}}},
-        {Item::Tomato,
-         1,
-         2,
-         {{"Circle", {0, -4}, {78, 72}, 0, TomatoColor}, {"Star", {0, 30}, {40, 30}, 0, Leaf}}},
-        {Item::Wheat,
-         -1,
-         0,
-         {{"Pill", {0, -12}, {8, 68}, 0, StalkColor},
-          {"Pill", {-12, 18}, {18, 32}, 25, WheatColor},
-          {"Pill", {12, 18}, {18, 32}, -25, WheatColor},
-          {"Pill", {-12, -6}, {18, 32}, 25, WheatColor},
-          {"Pill", {12, -6}, {18, 32}, -25, WheatColor},
-          {"Pill", {0, 34}, {16, 28}, 0, WheatColor}}},
-        {Item::Corn,
-         -1,
-         1,
-         {{"Pill", {-18, -14}, {20, 60}, 25, Leaf},
-          {"Pill", {18, -14}, {20, 60}, -25, Leaf},
-          {"Pill", {0, 6}, {36, 76}, 0, CornColor}}},
-    };
-    for (const CounterLayout& counter : counters)
-        BuildCounter(inGame, hud, counter);
+    // Each item's icon, indexed by item.
+    static const PerItem<std::vector<IconPart>> icons{{
+        {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}},
+        {{"Pill", {4, -6}, {46, 80}, -30, EggplantColor}, {"Pill", {-14, 30}, {36, 18}, -30, Leaf}},
+        {{"Circle", {0, -4}, {78, 72}, 0, TomatoColor}, {"Star", {0, 30}, {40, 30}, 0, Leaf}},
+        {{"Pill", {0, -12}, {8, 68}, 0, StalkColor},
+         {"Pill", {-12, 18}, {18, 32}, 25, WheatColor},
+         {"Pill", {12, 18}, {18, 32}, -25, WheatColor},
+         {"Pill", {-12, -6}, {18, 32}, 25, WheatColor},
+         {"Pill", {12, -6}, {18, 32}, -25, WheatColor},
+         {"Pill", {0, 34}, {16, 28}, 0, WheatColor}},
+        {{"Pill", {-18, -14}, {20, 60}, 25, Leaf},
+         {"Pill", {18, -14}, {20, 60}, -25, Leaf},
+         {"Pill", {0, 6}, {36, 76}, 0, CornColor}},
+    }};
+    for (Item item : AllItems)
+        BuildCounter(inGame, hud, PlaceCounter(item, icons[Index(item)]));
 }
 
 } // namespace Harvest

@@ -17,36 +17,16 @@ namespace Harvest {
 
 using namespace Platform;
 
-// Everything that differs between the items; the payment is written once over this table.
-struct LandscapeConnectionHandler::ItemEntry {
-    const std::string* key;
-    bool LandscapeConnectionHandler::*isNeeded;
-    int LandscapeConnectionHandler::*price;
-    Ref<Text> LandscapeConnectionHandler::*text;
-};
-
-const LandscapeConnectionHandler::ItemEntry& LandscapeConnectionHandler::Entry(Item item) {
-    using L = LandscapeConnectionHandler;
-    static const PerItem<ItemEntry> items{{
-        {&GoldKey, &L::isGoldNeededForUnlock, &L::goldCountToUnlock, &L::goldText},
-        {&EggplantKey, &L::isEggplantNeededForUnlock, &L::eggplantCountToUnlock, &L::eggplantText},
-        {&TomatoKey, &L::isTomatoNeededForUnlock, &L::tomatoCountToUnlock, &L::tomatoText},
-        {&WheatKey, &L::isWheatNeededForUnlock, &L::wheatCountToUnlock, &L::wheatText},
-        {&CornKey, &L::isCornNeededForUnlock, &L::cornCountToUnlock, &L::cornText},
-    }};
-    return items[Index(item)];
-}
-
 const std::string& LandscapeConnectionHandler::KeyOf(Item item) {
-    return *Entry(item).key;
+    return ItemKeys[Index(item)];
 }
 
 bool LandscapeConnectionHandler::IsNeeded(Item item) const {
-    return this->*Entry(item).isNeeded;
+    return isNeededForUnlock[Index(item)];
 }
 
 int LandscapeConnectionHandler::Price(Item item) const {
-    return this->*Entry(item).price;
+    return countToUnlock[Index(item)];
 }
 
 const LandProgress* LandscapeConnectionHandler::State() const {
@@ -260,7 +240,7 @@ void LandscapeConnectionHandler::OnLandChanged(const LandProgress& land) {
 void LandscapeConnectionHandler::ShowCounts() const {
     for (Item item : AllItems)
         if (IsNeeded(item))
-            if (Text* label = (this->*Entry(item).text).Get()) label->text = std::to_string(Owed(item));
+            if (Text* label = countTexts[Index(item)].Get()) label->text = std::to_string(Owed(item));
 }
 
 } // namespace Harvest

@@ -37,6 +37,7 @@ constexpr std::size_t ProduceIndex(Item item) {
 
 template <typename T> using PerProduce = std::array<T, ProduceItems.size()>;
 
+/// Every text of the table is a literal, so `data()` gives a C string.
 struct ItemInfo {
     /// The kind's name in dumps, store keys and texts.
     std::string_view name;

@@ -114,10 +114,6 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     preview.texts = texts;
     BuildStayBanner(canvas, preview);
 
-    Ref<Text> LandscapeConnectionHandler::*labels[] = {
-        &LandscapeConnectionHandler::goldText, &LandscapeConnectionHandler::eggplantText,
-        &LandscapeConnectionHandler::tomatoText, &LandscapeConnectionHandler::wheatText,
-        &LandscapeConnectionHandler::cornText};
     float y = -0.15f - RowHeight / 2;
     // A count leaves room on its right for what a stay will take; the level's row needs none.
     auto row = [&](const char* sprite, Color color, const std::string& text, float width) -> Text& {
@@ -135,7 +131,7 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         const auto i = static_cast<std::size_t>(item);
         if (land.price[i] <= 0) continue;
         const float rowY = y;
-        connection.*labels[i] =
+        connection.countTexts[i] =
             &row(ItemLooks[i].sprite, ItemLooks[i].color, std::to_string(land.price[i]), CountWidth);
         Text& take =
             UIFactory::Label(canvas.transform(), "Price Take",
@@ -163,14 +159,9 @@ ParticleSystem& BuildUnlockParticle(GameObject& parent) {
 }
 
 void SetPrice(LandscapeConnectionHandler& connection, const LandLayout& land) {
-    using L = LandscapeConnectionHandler;
-    bool L::*flags[] = {&L::isGoldNeededForUnlock, &L::isEggplantNeededForUnlock, &L::isTomatoNeededForUnlock,
-                        &L::isWheatNeededForUnlock, &L::isCornNeededForUnlock};
-    int L::*counts[] = {&L::goldCountToUnlock, &L::eggplantCountToUnlock, &L::tomatoCountToUnlock,
-                        &L::wheatCountToUnlock, &L::cornCountToUnlock};
     for (std::size_t i = 0; i < land.price.size(); ++i) {
-        connection.*flags[i] = land.price[i] > 0;
-        connection.*counts[i] = land.price[i];
+        connection.isNeededForUnlock[i] = land.price[i] > 0;
+        connection.countToUnlock[i] = land.price[i];
     }
     connection.isLevelNeededForUnlock = land.minimumLevel > 0;
     connection.minimumLevelToUnlock = land.minimumLevel;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <utility>
 
 namespace Harvest {
@@ -145,12 +146,12 @@ bool ResourceHandler::StartSelling() {
 void ResourceHandler::TraceSale(const PerItem<int>& recordedBefore, const PerItem<int>& countsBefore) const {
     const std::size_t gold = Index(Item::Gold);
     long long goldPaid = CarriedByDrops()[gold] + Amount(Item::Gold) - recordedBefore[gold];
-    PerItem<int> sold{};
+    std::string line;
+    for (Item item : AllItems)
+        line += std::to_string(recordedBefore[Index(item)]) + " ";
     for (Item item : ProduceItems)
-        sold[Index(item)] = countsBefore[Index(item)] - Amount(item);
-    AutoSaveHandler::TraceMoment("sold", "%d %d %d %d %d %d %d %d %d %lld", recordedBefore[0],
-                                 recordedBefore[1], recordedBefore[2], recordedBefore[3], recordedBefore[4],
-                                 sold[1], sold[2], sold[3], sold[4], goldPaid);
+        line += std::to_string(countsBefore[Index(item)] - Amount(item)) + " ";
+    AutoSaveHandler::TraceMoment("sold", "%s%lld", line.c_str(), goldPaid);
 }
 
 bool ResourceHandler::SellStock(Item kind, int dropCount) {

@@ -18,10 +18,7 @@ protected:
         return count;
     }
     std::string Label(Item item) const {
-        using L = LandscapeConnectionHandler;
-        Ref<Text> L::*labels[] = {&L::goldText, &L::eggplantText, &L::tomatoText, &L::wheatText,
-                                  &L::cornText};
-        Text* label = (connection->*labels[static_cast<std::size_t>(item)]).Get();
+        Text* label = connection->countTexts[Harvest::Index(item)].Get();
         return label ? label->text : "<no label>";
     }
 };
