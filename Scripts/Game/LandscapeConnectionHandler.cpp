@@ -75,6 +75,7 @@ void LandscapeConnectionHandler::Start() {
     LandProgress state{landscapeKey, SaveLoadManager::GetLandscapeStatus(landscapeKey)};
     for (Item item : AllItems) {
         if (!IsNeeded(item)) continue;
+        state.asked[Index(item)] = true;
         int& owed = state.owed[Index(item)];
         owed = Price(item);
         int stored = SaveLoadManager::GetLandscapeRequirements(landscapeKey, KeyOf(item));
@@ -145,16 +146,6 @@ void LandscapeConnectionHandler::StayInArea() {
     if (AreRequirementsMet()) OpenLand();
     // The counts, what is owed and whether the land is open reach the store together, at once.
     SaveLoadManager::SaveProgress();
-}
-
-void LandscapeConnectionHandler::OnSave() {
-    const LandProgress* state = State();
-    if (!state) return;
-    if (state->open) SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
-    if (!state->hasRemainder) return;
-    for (Item item : AllItems)
-        if (IsNeeded(item))
-            SaveLoadManager::SaveLandscapeRequirements(landscapeKey, KeyOf(item), state->owed[Index(item)]);
 }
 
 // --- paying ---

@@ -106,8 +106,6 @@ public:
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;
-    /// Writes whether the land is open and, once anything was paid or stored, what is still owed.
-    void OnSave() override;
 
     const std::string& LandscapeKey() const { return landscapeKey; }
     /// Whether the land is open (stored as open at scene start, or opened since).

@@ -47,6 +47,11 @@ const PerItem<ResourceHandler::ItemHandlers>& ResourceHandler::Handlers() {
 void ResourceHandler::Awake() {
     Singleton::Awake();
     Registered<ILedger>::Register(*this, *this);
+    Progress::Current().AddSaveView(*this);
+}
+
+void ResourceHandler::OnDestroy() {
+    Progress::Current().RemoveSaveView(*this);
 }
 
 void ResourceHandler::OnEnable() {
@@ -71,22 +76,10 @@ void ResourceHandler::OnDisable() {
     }
 }
 
-void ResourceHandler::OnSave() {
-    Save();
-}
-
-void ResourceHandler::Save() const {
-    const PerItem<long long> carried = CarriedByDrops();
-    for (Item item : AllItems)
-        SaveLoadManager::SetAmount(item, Recorded(Amount(item), carried[Index(item)]));
-}
-
-int ResourceHandler::RecordedAmount(Item item) const {
-    return Recorded(Amount(item), CarriedByDrops()[Index(item)]);
-}
-
-int ResourceHandler::Recorded(int count, long long carried) {
-    return static_cast<int>(std::clamp<long long>(count + carried, INT_MIN, INT_MAX));
+void ResourceHandler::AddInFlight(PerItem<long long>& carried) const {
+    const PerItem<long long> drops = CarriedByDrops();
+    for (std::size_t i = 0; i < ItemCount; ++i)
+        carried[i] += drops[i];
 }
 
 PerItem<long long> ResourceHandler::CarriedByDrops() const {

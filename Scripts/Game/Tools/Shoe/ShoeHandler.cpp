@@ -23,10 +23,6 @@ void ShoeHandler::Start() {
     InitializeStats();
 }
 
-void ShoeHandler::OnSave() {
-    SaveLoadManager::WriteTool(Progress::Current(), Tool::Shoes);
-}
-
 void ShoeHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     if (_currentLevel < static_cast<int>(tuning.levelTiers.size()))

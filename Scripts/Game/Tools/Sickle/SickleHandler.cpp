@@ -49,10 +49,6 @@ void SickleHandler::Update() {
     _timePassedSinceLastAttack = 0;
 }
 
-void SickleHandler::OnSave() {
-    SaveLoadManager::WriteTool(Progress::Current(), Tool::Sickle);
-}
-
 void SickleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpgradeStat(_currentLevel);

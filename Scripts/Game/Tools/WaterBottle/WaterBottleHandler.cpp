@@ -60,10 +60,6 @@ void WaterBottleHandler::OnDisable() {
     GameEvents::StopAttack.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
 }
 
-void WaterBottleHandler::OnSave() {
-    SaveLoadManager::WriteTool(Progress::Current(), Tool::WaterBottle);
-}
-
 void WaterBottleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
     UpdateStats(_currentLevel);
