@@ -14,7 +14,7 @@
 
 namespace Harvest {
 
-class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<0, ShoesTuning> {
+class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<Tool::Shoes, 0, ShoesTuning> {
 public:
     // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
 

@@ -20,7 +20,7 @@ namespace Harvest {
 
 class SickleHandler : public Platform::Component,
                       public LazyInstance<SickleHandler>,
-                      public UpgradableTool<1, SickleTuning>,
+                      public UpgradableTool<Tool::Sickle, 1, SickleTuning>,
                       public IHasCooldown,
                       public ISwingTool {
 public:

@@ -21,7 +21,7 @@ namespace Harvest {
 
 class WaterBottleHandler : public Platform::Component,
                            public LazyInstance<WaterBottleHandler>,
-                           public UpgradableTool<0, WaterBottleTuning>,
+                           public UpgradableTool<Tool::WaterBottle, 0, WaterBottleTuning>,
                            public IHasCooldown {
 public:
     // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
