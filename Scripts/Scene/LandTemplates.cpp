@@ -29,7 +29,7 @@ struct ItemLook {
     const char* sprite;
     Color color;
 };
-const std::array<ItemLook, 5> ItemLooks{{
+const PerItem<ItemLook> ItemLooks{{
     {"Coin", Color::Hex(0xffc83d)},
     {"Pill", Color::Hex(0x7b3fa0)},
     {"Circle", Color::Hex(0xe8533f)},

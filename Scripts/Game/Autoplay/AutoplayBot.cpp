@@ -245,8 +245,8 @@ bool AutoplayBot::WantsToShop(const LandscapeConnectionHandler* land) const {
     return static_cast<long long>(Held(Item::Gold)) - GoldOwed(land) >= cheapest;
 }
 
-std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* land) const {
-    std::array<float, 4> costs{};
+PerProduce<float> AutoplayBot::CropCosts(const LandscapeConnectionHandler* land) const {
+    PerProduce<float> costs{};
     const Progress& progress = Progress::Current();
     if (!progress.HasCounts()) return costs;
     float least = std::numeric_limits<float>::max();

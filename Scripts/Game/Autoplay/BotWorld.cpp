@@ -50,7 +50,7 @@ void BotWorld::Refresh() {
         _enemies.push_back(enemy);
 }
 
-const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& extraCost) const {
+const PlantBlock* BotWorld::BestCrop(Vector3 from, const PerProduce<float>& extraCost) const {
     const PlantBlock* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     for (const Crop& entry : _crops) {
