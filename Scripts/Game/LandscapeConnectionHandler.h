@@ -79,7 +79,8 @@ public:
     PerItem<bool> isNeededForUnlock{};
     PerItem<int> countToUnlock{};
     PerItem<Platform::Ref<Platform::Text>> countTexts;
-    // The same fields by item name, views onto the tables above (so a connection is never copied).
+    // The same fields by item name: views onto the tables above. A connection cannot be copied, so they
+    // always point into its own tables.
     bool& isGoldNeededForUnlock = isNeededForUnlock[Index(Item::Gold)];
     bool& isEggplantNeededForUnlock = isNeededForUnlock[Index(Item::Eggplant)];
     bool& isTomatoNeededForUnlock = isNeededForUnlock[Index(Item::Tomato)];
@@ -95,6 +96,10 @@ public:
     Platform::Ref<Platform::Text>& tomatoText = countTexts[Index(Item::Tomato)];
     Platform::Ref<Platform::Text>& wheatText = countTexts[Index(Item::Wheat)];
     Platform::Ref<Platform::Text>& cornText = countTexts[Index(Item::Corn)];
+
+    LandscapeConnectionHandler() = default;
+    LandscapeConnectionHandler(const LandscapeConnectionHandler&) = delete;
+    LandscapeConnectionHandler& operator=(const LandscapeConnectionHandler&) = delete;
 
     /// Opens the land at once when it is stored as open (fences and closed display gone, no pop-in),
     /// else closes it; loads the stored remainders.
