@@ -53,6 +53,8 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.keepInView.settleTime = keep.Number("settleTime", 0.f, 30.f);
     t.keepInView.pullBackBand = keep.Number("pullBackBand", 0.f, 4.f);
     t.keepInView.shiftBand = keep.Number("shiftBand", 0.f, 100.f);
+    t.seeThrough.alpha = node.Number("seeThroughAlpha", 0.f, 1.f, t.seeThrough.alpha);
+    t.seeThrough.speed = node.Number("seeThroughSpeed", 0.1f, 100.f, t.seeThrough.speed);
     return t;
 }
 
@@ -65,6 +67,7 @@ HudTuning ReadHud(const ContentNode& node) {
     t.holderOriginalPosition = node.Number("holderOriginalPosition", -2000.f, 2000.f);
     t.holderHidePosition = node.Number("holderHidePosition", -2000.f, 2000.f);
     t.holderDisappearInterval = node.Number("holderDisappearInterval", 0.f, 60.f);
+    t.signFadeShare = node.Number("signFadeShare", 0.05f, 1.f, t.signFadeShare);
     return t;
 }
 
