@@ -4,9 +4,9 @@
 // A new kind is a value added last to the enum (ItemCount follows it) and a row in ItemTable; beside
 // those it takes only its content and its art: its entry under "produce" in Content/tuning.json and its
 // fields and prices in the level files; a crop look in Scripts/Game/Plants/CropTemplates.cpp, a drop
-// look in Scripts/Game/Plants/DropTemplates.cpp, a counter icon in Scripts/Core/HudLayout.cpp, a price
-// icon in Scripts/Scene/LandTemplates.cpp and a chart colour in App/Report/ReportPalette.h. Names of
-// its own (events, store functions, classes) are optional views, as the five kinds have.
+// look in Scripts/Game/Plants/DropTemplates.cpp, its icon (counter and price board alike) in
+// Scripts/Helpers/UI/ItemIcons.cpp and a chart colour in App/Report/ReportPalette.h. Names of its own
+// (events, store functions, classes) are optional views, as the five kinds have.
 #pragma once
 
 #include <array>
