@@ -78,6 +78,15 @@ struct KeepInViewTuning {
     float shiftBand = 1.5f;
 };
 
+/// The short look toward a land as it opens: the camera follows the land's centre instead of the player
+/// for a while, then eases back to the player at the normal speed.
+struct LandLookTuning {
+    /// Seconds the camera follows the land.
+    float lookTime = 1.6f;
+    /// How quickly it heads for the land, per second.
+    float followSpeed = 3.f;
+};
+
 /// The camera's two framings, each an offset from the player, a viewing angle (Euler angles in degrees)
 /// and a follow speed (per second), and its field of view. The speeds are "followSpeed" and
 /// "pausedFollowSpeed" in the tuning file.
@@ -94,6 +103,7 @@ struct CameraTuning {
     float fieldOfView = 45.f;
     /// How far the normal framing may go to keep a second point in view.
     KeepInViewTuning keepInView;
+    LandLookTuning landLook;
 };
 
 /// The heads-up display: the resource bars that slide in on change and hide after an interval, the
