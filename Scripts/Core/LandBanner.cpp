@@ -15,7 +15,7 @@ const Color EdgeColor = Color::Hex(0x8a4b12);
 const Color WordsColor = Color::Hex(0xffffff);
 const Color WordsShadow = Color::Hex(0x7a3e0c, 0.8f);
 // Below the level and the experience bar, above the farmer.
-constexpr Vector2 Place{0, -560};
+constexpr Vector2 Place{0, -720};
 constexpr Vector2 Size{860, 190};
 constexpr float WordsSize = 104;
 // The ribbon starts small and overshoots a little as it pops in, for this share of the pop.
