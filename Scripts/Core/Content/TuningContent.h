@@ -82,9 +82,9 @@ struct KeepInViewTuning {
 /// for a while, then eases back to the player at the normal speed.
 struct LandLookTuning {
     /// Seconds the camera follows the land.
-    float lookTime = 1.6f;
+    float lookTime = 1.8f;
     /// How quickly it heads for the land, per second.
-    float followSpeed = 3.f;
+    float followSpeed = 2.f;
 };
 
 /// The camera's two framings, each an offset from the player, a viewing angle (Euler angles in degrees)
