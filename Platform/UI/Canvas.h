@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Platform/Core/Component.h"
+#include "Platform/UI/TopBandFade.h"
 
 #include <cstdint>
 
@@ -20,6 +21,9 @@ public:
     /// Canvases of one render mode draw in this order, higher on top; ties keep creation order.
     /// World-space canvases draw before (under) screen-space ones.
     int sortingOrder = 0;
+    /// For a world-space root canvas: the band at the top of the screen it fades out under; none by
+    /// default.
+    TopBandFade topBandFade;
 
     /// Canvas reference units to screen pixels; 1 for a world-space canvas or without a scaler.
     float ScaleFactor() const;

@@ -18,7 +18,8 @@ struct UIDrawItem {
     /// Bottom-left, top-left, top-right, bottom-right: screen pixels (z = 0) for screen-space
     /// canvases, world units for world-space ones.
     Vector3 corners[4];
-    /// The graphic's colour with every canvas group's alpha above it multiplied in.
+    /// The graphic's colour with every canvas group's alpha above it, and its canvas's fade under a
+    /// band at the top of the screen (TopBandFade), multiplied in.
     Color color;
     /// Canvas reference units to pixels (screen space) or world units (world space), for text size.
     float unitScale;

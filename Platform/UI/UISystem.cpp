@@ -2,6 +2,7 @@
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/UI/UI.h"
 
 #include <algorithm>
@@ -139,12 +140,14 @@ void UISystem::UpdateLayout() {
 }
 
 template <typename F> void UISystem::ForEachGraphic(F&& visit) const {
+    const Camera* camera = Camera::Main();
     for (const Canvas* canvas : _canvases) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         const Transform* parent = canvas->transform().Parent();
         Matrix4 parentToWorld = parent ? parent->LocalToWorldMatrix() : Matrix4(1.f);
-        // The groups above the canvas count too.
+        // The groups above the canvas count too, and so does a band the canvas fades under.
         UI::GroupState groups = parent ? UI::GetGroupState(*parent) : UI::GroupState{};
+        if (camera && canvas->topBandFade.band) groups.alpha *= TopBandFadeFactor(*canvas, *camera);
         Walk(canvas->transform(), *canvas, parentToWorld, Vector2{0}, groups, visit);
     }
 }

@@ -44,7 +44,8 @@ public:
     bool IsPointerOverUI() const;
 
     /// Fills `out` (cleared first) with the visible graphics in draw order; skips inactive objects,
-    /// disabled graphics and items whose final alpha is 0. With enough capacity reserved it allocates
+    /// disabled graphics and items whose final alpha is 0. A world-space canvas with a top band fade is
+    /// judged against the main camera. With enough capacity reserved it allocates
     /// nothing. Canvas order is the one taken at the last layout pass.
     void BuildDrawList(std::vector<UIDrawItem>& out) const;
 

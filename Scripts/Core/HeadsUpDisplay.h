@@ -50,6 +50,9 @@ public:
     Platform::Ref<Platform::Text> levelText;
     /// Indexed by item.
     PerItem<ResourceCounter> counters;
+    /// The strip across the top of the screen that the level counter, the buttons and the experience bar
+    /// take: signs in the world fade out under it.
+    Platform::Ref<Platform::RectTransform> topBand;
 
     /// The component whose life bounds the display's delayed steps.
     void SetOwner(Platform::Component& owner);

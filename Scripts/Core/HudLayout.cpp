@@ -31,6 +31,9 @@ constexpr Vector2 BarSize{300, 104};
 constexpr float BarInset = 190;
 constexpr float FirstRow = -370, RowStep = -120;
 constexpr Vector2 IconSize{88, 88};
+// The top band reaches from the screen's top edge to just below the level badge (centred 235 down,
+// 124 tall), the lowest of the level counter, the buttons and the experience bar.
+constexpr float TopBandHeight = 235 + 124 / 2.f + 13;
 
 // One shape of a counter's icon, placed from the icon's centre.
 struct IconPart {
@@ -112,6 +115,9 @@ void BuildHud(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
     hud.tuning = tuning;
 
     BuildExperienceBar(inGame, hud, tuning);
+    // Across the whole width, from the top edge down.
+    const RectPlacement band{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBandHeight}};
+    hud.topBand = &RectTransform::Of(Element(inGame, "Top Band", band));
 
     const CounterLayout counters[] = {
         {Item::Gold, 1, 0, {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}}},

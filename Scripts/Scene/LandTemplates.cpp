@@ -10,6 +10,7 @@
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
+#include "Scripts/Scene/HudBandFade.h"
 #include "Scripts/Scene/LevelTemplates.h"
 
 #include <array>
@@ -106,7 +107,9 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     const float height = RowHeight * static_cast<float>(rows) + 0.3f;
     GameObject& canvas = Part(stand, "Board", {0, 1.8f + height / 2, 0});
     canvas.transform().SetLocalEulerAngles({35, 0, 0});
-    canvas.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    auto& boardCanvas = canvas.AddComponent<Canvas>();
+    boardCanvas.renderMode = RenderMode::WorldSpace;
+    FadeUnderHudBand(boardCanvas);
     RectTransform::Of(canvas).SetSizeDelta({BoardWidth, height});
     UIFactory::Image(canvas.transform(), "Board Face", UIFactory::Fill(), BoardColor, "Rounded")
         .raycastTarget = false;

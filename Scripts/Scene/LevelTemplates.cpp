@@ -10,10 +10,12 @@
 #include "Scripts/Core/Level.h"
 #include "Scripts/Game/Plants/CropTemplates.h"
 #include "Scripts/Game/Player/PlayerController.h"
+#include "Scripts/Game/SeeThroughController.h"
 #include "Scripts/Helpers/Extensions/ColorExtensions.h"
 #include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
+#include "Scripts/Scene/HudBandFade.h"
 #include "Scripts/Scene/LandTemplates.h"
 #include "Scripts/Scene/ShopKeeperTemplate.h"
 #include "Scripts/Scene/SlimeTemplate.h"
@@ -31,6 +33,11 @@ namespace {
 // Height above and below the centre of a stay area's trigger over which it is a straight cylinder: more
 // than the farmer is tall, so his whole body meets the same circle.
 constexpr float AreaReach = 2.f;
+// A stall's counter, which its solid box matches.
+constexpr Vector3 CounterSize{3.6f, 1.2f, 1.2f};
+// Room between a ring's drawing and the front of its stall's counter: the farmer counts on the ring while
+// his body (0.55 across the middle) touches the drawing, so one stopped by the counter is off the ring.
+constexpr float CounterClearance = 1.2f;
 
 void SolidBox(GameObject& parent, const char* name, Vector3 position, Vector3 size) {
     GameObject& object = parent.engine().CreateObject(name, &parent.transform());
@@ -139,11 +146,19 @@ void BuildScenery(GameObject& root, const LevelLayout& layout) {
     belt({halfX, 0, -halfZ}, {halfX, 0, halfZ});
 }
 
-// A little stall behind an area: a counter under a striped roof.
-void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof) {
+// Where the stall of a ring stands: on the camera's side, its counter clear of the ring.
+Vector3 StallPosition(const AreaLayout& area) {
+    return area.position - Vector3{0, 0, area.size / 2 + CounterClearance + CounterSize.z / 2};
+}
+
+// A little stall behind an area: a counter under a striped roof, which turns see-through while it
+// stands between the camera and the farmer.
+void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof,
+                const SeeThroughTuning& seeThrough) {
     GameObject& stall = root.engine().CreateObject(name, &root.transform());
     stall.transform().SetLocalPosition(at);
-    Block(stall, "Counter", MeshShape::BevelledBox, {0, 0.6f, 0}, {3.6f, 1.2f, 1.2f}, Color::Hex(0xb5793f));
+    Block(stall, "Counter", MeshShape::BevelledBox, {0, CounterSize.y / 2, 0}, CounterSize,
+          Color::Hex(0xb5793f));
     Block(stall, "Post", MeshShape::Box, {-1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
     Block(stall, "Post", MeshShape::Box, {1.6f, 1.6f, -0.4f}, {0.18f, 3.2f, 0.18f}, Color::Hex(0x8a5a32));
     for (int i = 0; i < 4; ++i) {
@@ -151,7 +166,10 @@ void BuildStall(GameObject& root, const char* name, Vector3 at, Color roof) {
         Block(stall, "Roof", MeshShape::Box, {-1.35f + 0.9f * i, 3.25f, 0.1f}, {0.9f, 0.18f, 2.2f}, stripe,
               {-12, 0, 0});
     }
-    SolidBox(stall, "Stall Wall", {0, 1, 0}, {3.8f, 2, 1.4f});
+    SolidBox(stall, "Stall Wall", {0, CounterSize.y / 2, 0}, CounterSize);
+    auto& view = stall.AddComponent<SeeThroughController>();
+    view.tuning = seeThrough;
+    if (PlayerController* player = PlayerController::I.Get()) view.target = &player->transform();
 }
 
 } // namespace
@@ -172,7 +190,9 @@ AreaIndicators BuildArea(GameObject& root, const char* name, const char* tag, co
     GameObject& indicator = engine.CreateObject("Indicator", &object.transform());
     indicator.transform().SetLocalPosition({0, 0.03f, 0});
     indicator.transform().SetLocalEulerAngles({90, 0, 0});
-    indicator.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    auto& ring = indicator.AddComponent<Canvas>();
+    ring.renderMode = RenderMode::WorldSpace;
+    FadeUnderHudBand(ring);
     RectTransform::Of(indicator).SetSizeDelta({area.size, area.size});
 
     auto full = UIFactory::Fill();
@@ -223,12 +243,11 @@ Template MakeLevelTemplate(const LevelLayout& layout, const Tuning& tuning) {
             PlaceSlimes(root, layout.enemies, tuning.enemies);
             // The stalls stand on the near side of their rings, so the way from the fields onto a ring
             // is open and the shop keeper faces the camera.
-            Vector3 shopAt = layout.sellPoint.position - Vector3{0, 0, layout.sellPoint.size / 2 + 1.2f};
-            BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f));
+            const Vector3 shopAt = StallPosition(layout.sellPoint),
+                          workshopAt = StallPosition(layout.upgradePoint);
+            BuildStall(root, "Shop", shopAt, Color::Hex(0xe8533f), tuning.camera.seeThrough);
             PlaceShopKeeper(root, shopAt);
-            BuildStall(root, "Workshop",
-                       layout.upgradePoint.position - Vector3{0, 0, layout.upgradePoint.size / 2 + 1.2f},
-                       Color::Hex(0x2d6cdf));
+            BuildStall(root, "Workshop", workshopAt, Color::Hex(0x2d6cdf), tuning.camera.seeThrough);
 
             AreaIndicators sell = BuildArea(root, "Sell Point", "SellPoint", layout.sellPoint);
             AreaIndicators upgrade = BuildArea(root, "Upgrade Point", "UpgradePoint", layout.upgradePoint);

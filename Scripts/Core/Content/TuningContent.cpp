@@ -56,6 +56,8 @@ CameraTuning ReadCamera(const ContentNode& node) {
     ContentNode look = node.Child("landLook");
     t.landLook.lookTime = look.Number("lookTime", 0.f, 10.f);
     t.landLook.followSpeed = look.Number("followSpeed", 0.f, 1000.f);
+    t.seeThrough.alpha = node.Number("seeThroughAlpha", 0.f, 1.f, t.seeThrough.alpha);
+    t.seeThrough.speed = node.Number("seeThroughSpeed", 0.1f, 100.f, t.seeThrough.speed);
     return t;
 }
 
@@ -68,6 +70,7 @@ HudTuning ReadHud(const ContentNode& node) {
     t.holderOriginalPosition = node.Number("holderOriginalPosition", -2000.f, 2000.f);
     t.holderHidePosition = node.Number("holderHidePosition", -2000.f, 2000.f);
     t.holderDisappearInterval = node.Number("holderDisappearInterval", 0.f, 60.f);
+    t.signFadeShare = node.Number("signFadeShare", 0.05f, 1.f, t.signFadeShare);
     return t;
 }
 

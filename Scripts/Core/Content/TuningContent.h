@@ -87,6 +87,14 @@ struct LandLookTuning {
     float followSpeed = 2.f;
 };
 
+/// How scenery standing between the camera and the player (a stall) keeps him in sight.
+struct SeeThroughTuning {
+    /// The scenery's alpha while it stands in the way, 0..1.
+    float alpha = 0.4f;
+    /// How fast the alpha moves toward solid or see-through, per second.
+    float speed = 6.f;
+};
+
 /// The camera's two framings, each an offset from the player, a viewing angle (Euler angles in degrees)
 /// and a follow speed (per second), and its field of view. The speeds are "followSpeed" and
 /// "pausedFollowSpeed" in the tuning file.
@@ -103,7 +111,10 @@ struct CameraTuning {
     float fieldOfView = 45.f;
     /// How far the normal framing may go to keep a second point in view.
     KeepInViewTuning keepInView;
+    /// The short look toward a land as it opens ("landLook").
     LandLookTuning landLook;
+    /// "seeThroughAlpha" and "seeThroughSpeed" in the tuning file.
+    SeeThroughTuning seeThrough;
 };
 
 /// The heads-up display: the resource bars that slide in on change and hide after an interval, the
@@ -119,6 +130,8 @@ struct HudTuning {
     float holderHidePosition = -400.f;
     /// Seconds without change after which a bar hides.
     float holderDisappearInterval = 2.5f;
+    /// Share of a world sign's height on screen above the display's top band at which it has faded out.
+    float signFadeShare = 0.5f;
 };
 
 struct UITuning {
