@@ -44,6 +44,8 @@ LandBanner& LandBanner::Build(Transform& panel, const LandBannerLook& look) {
     for (Text* text : {&shadow, &words}) {
         text->raycastTarget = false;
         text->bold = true;
+        // Room for the longest name a level file may give, so showing one allocates nothing in play.
+        text->text.reserve(MaxBannerWords);
     }
     banner.group = &group;
     banner.ribbon = &edge.transform();

@@ -21,17 +21,26 @@ float Spread(std::size_t index, float step) {
 
 } // namespace
 
+void FenceBurst::TakePieces() {
+    std::vector<MeshRenderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers);
+    _pieces.clear();
+    _pieces.reserve(renderers.size());
+    for (MeshRenderer* renderer : renderers) {
+        Piece piece;
+        piece.renderer = renderer;
+        _pieces.push_back(piece);
+    }
+}
+
 void FenceBurst::Burst(Vector3 from) {
     if (_burst) return;
     _burst = true;
-    std::vector<MeshRenderer*> renderers;
-    gameObject().GetComponentsInChildren(renderers);
-    _pieces.reserve(renderers.size());
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        MeshRenderer& renderer = *renderers[i];
-        Transform& t = renderer.transform();
-        Piece piece;
-        piece.renderer = &renderer;
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        Piece& piece = _pieces[i];
+        MeshRenderer* renderer = piece.renderer.Get();
+        if (!renderer) continue;
+        Transform& t = renderer->transform();
         piece.start = t.Position();
         Vector3 away{piece.start.x - from.x, 0, piece.start.z - from.z};
         const float length = glm::length(away);
@@ -43,12 +52,11 @@ void FenceBurst::Burst(Vector3 from) {
         const Vector3 size = t.LossyScale();
         const float reach = std::max({size.x, size.y, size.z, 1.f});
         piece.spinDegrees = look.spinDegrees * (0.6f + 0.8f * Spread(i, 0.4142f)) / reach;
-        if (!renderer.Materials().empty()) {
-            Material& material = renderer.GetMaterial();
+        if (!renderer->Materials().empty()) {
+            Material& material = renderer->GetMaterial();
             piece.color = material.GetColor();
             material.SetBlend(BlendMode::Transparent);
         }
-        _pieces.push_back(piece);
     }
     Tween::Float(
         0.f, 1.f, look.time,

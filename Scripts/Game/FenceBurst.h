@@ -20,8 +20,11 @@ public:
     /// How far, how high, how much the pieces turn and for how long they fly.
     FenceBurstLook look;
 
-    /// Sends every drawn piece under the fence flying away from `from` (a world position, the paid
-    /// ring); a second call while they fly, or after, changes nothing.
+    /// Takes the drawn pieces under the fence (posts and rails) as they stand now: call once the fence
+    /// is built, so the burst itself allocates nothing during play.
+    void TakePieces();
+    /// Sends every piece taken flying away from `from` (a world position, the paid ring); a second call
+    /// while they fly, or after, changes nothing.
     void Burst(Platform::Vector3 from);
     /// Whether the pieces have been sent off.
     bool HasBurst() const { return _burst; }

@@ -73,7 +73,9 @@ void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayou
         if (std::abs(side.edge - side.groundEdge) < 0.01f) continue;
         GameObject& fence = Part(landRoot, "Border", {0, 0, 0});
         BuildFence(fence, side.from, side.to, layout.fenceColor);
-        fence.AddComponent<FenceBurst>().look = burst;
+        auto& pieces = fence.AddComponent<FenceBurst>();
+        pieces.look = burst;
+        pieces.TakePieces();
         connection.borderColliders.emplace_back(&fence);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Content/ContentReader.h"
 
+#include <string>
 #include <utility>
 
 namespace Harvest {
@@ -32,7 +33,8 @@ FenceBurstLook ReadFenceBurst(const ContentNode& node) {
 LandBannerLook ReadBanner(const ContentNode& node) {
     LandBannerLook t;
     t.text = node.String("text");
-    if (t.text.empty() || t.text.size() > 40) node.Fail("text", "must hold 1 to 40 characters");
+    if (t.text.empty() || t.text.size() > MaxBannerWords)
+        node.Fail("text", "must hold 1 to " + std::to_string(MaxBannerWords) + " characters");
     t.popTime = node.Number("popTime", 0.f, 10.f);
     t.holdTime = node.Number("holdTime", 0.f, 30.f);
     t.fadeTime = node.Number("fadeTime", 0.f, 10.f);

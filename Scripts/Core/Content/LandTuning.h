@@ -5,6 +5,7 @@
 // burst away and a banner names it. Read from the "lands" section of Content/tuning.json.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Harvest {
@@ -31,6 +32,9 @@ struct FenceBurstLook {
     /// Seconds of the flight; the piece has faded out by its end.
     float time = 1.1f;
 };
+
+/// The most characters the banner shows: its own words, or a land's name from the level file.
+inline constexpr std::size_t MaxBannerWords = 40;
 
 /// The banner that names a land as it opens: it pops in, stays a while and fades out.
 struct LandBannerLook {
