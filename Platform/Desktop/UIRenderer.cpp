@@ -3,6 +3,8 @@
 #include "Platform/Desktop/Shaders.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/SpriteNames.h"
+#include "Platform/UI/TextWrap.h"
 #include "Platform/UI/UISystem.h"
 
 #include <algorithm>
@@ -15,11 +17,17 @@ namespace Platform {
 namespace {
 
 constexpr float KindText = 1.f;
-// In the shader's order, starting at 2.
-constexpr std::array<std::string_view, 19> SpriteNames = {
-    "Rounded", "Pill",  "Circle",   "Ring",      "Heart", "Coin", "Star",     "Check", "Cross", "Arrow",
-    "Smiley",  "Frown", "Quadrant", "Vibration", "Lock",  "Glow", "Crescent", "Drop",  "Boot"};
 
+// Widths in the atlas's baked units, as the wrap measures them.
+class AtlasMeasure final : public TextMeasure {
+public:
+    AtlasMeasure(const FontAtlas& font, bool bold) : _font(font), _bold(bold) {}
+    float Width(std::string_view run) const override { return _font.Measure(run, _bold); }
+
+private:
+    const FontAtlas& _font;
+    bool _bold;
+};
 } // namespace
 
 int UIRenderer::SpriteKind(std::string_view name) {
@@ -104,36 +112,6 @@ void UIRenderer::AddImage(const UIDrawItem& item, const Image& image) {
     AddQuad(item.corners, uv, item.color, info, size);
 }
 
-void UIRenderer::BreakLines(std::string_view text, bool bold, float scale, float width) {
-    // Lines end at line breaks, and at the last space before a line would run past the width.
-    _lines.clear();
-    std::size_t start = 0, lastSpace = std::string_view::npos;
-    float lineWidth = 0, widthAtSpace = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t at = i;
-        std::uint32_t cp = FontAtlas::NextCodepoint(text, i);
-        if (cp == '\n') {
-            _lines.emplace_back(start, at);
-            start = i;
-            lineWidth = 0;
-            lastSpace = std::string_view::npos;
-            continue;
-        }
-        float advance = _font->Find(cp, bold).advance * scale;
-        if (cp == ' ') {
-            lastSpace = at;
-            widthAtSpace = lineWidth;
-        } else if (lineWidth + advance > width && lastSpace != std::string_view::npos && lastSpace > start) {
-            _lines.emplace_back(start, lastSpace);
-            start = lastSpace + 1;
-            lineWidth -= widthAtSpace + _font->Find(' ', bold).advance * scale;
-            lastSpace = std::string_view::npos;
-        }
-        lineWidth += advance;
-    }
-    _lines.emplace_back(start, text.size());
-}
-
 void UIRenderer::AddText(const UIDrawItem& item, const Text& text) {
     if (text.text.empty() || !(text.fontSize > 0) || !(item.unitScale > 0)) return;
     const Vector3 origin = item.corners[0];
@@ -143,10 +121,15 @@ void UIRenderer::AddText(const UIDrawItem& item, const Text& text) {
     xAxis /= width;
     yAxis /= height;
     const bool bold = text.bold;
-    const float size = text.fontSize * item.unitScale;
-    const float scale = size / FontAtlas::BakedSize;
-    const float lineHeight = (_font->Ascent(bold) - _font->Descent(bold)) * scale;
-    BreakLines(text.text, bold, scale, width);
+    float scale = text.fontSize * item.unitScale / FontAtlas::BakedSize;
+    const float bakedLineHeight = _font->Ascent(bold) - _font->Descent(bold);
+    const AtlasMeasure measure(*_font, bold);
+    if (text.bestFit)
+        scale *= FitTextScale(text.text, width / scale, height / scale, bakedLineHeight, text.minimumFitScale,
+                              measure, _lines);
+    else
+        WrapText(text.text, width / scale, measure, _lines);
+    const float lineHeight = bakedLineHeight * scale;
 
     const float blockHeight = lineHeight * static_cast<float>(_lines.size());
     float baseline = (height + blockHeight) * 0.5f - _font->Ascent(bold) * scale;

@@ -1,19 +1,21 @@
 // UIRenderer: draws the UI system's draw list as batched quads, one draw for the world-space canvases
 // (in 3D, with the camera and the depth of the scene) and one for the screen-space ones on top.
 // Images are sprites drawn in code by the shader, tinted, with horizontal or radial fills; texts
-// are laid out here (alignment, line breaks, word wrap) from the glyph atlas.
+// are laid out here (alignment, the wrap of TextWrap, the shrink to fit) from the glyph atlas.
 //
 // Sprite names (Image::sprite): "" or an unknown name is a plain rectangle; "Rounded" (corners of a
 // quarter of the shorter side), "Pill" (fully round ends), "Circle", "Ring" (a thin circle outline,
 // for fill indicators), "Glow" (a soft round spot), "Heart", "Coin" (a disc with a rim and a shine),
 // "Star", "Check", "Cross", "Arrow" (pointing up), "Smiley", "Frown", "Quadrant" (the upper-right
 // quarter of a thick ring: a joystick highlight, rotated for the other quarters), "Vibration" (a phone
-// with waves) and "Lock". Round sprites are centred, as large as the shorter side allows.
+// with waves), "Lock", "Crescent" (a sickle's blade), "Drop" and "Shoe" (a side view, toe to the right).
+// Round sprites are centred, as large as the shorter side allows.
 #pragma once
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Desktop/FontAtlas.h"
 #include "Platform/Desktop/GlProgram.h"
+#include "Platform/UI/TextWrap.h"
 #include "Platform/UI/UIDrawList.h"
 
 #include <string>
@@ -63,7 +65,6 @@ private:
     void AddQuad(const Vector3 corners[4], const float uv[4], Color color, const float info[4], Vector2 size);
     void AddImage(const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
-    void BreakLines(std::string_view text, bool bold, float scale, float width);
 
     const FontAtlas* _font = nullptr;
     GlProgram _program;
@@ -74,7 +75,7 @@ private:
     std::vector<UIDrawItem> _items;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
-    std::vector<std::pair<std::size_t, std::size_t>> _lines; // byte ranges of the laid-out lines
+    TextLines _lines;
 };
 
 } // namespace Platform

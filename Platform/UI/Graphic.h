@@ -58,6 +58,9 @@ public:
     float fontSize = 48.f;
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
+    /// Shrinks the glyphs, down to `minimumFitScale` of `fontSize`, until the wrapped text fits the rect.
+    bool bestFit = false;
+    float minimumFitScale = 0.5f;
 };
 
 } // namespace Platform

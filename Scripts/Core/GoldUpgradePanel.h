@@ -1,7 +1,8 @@
 // GoldUpgradePanel: the gold upgrade panel's contents inside the user interface: the gold held and one
 // row per tool, each showing the tool's next special upgrade with its price and buy control, or the
-// tool's locked or all-bought text. The rows come from the tool shop the game side provides; the gold
-// is the gold the display was last told, never read back from the ledger.
+// tool's locked or all-bought text. A button that cannot buy looks locked and says what is missing. The rows
+// come from the tool shop the game side provides; the gold is the gold the display was last told, never read
+// back from the ledger.
 #pragma once
 
 #include "Platform/Core/GameObject.h"
@@ -18,8 +19,15 @@ class GoldUpgradePanel {
 public:
     /// One tool's row.
     struct UpgradeRow {
-        /// Buys the next special upgrade; interactable only when the gold covers its price.
+        /// Buys the next special upgrade; interactable only when the gold covers its price, and gone
+        /// once every upgrade is bought.
         Platform::Ref<Platform::Button> button;
+        /// The button's face, its "BUY" and, while it cannot buy, its lock with what is missing
+        /// ("need 40": the gold still short of the price) or "LOCKED".
+        Platform::Ref<Platform::Image> buttonFace;
+        Platform::Ref<Platform::GameObject> buyLabel;
+        Platform::Ref<Platform::GameObject> lockedLook;
+        Platform::Ref<Platform::Text> missingText;
         Platform::Ref<Platform::Text> description;
         Platform::Ref<Platform::Text> price;
         Platform::Ref<Platform::GameObject> itemName;
@@ -51,6 +59,8 @@ public:
     void Buy(ShopTool tool);
 
 private:
+    void ShowBuyButton(const UpgradeRow& row, const ToolOffer& offer) const;
+
     int _gold = 0;
 };
 

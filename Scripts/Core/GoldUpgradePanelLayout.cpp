@@ -45,6 +45,8 @@ void BuildRow(Transform& shop, GoldUpgradePanel& contents, const RowLayout& layo
         Words(r, "Item Name", At({0.5f, 0.5f}, {-140, 100}, {600, 76}), title, 54, Ink, TextAlignment::Left);
     Text& description =
         Words(r, "Description", At({0.5f, 0.5f}, {-140, 6}, {600, 110}), "", 40, Ink, TextAlignment::Left);
+    // A long description from the tuning shrinks to stay in its row.
+    description.bestFit = true;
     Platform::Image& priceBackground =
         Image(r, "Price Background", At({0.5f, 0.5f}, {-290, -100}, {300, 88}), Backdrop, "Pill");
     priceBackground.raycastTarget = false;
@@ -60,11 +62,20 @@ void BuildRow(Transform& shop, GoldUpgradePanel& contents, const RowLayout& layo
     Platform::Button& buy = Button(r, "Buy", At({0.5f, 0.5f}, {320, -30}, {260, 160}), "BUY", Leaf, [tool] {
         if (UIManager* ui = UIManager::I.Get()) ui->goldUpgrade.Buy(tool);
     });
-    // Dimmed while the gold does not cover the price; the panel sets the alpha with the switch.
-    buy.gameObject().AddComponent<CanvasGroup>();
-
+    // While it cannot buy: a lock over what is missing, which shrinks to fit the button.
+    GameObject& cannotBuy = Element(buy.transform(), "Buy Locked", Fill());
+    Image(cannotBuy.transform(), "Buy Lock", At({0.5f, 0.5f}, {0, 36}, {64, 64}), White, "Lock")
+        .raycastTarget = false;
+    Text& missing =
+        Words(cannotBuy.transform(), "Buy Missing", At({0.5f, 0.5f}, {0, -34}, {236, 64}), "", 46, White);
+    missing.bestFit = true;
+    cannotBuy.SetActive(false);
     GoldUpgradePanel::UpgradeRow& parts = contents.Row(tool);
     parts.button = &buy;
+    parts.buttonFace = buy.GetComponent<Platform::Image>();
+    parts.buyLabel = &buy.transform().Find("Buy Label")->gameObject();
+    parts.lockedLook = &cannotBuy;
+    parts.missingText = &missing;
     parts.description = &description;
     parts.price = &price;
     parts.itemName = &name.gameObject();

@@ -2,10 +2,10 @@
 
 #include "Platform/UI/Slider.h"
 #include "Scripts/Core/HeadsUpDisplay.h"
+#include "Scripts/Helpers/UI/ItemIcons.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 
 #include <string>
-#include <vector>
 
 namespace Harvest {
 
@@ -16,13 +16,6 @@ namespace {
 
 const Color White = Color::Hex(0xffffff);
 const Color Backdrop = Color::Hex(0x102030, 0.55f);
-const Color Leaf = Color::Hex(0x49b649);
-const Color GoldColor = Color::Hex(0xffc83d);
-const Color EggplantColor = Color::Hex(0x7b3fa0);
-const Color TomatoColor = Color::Hex(0xe8533f);
-const Color WheatColor = Color::Hex(0xe9b949);
-const Color StalkColor = Color::Hex(0xb9872a);
-const Color CornColor = Color::Hex(0xf6d32d);
 const Color BadgeColor = Color::Hex(0x6a4fd8);
 
 // Counter bars, in canvas reference units.
@@ -35,22 +28,12 @@ constexpr Vector2 IconSize{88, 88};
 // 124 tall), the lowest of the level counter, the buttons and the experience bar.
 constexpr float TopBandHeight = 235 + 124 / 2.f + 13;
 
-// One shape of a counter's icon, placed from the icon's centre.
-struct IconPart {
-    const char* sprite;
-    Vector2 offset;
-    Vector2 size;
-    float angle;
-    Color color;
-};
-
-// One item's counter: where it sits and how its icon looks.
+// One item's counter: where it sits.
 struct CounterLayout {
     Item item;
     /// +1 down the left edge, -1 down the right edge (icon on the outer side).
     float side;
     int row;
-    std::vector<IconPart> icon;
 };
 
 Platform::Image& Shape(Transform& parent, const std::string& name, const RectPlacement& placement,
@@ -73,13 +56,7 @@ void BuildCounter(Transform& inGame, HeadsUpDisplay& hud, const CounterLayout& l
 
     Platform::Image& background = Shape(holder.transform(), name + " Background", Fill(), Backdrop, "Pill");
     float iconX = -layout.side * (BarSize.x / 2 - IconSize.x / 2 - 10);
-    Transform& icon =
-        Element(holder.transform(), name + " Icon", At({0.5f, 0.5f}, {iconX, 0}, IconSize)).transform();
-    for (const IconPart& part : layout.icon) {
-        Platform::Image& shape = Shape(icon, name + " Icon Part", At({0.5f, 0.5f}, part.offset, part.size),
-                                       part.color, part.sprite);
-        shape.transform().SetLocalEulerAngles({0, 0, part.angle});
-    }
+    ItemIcons::Build(holder.transform(), name + " Icon", layout.item, At({0.5f, 0.5f}, {iconX, 0}, IconSize));
     Text& count = Label(holder.transform(), name + " Count",
                         At({0.5f, 0.5f}, {layout.side * 44, 0}, {190, 90}), "0", 60, White);
 
@@ -120,30 +97,8 @@ void BuildHud(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
     hud.topBand = &RectTransform::Of(Element(inGame, "Top Band", band));
 
     const CounterLayout counters[] = {
-        {Item::Gold, 1, 0, {{"Coin", {0, 0}, {84, 84}, 0, GoldColor}}},
-        {Item::Eggplant,
-         1,
-         1,
-         {{"Pill", {4, -6}, {46, 80}, -30, EggplantColor}, {"Pill", {-14, 30}, {36, 18}, -30, Leaf}}},
-        {Item::Tomato,
-         1,
-         2,
-         {{"Circle", {0, -4}, {78, 72}, 0, TomatoColor}, {"Star", {0, 30}, {40, 30}, 0, Leaf}}},
-        {Item::Wheat,
-         -1,
-         0,
-         {{"Pill", {0, -12}, {8, 68}, 0, StalkColor},
-          {"Pill", {-12, 18}, {18, 32}, 25, WheatColor},
-          {"Pill", {12, 18}, {18, 32}, -25, WheatColor},
-          {"Pill", {-12, -6}, {18, 32}, 25, WheatColor},
-          {"Pill", {12, -6}, {18, 32}, -25, WheatColor},
-          {"Pill", {0, 34}, {16, 28}, 0, WheatColor}}},
-        {Item::Corn,
-         -1,
-         1,
-         {{"Pill", {-18, -14}, {20, 60}, 25, Leaf},
-          {"Pill", {18, -14}, {20, 60}, -25, Leaf},
-          {"Pill", {0, 6}, {36, 76}, 0, CornColor}}},
+        {Item::Gold, 1, 0},   {Item::Eggplant, 1, 1}, {Item::Tomato, 1, 2},
+        {Item::Wheat, -1, 0}, {Item::Corn, -1, 1},
     };
     for (const CounterLayout& counter : counters)
         BuildCounter(inGame, hud, counter);

@@ -20,6 +20,8 @@ inline const Platform::Color Sun = Platform::Color::Hex(0xffc83d);
 inline const Platform::Color Tomato = Platform::Color::Hex(0xe8533f);
 inline const Platform::Color Badge = Platform::Color::Hex(0x6a4fd8);
 inline const Platform::Color Backdrop = Platform::Color::Hex(0x102030, 0.55f);
+/// The face of a control that cannot be used yet.
+inline const Platform::Color LockedFace = Platform::Color::Hex(0x9a8f80);
 
 /// A label whose text is reserved up front, so filling a screen with a description never reaches the heap.
 Platform::Text& Words(Platform::Transform& parent, const char* name, const Platform::RectPlacement& placement,

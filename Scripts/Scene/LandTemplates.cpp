@@ -9,11 +9,11 @@
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
 #include "Scripts/Helpers/SceneParts.h"
+#include "Scripts/Helpers/UI/ItemIcons.h"
 #include "Scripts/Helpers/UI/UIFactory.h"
 #include "Scripts/Scene/HudBandFade.h"
 #include "Scripts/Scene/LevelTemplates.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -26,19 +26,6 @@ using Item = LandscapeConnectionHandler::Item;
 
 namespace {
 
-// How each item of a price shows on the board: a tinted sprite for its icon.
-struct ItemLook {
-    const char* sprite;
-    Color color;
-};
-const std::array<ItemLook, 5> ItemLooks{{
-    {"Coin", Color::Hex(0xffc83d)},
-    {"Pill", Color::Hex(0x7b3fa0)},
-    {"Circle", Color::Hex(0xe8533f)},
-    {"Star", Color::Hex(0xe9b949)},
-    {"Pill", Color::Hex(0xf6d32d)},
-}};
-
 const Color BoardColor = Color::Hex(0x6b4426, 0.92f);
 const Color LabelColor = Color::Hex(0xffffff);
 // What a stay will take stands out from what is owed.
@@ -46,8 +33,8 @@ const Color TakeColor = Color::Hex(0xffd34d);
 const Color BannerColor = Color::Hex(0x2b1a0e, 0.92f);
 // The board's size in world units: its width, and the height of one row of the price; the line over it.
 constexpr float BoardWidth = 3.8f, RowHeight = 0.8f, BannerHeight = 0.66f;
-// Width of a row's count; what a stay takes stands right of it.
-constexpr float CountWidth = 1.6f;
+// Width of a row's count; what a stay takes stands right of it. The side of a row's icon.
+constexpr float CountWidth = 1.6f, IconSize = 0.6f;
 
 std::string Named(const char* what, const std::string& key) {
     return std::string(what) + " " + key;
@@ -87,9 +74,14 @@ void BuildStayBanner(GameObject& canvas, LandPaymentPreview& preview) {
         UIFactory::At({0.5f, 1}, {0, BannerHeight / 2 + 0.08f}, {BoardWidth + 1.8f, BannerHeight}),
         BannerColor, "Rounded");
     strip.raycastTarget = false;
-    Text& text = UIFactory::Label(strip.transform(), "Stay Text", UIFactory::Fill(), "", 0.46f, TakeColor);
+    // Inset from the band's rounded ends, so a text shrunk to fit still keeps clear of them.
+    RectPlacement inset = UIFactory::Fill();
+    inset.sizeDelta = {-0.4f, -0.06f};
+    Text& text = UIFactory::Label(strip.transform(), "Stay Text", inset, "", 0.46f, TakeColor);
     text.raycastTarget = false;
     text.bold = true;
+    // Every stay text keeps inside the band, however long the content makes it.
+    text.bestFit = true;
     preview.banner = &strip.gameObject();
     preview.bannerText = &text;
     strip.gameObject().SetActive(false);
@@ -127,10 +119,8 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         &LandscapeConnectionHandler::cornText};
     float y = -0.15f - RowHeight / 2;
     // A count leaves room on its right for what a stay will take; the level's row needs none.
-    auto row = [&](const char* sprite, Color color, const std::string& text, float width) -> Text& {
-        auto& icon = UIFactory::Image(canvas.transform(), "Price Icon",
-                                      UIFactory::At({0.5f, 1}, {-1.25f, y}, {0.6f, 0.6f}), color, sprite);
-        icon.raycastTarget = false;
+    auto iconPlace = [&] { return UIFactory::At({0.5f, 1}, {-1.25f, y}, {IconSize, IconSize}); };
+    auto row = [&](const std::string& text, float width) -> Text& {
         Text& label = UIFactory::Label(canvas.transform(), "Price Count",
                                        UIFactory::At({0.5f, 1}, {-0.85f + width / 2, y}, {width, RowHeight}),
                                        text, 0.58f, LabelColor);
@@ -142,8 +132,8 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         const auto i = static_cast<std::size_t>(item);
         if (land.price[i] <= 0) continue;
         const float rowY = y;
-        connection.*labels[i] =
-            &row(ItemLooks[i].sprite, ItemLooks[i].color, std::to_string(land.price[i]), CountWidth);
+        ItemIcons::Build(canvas.transform(), "Price Icon", item, iconPlace());
+        connection.*labels[i] = &row(std::to_string(land.price[i]), CountWidth);
         Text& take =
             UIFactory::Label(canvas.transform(), "Price Take",
                              UIFactory::At({0.5f, 1}, {1.3f, rowY}, {1.2f, RowHeight}), "", 0.5f, TakeColor);
@@ -151,8 +141,10 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         take.bold = true;
         preview.takeLabels[i] = &take;
     }
-    if (land.minimumLevel > 0)
-        row("Star", Color::Hex(0x7c5cff), "LEVEL " + std::to_string(land.minimumLevel), BoardWidth - 1.1f);
+    if (land.minimumLevel > 0) {
+        ItemIcons::BuildLevelLock(canvas.transform(), "Price Level Lock", iconPlace());
+        row("LV " + std::to_string(land.minimumLevel), BoardWidth - 1.1f);
+    }
 }
 
 ParticleSystem& BuildUnlockParticle(GameObject& parent) {

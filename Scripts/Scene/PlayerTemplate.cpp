@@ -225,16 +225,12 @@ Template MakePlayerTemplate(const Tuning& content) {
             volume.SetEnabled(false);
             controller.sickleCollider = &volume;
             hitVolume.AddComponent<SickleCollisionHandler>();
-            // The upgrade offers draw each tool's sprite by name.
             auto& sickle = root.AddComponent<SickleHandler>();
             sickle.tuning = sickleTuning;
-            sickle.itemIcon = "Crescent";
             auto& shoes = root.AddComponent<ShoeHandler>();
             shoes.tuning = shoesTuning;
-            shoes.itemIcon = "Boot";
             auto& bottle = root.AddComponent<WaterBottleHandler>();
             bottle.tuning = bottleTuning;
-            bottle.itemIcon = "Drop";
 
             ParticleSettings trail{.burstCount = 0,
                                    .ratePerSecond = 60,

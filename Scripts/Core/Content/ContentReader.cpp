@@ -1,5 +1,7 @@
 #include "Scripts/Core/Content/ContentReader.h"
 
+#include "Platform/UI/SpriteNames.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +101,12 @@ std::string ContentNode::String(const std::string& field) const {
 
 std::string ContentNode::String(const std::string& field, const std::string& fallback) const {
     return Has(field) ? String(field) : fallback;
+}
+
+std::string ContentNode::Sprite(const std::string& field, const std::string& fallback) const {
+    std::string name = String(field, fallback);
+    if (!Platform::IsSpriteName(name)) Fail(field, "names no sprite the game draws: \"" + name + "\"");
+    return name;
 }
 
 void ContentNode::CheckVector(const std::string& field, const float* components, int count) const {

@@ -41,6 +41,8 @@ public:
     bool Boolean(const std::string& field, bool fallback) const;
     std::string String(const std::string& field) const;
     std::string String(const std::string& field, const std::string& fallback) const;
+    /// The name of a sprite the renderer draws (see Platform/UI/SpriteNames.h).
+    std::string Sprite(const std::string& field, const std::string& fallback) const;
     /// Each component finite and within ±MaxVectorComponent.
     Platform::Vector2 Vector2(const std::string& field) const;
     /// Each component finite and within ±MaxVectorComponent.

@@ -30,6 +30,7 @@ SpecialShoeUpgrade ReadSpecialShoeUpgrade(const ContentNode& node) {
 ShoesTuning ReadShoes(const ContentNode& node) {
     ShoesTuning t;
     t.itemName = node.String("itemName");
+    t.itemIcon = node.Sprite("itemIcon", t.itemIcon);
     t.maxLevel = node.Integer("maxLevel", 1, 1000);
     node.ForEach("levelTiers",
                  [&](const ContentNode& tier) { t.levelTiers.push_back(ReadShoesLevel(tier)); });

@@ -30,6 +30,8 @@ struct SpecialShoeUpgrade {
 
 struct ShoesTuning {
     std::string itemName = "Shoes";
+    /// The sprite the upgrade offers show for the tool.
+    std::string itemIcon = "Shoe";
     /// Highest level (levels run from 0, no shoes).
     int maxLevel = 5;
     /// Index L is applied when the shoes go from level L to L + 1; at least maxLevel entries.

@@ -168,6 +168,7 @@ void CheckEverySickleLevel(const ContentNode& node, const SickleTuning& t) {
 SickleTuning ReadSickle(const ContentNode& node) {
     SickleTuning t;
     t.itemName = node.String("itemName");
+    t.itemIcon = node.Sprite("itemIcon", t.itemIcon);
     t.maxLevel = node.Integer("maxLevel", 1, 1000);
     t.skillID = node.String("skillID");
     t.baseSkillCooldown = node.Number("baseSkillCooldown", MinSickleCooldown, 60.f);

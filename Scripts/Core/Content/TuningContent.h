@@ -211,6 +211,8 @@ struct SpecialSickleUpgrade {
 
 struct SickleTuning {
     std::string itemName = "Sickle";
+    /// The sprite the upgrade offers show for the tool.
+    std::string itemIcon = "Crescent";
     int maxLevel = 5;
     std::string skillID = "sickle";
     /// Seconds between the end of one swing and the start of the next, before tiers.

@@ -66,6 +66,7 @@ void CheckEveryLevel(const ContentNode& node, const WaterBottleTuning& t) {
 WaterBottleTuning ReadWaterBottle(const ContentNode& node) {
     WaterBottleTuning t;
     t.itemName = node.String("itemName");
+    t.itemIcon = node.Sprite("itemIcon", t.itemIcon);
     t.maxLevel = node.Integer("maxLevel", 1, 1000);
     t.skillID = node.String("skillID");
     t.baseSkillCooldown = node.Number("baseSkillCooldown", MinCooldown, 60.f);

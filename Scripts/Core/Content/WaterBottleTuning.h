@@ -35,6 +35,8 @@ struct SpecialWaterBottleUpgrade {
 
 struct WaterBottleTuning {
     std::string itemName = "Water Bottle";
+    /// The sprite the upgrade offers show for the tool.
+    std::string itemIcon = "Drop";
     /// Highest level; levels run from 0 (locked) to maxLevel.
     int maxLevel = 5;
     std::string skillID = "waterBottle";

@@ -14,18 +14,17 @@ namespace Harvest {
 
 template <int FirstLevel, typename ToolTuning> class UpgradableTool : public IUpgradable {
 public:
-    /// The editor fields the tool is built from: `itemName`, `maxLevel`, `levelTiers`,
-    /// `specialUpgrades` and the base stats. The tool's own copy: bought upgrades mark it.
+    /// The editor fields the tool is built from: `itemName`, `itemIcon` (the sprite the upgrade offers
+    /// show), `maxLevel`, `levelTiers`, `specialUpgrades` and the base stats. The tool's own copy:
+    /// bought upgrades mark it.
     ToolTuning tuning;
-    /// Sprite name shown in the upgrade offers.
-    std::string itemIcon;
 
     const std::string& ItemName() const override { return tuning.itemName; }
     void SetItemName(std::string name) override { tuning.itemName = std::move(name); }
     const std::string& ItemDescription() const override { return _itemDescription; }
     void SetItemDescription(std::string description) override { _itemDescription = std::move(description); }
-    const std::string& ItemIcon() const override { return itemIcon; }
-    void SetItemIcon(std::string icon) override { itemIcon = std::move(icon); }
+    const std::string& ItemIcon() const override { return tuning.itemIcon; }
+    void SetItemIcon(std::string icon) override { tuning.itemIcon = std::move(icon); }
     int CurrentLevel() const override { return _currentLevel; }
     /// Kept within FirstLevel..MaxLevel; the stats are not rebuilt.
     void SetCurrentLevel(int level) override {

@@ -136,3 +136,37 @@ TEST_F(DesktopUI, ManyImagesAndLabelsStillTakeOneDraw) {
     }
     EXPECT_EQ(drawCalls[0], drawCalls[1]);
 }
+
+TEST_F(DesktopUI, ALabelMarkedToFitShrinksIntoItsRectWhereAPlainOneSpillsOut) {
+    const Vector2 size{320, 80};
+    const Vector2 centres[] = {{270, 700}, {270, 300}};
+    for (int fit = 0; fit < 2; ++fit) {
+        Text& label = Add<Text>(centres[fit], size);
+        label.text = "KEEP STANDING TO OPEN";
+        label.fontSize = 60;
+        label.bold = true;
+        label.bestFit = fit == 1;
+        label.minimumFitScale = 0.3f;
+    }
+    Picture picture = Render("fit");
+    // Inked pixels inside the rect, and in the bands just above and below it.
+    auto inked = [&](Vector2 centre, float from, float to) {
+        int count = 0;
+        for (int y = static_cast<int>(centre.y + from); y < static_cast<int>(centre.y + to); ++y)
+            for (int x = static_cast<int>(centre.x - size.x / 2); x < static_cast<int>(centre.x + size.x / 2);
+                 ++x)
+                count += picture.Luminance(x, y) > 60;
+        return count;
+    };
+    const float half = size.y / 2;
+    for (int fit = 0; fit < 2; ++fit) {
+        SCOPED_TRACE(fit ? "marked to fit" : "plain");
+        const int outside =
+            inked(centres[fit], half + 2, half + 70) + inked(centres[fit], -half - 70, -half - 2);
+        EXPECT_GT(inked(centres[fit], -half, half), 300) << "the text is drawn";
+        if (fit)
+            EXPECT_EQ(outside, 0) << "the whole text keeps inside its rect";
+        else
+            EXPECT_GT(outside, 300) << "three lines of full-size text run out of a one-line rect";
+    }
+}

@@ -2,6 +2,11 @@
 #include "Scripts/Game/FenceBurst.h"
 #include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
+#include "Scripts/Helpers/UI/ItemIcons.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace Harvest;
 using namespace Platform;
@@ -319,4 +324,42 @@ TEST_F(LandConnection, DuringAStayTheBoardShowsWhatTheStayWillTakeAndSaysToKeepS
         }
         MoveTo(Away);
     }
+}
+
+TEST_F(LandConnection, TheBoardDrawsEachItemWithItsOwnIconAndALevelAsALockWithItsNumber) {
+    Land().price = {100, 5, 6, 7, 8};
+    Land().minimumLevel = 3;
+    BuildLevel();
+    const Transform* board = nullptr;
+    std::function<void(const Transform&)> findBoard = [&](const Transform& at) {
+        if (at.gameObject().Name() == "Board") board = &at;
+        for (const Transform* child : at.Children())
+            findBoard(*child);
+    };
+    findBoard(level->transform());
+    ASSERT_TRUE(board);
+    auto sprites = [](const Transform& icon) {
+        std::vector<std::string> drawn;
+        for (const Transform* part : icon.Children())
+            drawn.push_back(part->GetComponent<Image>()->sprite);
+        return drawn;
+    };
+    std::vector<std::vector<std::string>> icons;
+    std::vector<std::string> counts;
+    for (const Transform* child : board->Children()) {
+        const std::string& name = child->gameObject().Name();
+        if (name == "Price Icon" || name == "Price Level Lock") icons.push_back(sprites(*child));
+        if (name == "Price Count") counts.push_back(child->GetComponent<Text>()->text);
+    }
+    // One row per item of the price in the items' order, each drawn as the heads-up display draws it.
+    ASSERT_EQ(icons.size(), ItemCount + 1);
+    for (Item item : AllItems) {
+        SCOPED_TRACE(std::string(NameOf(item)));
+        std::vector<std::string> expected;
+        for (const ItemIcons::IconPart& part : ItemIcons::PartsOf(item))
+            expected.emplace_back(part.sprite);
+        EXPECT_EQ(icons[Harvest::Index(item)], expected);
+    }
+    EXPECT_EQ(icons.back(), std::vector<std::string>{"Lock"});
+    EXPECT_EQ(counts, (std::vector<std::string>{"100", "5", "6", "7", "8", "LV 3"}));
 }

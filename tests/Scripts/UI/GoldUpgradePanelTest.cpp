@@ -1,3 +1,4 @@
+#include "Scripts/Core/UpgradeScreensLook.h"
 #include "Scripts/UI/UpgradeScreensFixture.h"
 
 #include <array>
@@ -38,6 +39,16 @@ protected:
         if (noOffer && !buyable && !locked && allBought) return "all bought";
         return "mixed";
     }
+    /// What the row's buy button says: "BUY", what is missing under its lock, "gone", or "mixed".
+    std::string ButtonSays(ShopTool tool) const {
+        const GoldUpgradePanel::UpgradeRow& f = ui->goldUpgrade.Row(tool);
+        if (!Shown(f.button.Get())) return "gone";
+        const bool buy = Shown(f.buyLabel.Get()), locked = Shown(f.lockedLook.Get());
+        if (buy && !locked && f.buttonFace->GetColor() == UpgradeScreensLook::Leaf) return "BUY";
+        if (locked && !buy && f.buttonFace->GetColor() == UpgradeScreensLook::LockedFace)
+            return f.missingText->text;
+        return "mixed";
+    }
 };
 
 struct RowCase {
@@ -48,25 +59,28 @@ struct RowCase {
     int gold;
     ShopTool row;
     const char* shows;
+    /// What the buy button says.
+    const char* button;
 };
 
 const RowCase RowCases[] = {
-    {"sickle priced at the gold held", {}, {}, 100, Sickle, "Whetstone for 100 (buyable)"},
-    {"sickle one gold short", {}, {}, 99, Sickle, "Whetstone for 100"},
+    {"sickle priced at the gold held", {}, {}, 100, Sickle, "Whetstone for 100 (buyable)", "BUY"},
+    {"sickle one gold short", {}, {}, 99, Sickle, "Whetstone for 100", "need 1"},
     {"sickle's first bought, the next offered",
      {},
      {"test_whetstone"},
      300,
      Sickle,
-     "Steel blade for 250 (buyable)"},
-    {"sickle's all bought", {}, {"test_whetstone", "test_steel"}, 1000, Sickle, "all bought"},
-    {"bottle not unlocked", {1, 0, 0}, {}, 1000, WaterBottle, "locked"},
-    {"bottle unlocked", {1, 1, 0}, {}, 80, WaterBottle, "Bigger splash for 80 (buyable)"},
-    {"bottle's all bought", {1, 3, 0}, {"test_splash"}, 1000, WaterBottle, "all bought"},
-    {"shoes not unlocked", {1, 0, 0}, {}, 1000, Shoes, "locked"},
-    {"shoes unlocked, gold short", {1, 0, 1}, {}, 59, Shoes, "Springy soles for 60"},
+     "Steel blade for 250 (buyable)",
+     "BUY"},
+    {"sickle's all bought", {}, {"test_whetstone", "test_steel"}, 1000, Sickle, "all bought", "gone"},
+    {"bottle not unlocked", {1, 0, 0}, {}, 1000, WaterBottle, "locked", "LOCKED"},
+    {"bottle unlocked", {1, 1, 0}, {}, 80, WaterBottle, "Bigger splash for 80 (buyable)", "BUY"},
+    {"bottle's all bought", {1, 3, 0}, {"test_splash"}, 1000, WaterBottle, "all bought", "gone"},
+    {"shoes not unlocked", {1, 0, 0}, {}, 1000, Shoes, "locked", "LOCKED"},
+    {"shoes unlocked, gold short", {1, 0, 1}, {}, 20, Shoes, "Springy soles for 60", "need 40"},
     // Bought before, though the stored level says locked: the level is checked first.
-    {"shoes locked with an upgrade bought", {1, 0, 0}, {"test_soles"}, 1000, Shoes, "locked"},
+    {"shoes locked with an upgrade bought", {1, 0, 0}, {"test_soles"}, 1000, Shoes, "locked", "LOCKED"},
 };
 
 } // namespace
@@ -82,6 +96,7 @@ TEST_F(GoldUpgradeRows, EachRowShowsExactlyOneOfItsThreeStates) {
         HoldGold(c.gold);
         Open();
         EXPECT_EQ(Shows(c.row), c.shows);
+        EXPECT_EQ(ButtonSays(c.row), c.button);
         EXPECT_EQ(ui->goldUpgrade.goldCount->text, std::to_string(c.gold));
         Close();
     }

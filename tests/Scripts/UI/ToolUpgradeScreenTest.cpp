@@ -93,10 +93,11 @@ TEST_F(ToolUpgradeScreen, ALevelUpPausesOnOneOfferPerToolAndAReward) {
     // The bottle and the shoes start at level 0: their first step is tier 0.
     const char* expected[] = {"Sickle 2: sickle tier 1", "Water Bottle 1: bottle tier 0",
                               "Shoes 1: shoes tier 0"};
+    const char* icons[] = {"Star", "Heart", "Coin"};
     for (std::size_t offer = 0; offer < Offers.size(); ++offer) {
         SCOPED_TRACE(Offers[offer].tool);
         EXPECT_EQ(Shows(offer), expected[offer]);
-        EXPECT_EQ((tools->*Offers[offer].icon)->sprite, Tool(offer).ItemIcon());
+        EXPECT_EQ((tools->*Offers[offer].icon)->sprite, icons[offer]);
         EXPECT_TRUE(OfferButton(offer).IsInteractable());
     }
     EXPECT_FALSE(Shown(tools->closeButton.Get()));

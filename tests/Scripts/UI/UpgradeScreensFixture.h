@@ -39,6 +39,10 @@ protected:
         tuning.shoes.maxLevel = 2;
         tuning.shoes.levelTiers = {{"shoes tier 0", 1}, {"shoes tier 1", 1}};
         tuning.shoes.specialUpgrades = {{"test_soles", false, 1, "Springy soles", 60}};
+        // Icons unlike the shipped ones: the offers show what the tuning names.
+        tuning.sickle.itemIcon = "Star";
+        tuning.waterBottle.itemIcon = "Heart";
+        tuning.shoes.itemIcon = "Coin";
         Rebuild({});
         StartGame();
     }

@@ -69,7 +69,9 @@ void BuildOffer(Transform& offers, ToolLevelHandler& tools, const OfferLayout& l
         Image(disc.transform(), name + " Icon", At({0.5f, 0.5f}, {0, 0}, {112, 112}), White, "");
     icon.raycastTarget = false;
 
+    // Names and descriptions come from the tuning: a long one shrinks to stay on its card.
     Text& title = Words(c, "Name", At({0.5f, 0.5f}, {0, 140}, {300, 70}), name, 46, Ink);
+    title.bestFit = true;
 
     Platform::Image& levelPill =
         Image(c, "Next Level Background", At({0.5f, 0.5f}, {0, 60}, {236, 84}), Badge, "Pill");
@@ -80,6 +82,7 @@ void BuildOffer(Transform& offers, ToolLevelHandler& tools, const OfferLayout& l
         Words(levelPill.transform(), "Next Level", At({0.5f, 0.5f}, {40, 0}, {120, 76}), "2", 58, White);
 
     Text& description = Words(c, "Description", At({0.5f, 0.5f}, {0, -120}, {288, 270}), "", 36, Ink);
+    description.bestFit = true;
     // The pick hint goes with the description, so a tool at its highest level shows neither.
     Platform::Image& hint =
         Image(description.transform(), "Pick Hint", At({0.5f, 0.5f}, {0, -210}, {252, 112}), Leaf, "Pill");
