@@ -29,8 +29,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         "--level", options.level,
         "level content: a name in Content/levels or a path to a .json file (default: the shipped levels in "
         "the order Content/playorder.json names)");
-    app.add_option("--window", window, "window size, WxH (default 540x960)");
-    app.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    CLI::Option* windowed = app.add_option(
+        "--window", window, "start in a window of this size, WxH (default 540x960), whatever was remembered");
+    CLI::Option* fullscreen = app.add_flag("--fullscreen", options.fullscreen,
+                                           "start in fullscreen (F11 toggles), whatever was remembered");
     std::string quality = "auto";
     app.add_option("--quality", quality,
                    "render quality: high, medium, low, or auto (the default: steps by the frame time)")
@@ -60,6 +62,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     }
     if (frames >= 0) options.frames = frames;
     options.seedGiven = seed->count() > 0;
+    options.windowModeGiven = windowed->count() > 0 || fullscreen->count() > 0;
     options.quality = Platform::ParseQualityLevel(quality);
     if (level->count() > 0 && options.level.empty()) {
         std::fprintf(stderr, "harvest: --level needs a level name or a path to a .json file\n");

@@ -24,6 +24,8 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
+    /// Whether --window or --fullscreen was given: the run's window mode then wins over the remembered one.
+    bool windowModeGiven = false;
     /// A fixed render quality; none: "auto".
     std::optional<Platform::QualityLevel> quality;
     std::string screenshotPath;

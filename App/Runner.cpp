@@ -164,6 +164,7 @@ std::optional<int> RunSession::Start() {
         window.width = options.windowWidth;
         window.height = options.windowHeight;
         window.fullscreen = options.fullscreen;
+        window.fullscreenChosenAtLaunch = options.windowModeGiven;
         window.appId = HARVEST_APP_ID;
         window.iconSize = GameIcon::WindowSize;
         window.iconPixels = GameIcon::Paint(GameIcon::WindowSize);

@@ -74,7 +74,10 @@ int RendererFloor::DrawFrame() {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    if (_shadows) {
+    // The shadow map is drawn as often as the choices redraw it; the scene stands still, so the
+    // frames between read it as it is.
+    const bool drawShadows = _shadows && _framesDrawn++ % std::max(_choices.shadowInterval, 1) == 0;
+    if (drawShadows) {
         glBindFramebuffer(GL_FRAMEBUFFER, _buffers.shadowFramebuffer);
         glViewport(0, 0, _choices.shadowMapSize, _choices.shadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -105,9 +108,7 @@ int RendererFloor::DrawFrame() {
         while (end < transparent.size() && transparent[end] == transparent[i])
             ++end;
         const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(transparent[i])];
-        glBindVertexArray(mesh.vao);
-        PointInstances(_buffers, _scene.TransparentFirst() + i);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
+        DrawInstances(_buffers, mesh, _scene.TransparentFirst() + i, end - i);
         ++drawCalls;
         i = end;
     }
@@ -146,7 +147,7 @@ std::size_t RendererFloor::ShadowTriangles() const {
     std::size_t triangles = 0;
     for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
         triangles +=
-            _scene.Batches()[shape].shadowCount * static_cast<std::size_t>(ShadowMesh(shape).vertexCount / 3);
+            _scene.Batches()[shape].shadowCount * static_cast<std::size_t>(ShadowMesh(shape).indexCount / 3);
     return _shadows ? triangles : 0;
 }
 
@@ -154,6 +155,6 @@ std::size_t RendererFloor::LitTriangles() const {
     std::size_t triangles = 0;
     for (std::size_t shape = 0; shape < _scene.Batches().size(); ++shape)
         triangles += _scene.Batches()[shape].litCount *
-                     static_cast<std::size_t>(_buffers.meshes[shape].vertexCount / 3);
+                     static_cast<std::size_t>(_buffers.meshes[shape].indexCount / 3);
     return triangles;
 }

@@ -2,12 +2,12 @@
 // shadow pass: no engine and no game. It captures once what an engine's main camera sees (the same
 // instances the game's renderer would draw, culled the same way, the particles, the light) and the
 // interface's quads as they stand, then each frame uploads the instances, draws the shadow casters into
-// the shadow map and every shape in one instanced draw, the transparent meshes far to near, the particles
-// and the captured interface, and resolves, scales, copies and swaps the frame like the backend. The
-// interface is part of every frame the game must show, so a floor without it would measure less than
-// the game can ever draw. Drawn with a quality's choices it is the floor under the game's frame at that
-// quality; with no shadows and no multisampling at the full size it is the fill floor: the same
-// triangles and nothing else.
+// the shadow map (as often as the choices redraw it) and every shape in one instanced draw, the transparent
+// meshes far to near, the particles and the captured interface, and resolves, scales, copies and swaps the
+// frame like the backend. The interface is part of every frame the game must show, so a floor without it
+// would measure less than the game can ever draw. Drawn with a quality's choices it is the floor under the
+// game's frame at that quality; with no shadows and no multisampling at the full size it is the fill floor:
+// the same triangles and nothing else.
 #pragma once
 
 #include "Platform/Core/Engine.h"
@@ -51,6 +51,7 @@ private:
     Platform::UIRenderer _ui;
     Platform::QualityPreset _choices;
     bool _shadows = false;
+    int _framesDrawn = 0;
     int _width = 0, _height = 0, _sceneWidth = 0, _sceneHeight = 0;
     Platform::Vector3 _cameraRight{0}, _cameraUp{0};
 

@@ -55,7 +55,7 @@ void DesktopBackend::Install(Engine& engine, std::unique_ptr<IPointerSource> poi
             context->SetFullscreen(on);
             return context->fullscreen;
         },
-        _context->fullscreen);
+        _context->fullscreen, _context->fullscreenChosenAtLaunch);
     // A level fixed on the command line holds for the run; otherwise the player's choice applies.
     if (_context->qualityFromCommandLine) {
         Screen::SetQualityHandler(nullptr);

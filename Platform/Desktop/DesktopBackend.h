@@ -25,6 +25,9 @@ struct DesktopOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    /// The window's mode (windowed or fullscreen) was chosen for this run, on the command line: the
+    /// game's remembered choice does not override it (Screen::FullscreenChosenAtLaunch).
+    bool fullscreenChosenAtLaunch = false;
     bool vsync = true;
     /// Keeps the window off screen (tests and benchmarks still draw into it).
     bool hidden = false;

@@ -123,6 +123,7 @@ bool DesktopContext::Open(const DesktopOptions& options, std::string& error) {
     _qualitySettings = options.quality;
     _keepLastFrame = options.keepLastFrame;
     qualityFromCommandLine = options.qualityLevel.has_value();
+    fullscreenChosenAtLaunch = options.fullscreenChosenAtLaunch;
     if (options.qualityLevel) {
         _quality = *options.qualityLevel;
     } else {

@@ -54,6 +54,7 @@ public:
     bool fullscreen = false;
     /// The quality level was fixed by the options (the command line), not left to the player.
     bool qualityFromCommandLine = false;
+    bool fullscreenChosenAtLaunch = false;
     int drawableWidth = 1, drawableHeight = 1;
     int drawCalls = 0;
     Gamepads gamepads;

@@ -97,10 +97,10 @@ Vector3 Rim(int segment, float radius, float y, int segments = RoundSegments) {
     return {std::cos(angle) * radius, y, std::sin(angle) * radius};
 }
 
-void Cylinder(std::vector<MeshVertex>& out) {
-    for (int s = 0; s < RoundSegments; ++s) {
-        Vector3 a = Rim(s, 0.5f, -0.5f), b = Rim(s + 1, 0.5f, -0.5f);
-        Vector3 c = Rim(s + 1, 0.5f, 0.5f), d = Rim(s, 0.5f, 0.5f);
+void Cylinder(std::vector<MeshVertex>& out, int segments = RoundSegments) {
+    for (int s = 0; s < segments; ++s) {
+        Vector3 a = Rim(s, 0.5f, -0.5f, segments), b = Rim(s + 1, 0.5f, -0.5f, segments);
+        Vector3 c = Rim(s + 1, 0.5f, 0.5f, segments), d = Rim(s, 0.5f, 0.5f, segments);
         Quad(out, a, b, c, d);
         Triangle(out, Vector3{0, 0.5f, 0}, d, c, Math::Up);
         Triangle(out, Vector3{0, -0.5f, 0}, a, b, -Math::Up);
@@ -192,8 +192,10 @@ void MeshFactory::BuildShadowProxy(MeshShape shape, std::vector<MeshVertex>& out
         return Box(out);
     case MeshShape::Sphere:
         return Sphere(out, false);
+    case MeshShape::Cylinder:
+        return Cylinder(out, 8);
     case MeshShape::Capsule:
-        return Capsule(out, 8, 2);
+        return Capsule(out, 8, 1);
     default:
         return Build(shape, out);
     }

@@ -25,8 +25,9 @@ public:
     /// that the cross product of their edges is the outward normal).
     static void Build(MeshShape shape, std::vector<MeshVertex>& out);
     /// Appends a coarser stand-in for `shape` with nearly the same outline, for drawing its shadow cheaply:
-    /// a plain box for the bevelled one, the unsplit icosahedron for the sphere, a capsule of fewer sides
-    /// and rings; the other shapes are already as plain as they get and come out as Build makes them.
+    /// a plain box for the bevelled one, the unsplit icosahedron for the sphere, a cylinder and a capsule of
+    /// fewer sides and rings; the other shapes are already as plain as they get and come out as Build
+    /// makes them.
     static void BuildShadowProxy(MeshShape shape, std::vector<MeshVertex>& out);
 };
 

@@ -1,6 +1,9 @@
 #include "Platform/Desktop/SceneBuffers.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace Platform {
@@ -11,12 +14,37 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
-// One vertex array over its own vertex buffer; the instance attributes are pointed at draw time.
-void MakeMesh(SceneBuffers::Mesh& mesh, const std::vector<MeshVertex>& vertices) {
-    mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+// The key two corners share a vertex by: their position, and with `positionsOnly` off their normal and
+// shade too. Negative zero counts as zero.
+std::array<float, 9> WeldKey(const MeshVertex& v, bool positionsOnly) {
+    std::array<float, 9> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                             v.normal.z,   v.color.x,    v.color.y,    v.color.z};
+    if (positionsOnly) std::fill(key.begin() + 3, key.end(), 0.f);
+    for (float& f : key)
+        f += 0.f;
+    return key;
+}
+
+// One indexed vertex array over its own buffers, from a list of triangle corners; the instance attributes
+// are pointed at draw time.
+void MakeMesh(SceneBuffers::Mesh& mesh, const std::vector<MeshVertex>& corners, bool positionsOnly) {
+    std::vector<MeshVertex> vertices;
+    std::vector<GLushort> indices;
+    std::map<std::array<float, 9>, GLushort> seen;
+    for (const MeshVertex& corner : corners) {
+        const auto [at, added] =
+            seen.try_emplace(WeldKey(corner, positionsOnly), static_cast<GLushort>(vertices.size()));
+        if (added) vertices.push_back(corner);
+        indices.push_back(at->second);
+    }
+    mesh.indexCount = static_cast<GLsizei>(indices.size());
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vertices);
+    glGenBuffers(1, &mesh.indices);
     glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
@@ -37,6 +65,7 @@ SceneBuffers::~SceneBuffers() {
         for (Mesh& mesh : *set) {
             if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
             if (mesh.vertices) glDeleteBuffers(1, &mesh.vertices);
+            if (mesh.indices) glDeleteBuffers(1, &mesh.indices);
         }
     GLuint buffers[] = {instanceBuffer, particleCorners, particleBuffer};
     glDeleteBuffers(3, buffers);
@@ -52,10 +81,10 @@ bool SceneBuffers::Create(int shadowMapSize, GLsizei particleStride, std::string
         const auto index = static_cast<std::size_t>(shape);
         vertices.clear();
         MeshFactory::Build(static_cast<MeshShape>(shape), vertices);
-        MakeMesh(meshes[index], vertices);
+        MakeMesh(meshes[index], vertices, false);
         vertices.clear();
         MeshFactory::BuildShadowProxy(static_cast<MeshShape>(shape), vertices);
-        MakeMesh(shadowProxies[index], vertices);
+        MakeMesh(shadowProxies[index], vertices, true);
     }
 
     // Particles: one unit quad (as a strip), scaled and turned to the camera per instance.

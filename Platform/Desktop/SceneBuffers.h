@@ -1,7 +1,10 @@
 // SceneBuffers: the GL objects a scene is drawn with, made once in the current context: one vertex
 // array per mesh shape (position, normal and colour per vertex; the model matrix, colour and parameters
 // per instance, from the instance buffer bound at draw time), the instance buffer, the particle quad with
-// its instance buffer, and the shadow map with its framebuffer.
+// its instance buffer, and the shadow map with its framebuffer. Meshes are indexed, each distinct vertex
+// stored once, so the vertex stage (a software renderer's main-thread cost) runs once per vertex rather
+// than once per triangle corner; the shadow stand-ins share corners whatever their normals, since the
+// depth pass reads only positions.
 #pragma once
 
 #include "Platform/Desktop/GlApi.h"
@@ -15,8 +18,9 @@ namespace Platform {
 struct SceneBuffers {
     struct Mesh {
         GLuint vao = 0;
-        GLuint vertices = 0;
-        GLsizei vertexCount = 0;
+        GLuint vertices = 0, indices = 0;
+        /// Indices one draw sends: three per triangle.
+        GLsizei indexCount = 0;
     };
 
     std::array<Mesh, MeshFactory::ShapeCount> meshes{};

@@ -16,6 +16,14 @@ void PointInstances(const SceneBuffers& buffers, std::size_t firstInstance) {
                           reinterpret_cast<const void*>(base + 20 * sizeof(float)));
 }
 
+void DrawInstances(const SceneBuffers& buffers, const SceneBuffers::Mesh& mesh, std::size_t firstInstance,
+                   std::size_t count) {
+    glBindVertexArray(mesh.vao);
+    PointInstances(buffers, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
 int DrawScenePass(const SceneGather& scene, const SceneBuffers& buffers, const ScenePrograms& programs,
                   bool shadowPass, bool coarse, int shadowReads) {
     int drawCalls = 0;
@@ -36,10 +44,7 @@ int DrawScenePass(const SceneGather& scene, const SceneBuffers& buffers, const S
                     programs.UseLit(shadowReads, dissolving);
                 programInUse = true;
             }
-            glBindVertexArray(meshes[shape].vao);
-            PointInstances(buffers, dissolving ? first + count - tail : first);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, meshes[shape].vertexCount,
-                                  static_cast<GLsizei>(instances));
+            DrawInstances(buffers, meshes[shape], dissolving ? first + count - tail : first, instances);
             ++drawCalls;
         }
     }

@@ -15,6 +15,10 @@ namespace Platform {
 /// `firstInstance` on (GL 3.3 and GLES 3.0 have no base instance).
 void PointInstances(const SceneBuffers& buffers, std::size_t firstInstance);
 
+/// Draws `count` instances of `mesh`, `buffers`' instances from `firstInstance` on.
+void DrawInstances(const SceneBuffers& buffers, const SceneBuffers::Mesh& mesh, std::size_t firstInstance,
+                   std::size_t count);
+
 /// Draws the shadow pass (`shadowPass`, with the coarse stand-ins when `coarse`) or the opaque pass (with
 /// the lit programs for `shadowReads`, prepared for this frame) of `scene`. Returns the draw calls made.
 int DrawScenePass(const SceneGather& scene, const SceneBuffers& buffers, const ScenePrograms& programs,

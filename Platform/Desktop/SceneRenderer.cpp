@@ -24,12 +24,15 @@ bool SceneRenderer::Create(const QualityPreset& quality, std::string& error) {
     if (!_buffers.Create(quality.shadowMapSize, sizeof(SceneParticle), error)) return false;
     _shadowReads = quality.shadowReads;
     _coarseShadows = quality.coarseShadows;
+    _shadowInterval = std::max(quality.shadowInterval, 1);
     return true;
 }
 
 bool SceneRenderer::SetQuality(const QualityPreset& quality, std::string& error) {
     _shadowReads = quality.shadowReads;
     _coarseShadows = quality.coarseShadows;
+    _shadowInterval = std::max(quality.shadowInterval, 1);
+    _shadowMapAge = 0;
     if (quality.shadowMapSize == _buffers.shadowMapSize && !_shadowMapMissing) return true;
     _shadowMapMissing = !_buffers.CreateShadowMap(quality.shadowMapSize, error);
     return !_shadowMapMissing;
@@ -60,7 +63,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
     const int mapSize = std::max(_buffers.shadowMapSize, 1);
     _gather.Gather(engine, *camera, aspect, mapSize, ShadowDistance);
     const std::vector<SceneInstance>& instances = _gather.Instances();
-    const SceneLighting& light = _gather.Lighting();
+    const SceneLighting& gathered = _gather.Lighting();
     Upload(_buffers.instanceBuffer, instances.data(), instances.size() * sizeof(SceneInstance),
            _instanceCapacity);
 
@@ -72,19 +75,29 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    const bool shadows = light.shadows && !_shadowMapMissing;
-    if (shadows) {
+    const bool shadows = gathered.shadows && !_shadowMapMissing;
+    // A map drawn within the interval is read again, through the light's view it was drawn with, so
+    // a still caster's shadow stays put and a moving one's trails by at most the interval.
+    const bool redraw = !shadows || _shadowMapAge == 0 || _shadowMapAge >= _shadowInterval;
+    if (shadows && redraw) {
         glBindFramebuffer(GL_FRAMEBUFFER, _buffers.shadowFramebuffer);
         glViewport(0, 0, mapSize, mapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
-        _programs.PrepareShadow(light.lightViewProjection);
+        _programs.PrepareShadow(gathered.lightViewProjection);
         drawCalls += DrawScenePass(_gather, _buffers, _programs, true, _coarseShadows, 0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
+        _shadowMapView = gathered.lightViewProjection;
+        _shadowMapTexelWorld = gathered.shadowTexelWorld;
+        _shadowMapAge = 0;
     }
+    _shadowMapAge = shadows ? _shadowMapAge + 1 : 0;
+    SceneLighting light = gathered;
+    light.lightViewProjection = _shadowMapView;
+    light.shadowTexelWorld = _shadowMapTexelWorld;
 
     const int shadowReads = shadows ? std::max(_shadowReads, 1) : 0;
     _programs.PrepareLit(shadowReads, _gather.ViewProjection(), light, mapSize);
@@ -103,9 +116,7 @@ int SceneRenderer::Draw(const Engine& engine, const Camera* camera, GLuint frame
         while (end < transparent.size() && transparent[end] == transparent[i])
             ++end;
         const SceneBuffers::Mesh& mesh = _buffers.meshes[static_cast<std::size_t>(transparent[i])];
-        glBindVertexArray(mesh.vao);
-        PointInstances(_buffers, _gather.TransparentFirst() + i);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(end - i));
+        DrawInstances(_buffers, mesh, _gather.TransparentFirst() + i, end - i);
         ++drawCalls;
         i = end;
     }

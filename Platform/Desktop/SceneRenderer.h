@@ -2,8 +2,8 @@
 // directional light, opaque meshes in one instanced draw per shape (so the draw count does not grow
 // with the number of crops; the dissolving ones in one more), transparent meshes sorted back to front, and
 // particles as billboards. Both passes draw only the instances their view touches (SceneGather). The quality
-// preset sets the shadow map's size and how often a pixel reads it. Buffers are kept and reused, so a steady
-// frame allocates nothing.
+// preset sets the shadow map's size, how often a pixel reads it and how many frames one drawing of it
+// serves. Buffers are kept and reused, so a steady frame allocates nothing.
 #pragma once
 
 #include "Platform/Core/Engine.h"
@@ -52,6 +52,12 @@ private:
     int _shadowReads = 4;
     bool _coarseShadows = false;
     bool _shadowMapMissing = false;
+    int _shadowInterval = 1;
+    /// Frames the shadow map has served since it was drawn; 0 when it holds nothing to reuse.
+    int _shadowMapAge = 0;
+    /// The light's view and texel size the shadow map was last drawn with.
+    Matrix4 _shadowMapView{1};
+    float _shadowMapTexelWorld = 0;
 };
 
 } // namespace Platform

@@ -135,7 +135,7 @@ const char* const ShadowVertex =
     "    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);\n"
     "    vLocal = aPosition;\n"
     "    vDissolve = iParams.x;\n"
-    "    gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);\n"
+    "    gl_Position = uLightViewProjection * (model * vec4(aPosition, 1.0));\n"
     "}\n";
 
 // With HARVEST_DISSOLVE dissolved fragments cast no shadow; without it nothing is discarded, so the

@@ -26,6 +26,9 @@ struct QualityPreset {
     /// Shadows are drawn from coarser stand-ins of the round and bevelled meshes (nearly the same outline,
     /// a third of the triangles).
     bool coarseShadows = false;
+    /// Frames one drawing of the shadow map serves (1..4): at 2 it is redrawn every other frame and the
+    /// frame between reads the last one, with the light's view it was drawn from.
+    int shadowInterval = 1;
 };
 
 /// When "auto" steps. Costs are compared with the display interval.
@@ -44,7 +47,7 @@ struct AutoQualityTuning {
 
 struct RenderQualitySettings {
     /// Indexed by QualityLevel.
-    std::array<QualityPreset, QualityLevelCount> presets{QualityPreset{1, 1024, 1, 0.6f, true},
+    std::array<QualityPreset, QualityLevelCount> presets{QualityPreset{1, 512, 1, 0.6f, true, 2},
                                                          QualityPreset{1, 2048, 4, 1.f, false},
                                                          QualityPreset{4, 2048, 4, 1.f, false}};
     AutoQualityTuning automatic;

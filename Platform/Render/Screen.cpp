@@ -7,6 +7,7 @@ int g_width = 540;
 int g_height = 960;
 Screen::FullscreenHandler g_fullscreenHandler;
 bool g_fullscreen = false;
+bool g_fullscreenChosenAtLaunch = false;
 Screen::QualityHandler g_qualityHandler;
 } // namespace
 
@@ -22,13 +23,18 @@ void Screen::SetSize(int width, int height) {
     g_height = height < 1 ? 1 : height;
 }
 
-void Screen::SetFullscreenHandler(FullscreenHandler handler, bool fullscreen) {
+void Screen::SetFullscreenHandler(FullscreenHandler handler, bool fullscreen, bool chosenAtLaunch) {
     g_fullscreenHandler = std::move(handler);
     g_fullscreen = g_fullscreenHandler && fullscreen;
+    g_fullscreenChosenAtLaunch = g_fullscreenHandler && chosenAtLaunch;
 }
 
 bool Screen::CanSetFullscreen() {
     return static_cast<bool>(g_fullscreenHandler);
+}
+
+bool Screen::FullscreenChosenAtLaunch() {
+    return g_fullscreenChosenAtLaunch;
 }
 
 bool Screen::IsFullscreen() {

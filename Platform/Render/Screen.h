@@ -20,9 +20,13 @@ public:
     /// Switches the window to fullscreen and back; the handler answers whether it is fullscreen now.
     using FullscreenHandler = std::function<bool(bool fullscreen)>;
     /// Set by a windowed backend with the window's current state; an empty handler takes it away.
-    static void SetFullscreenHandler(FullscreenHandler handler, bool fullscreen);
+    /// `chosenAtLaunch`: the run was started windowed or fullscreen on purpose (its command line), which
+    /// a remembered choice does not override.
+    static void SetFullscreenHandler(FullscreenHandler handler, bool fullscreen, bool chosenAtLaunch = false);
     /// Whether there is a window that can go fullscreen (false headless).
     static bool CanSetFullscreen();
+    /// Whether the window's mode was chosen for this run at launch (false headless).
+    static bool FullscreenChosenAtLaunch();
     static bool IsFullscreen();
     /// Asks the window to switch; does nothing without one.
     static void SetFullscreen(bool fullscreen);

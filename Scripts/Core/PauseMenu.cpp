@@ -30,10 +30,11 @@ void SetLabel(const Ref<Text>& label, const std::string& text) {
 } // namespace
 
 void PauseMenu::Start() {
-    // The window takes the player's last choice once per run; a reload keeps what the window has.
+    // The window takes the player's last choice once per run, unless the run was started windowed or
+    // fullscreen on purpose; a reload keeps what the window has.
     if (!_fullscreenApplied && Screen::CanSetFullscreen() && SaveLoadManager::HasFullscreenChoice()) {
         _fullscreenApplied = true;
-        if (SaveLoadManager::GetFullscreen() != Screen::IsFullscreen())
+        if (!Screen::FullscreenChosenAtLaunch() && SaveLoadManager::GetFullscreen() != Screen::IsFullscreen())
             Screen::SetFullscreen(SaveLoadManager::GetFullscreen());
     }
     // The stored quality reaches the renderer once per run, as the window's fullscreen does.

@@ -63,6 +63,8 @@ public:
     void Quit();
     /// Writes the toggles' labels and the volume bar from the stored settings.
     void Refresh();
+    /// For tests and a fresh run in the same process: the next start applies the stored window settings.
+    static void ResetForNewRun() { _fullscreenApplied = _qualityApplied = false; }
 
 private:
     void ShowQuestion(bool shown);

@@ -26,6 +26,15 @@ if(XVFB_RUN)
                 ${CMAKE_CURRENT_LIST_DIR}/WindowIconCheck.sh $<TARGET_FILE:harvest> ${CMAKE_BINARY_DIR}/app-tests
                 ${HARVEST_APP_ID})
     set_tests_properties(app.window_has_the_game_icon_and_class PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
+    # A fullscreen remembered from an earlier run gives way to --window for that run, and is still
+    # remembered: the next plain start is fullscreen again.
+    add_executable(write_store ${CMAKE_CURRENT_LIST_DIR}/WriteStore.cpp ${CMAKE_CURRENT_LIST_DIR}/PreparedStore.cpp)
+    target_link_libraries(write_store PRIVATE SQLite::SQLite3 harvest_warnings)
+    set(mode ${CMAKE_BINARY_DIR}/app-tests/window-mode)
+    add_test(NAME app.window_option_wins_over_a_remembered_fullscreen
+        COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                sh -c "mkdir -p '${mode}' && rm -f '${mode}'/*.png && '$<TARGET_FILE:write_store>' '${mode}/progress.db' \"('fullscreen','int',1)\" && '$<TARGET_FILE:harvest>' --window 540x960 --frames 30 --save '${mode}/progress.db' --screenshot '${mode}/window.png' && '$<TARGET_FILE:png_check>' '${mode}/window.png' 540 960 && '$<TARGET_FILE:harvest>' --frames 30 --save '${mode}/progress.db' --screenshot '${mode}/remembered.png' && '$<TARGET_FILE:png_check>' '${mode}/remembered.png' 1280 1024")
+    set_tests_properties(app.window_option_wins_over_a_remembered_fullscreen PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
 endif()
 # Without a display the window says so, suggests --headless and exits 1.
 add_test(NAME app.no_display_exits_1

@@ -16,6 +16,7 @@ Platform::QualityPreset ReadPreset(const ContentNode& node) {
     if (p.shadowReads != 1 && p.shadowReads != 4) node.Fail("shadowReads", "must be 1 or 4");
     p.renderScale = node.Number("renderScale", 0.25f, 1.f);
     p.coarseShadows = node.Boolean("coarseShadows", false);
+    p.shadowInterval = node.Integer("shadowInterval", 1, 4);
     return p;
 }
 

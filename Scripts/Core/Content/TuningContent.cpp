@@ -22,6 +22,8 @@ PlayerTuning ReadPlayer(const ContentNode& node) {
     t.indicateTransparency = node.Number("indicateTransparency", 0.f, 1.f);
     t.hitEffectDuration = node.Number("hitEffectDuration", 0.f, 5.f);
     t.maxKnockBackDistance = node.Number("maxKnockBackDistance", 0.f, 20.f);
+    t.respawnClearance = node.Number("respawnClearance", 0.f, 20.f);
+    t.respawnSearchRadius = node.Number("respawnSearchRadius", 0.f, 100.f);
     t.originalColor = node.Color("bodyColor", t.originalColor);
     t.hitColor = node.Color("hitColor", t.hitColor);
     ContentNode regeneration = node.Child("regeneration");

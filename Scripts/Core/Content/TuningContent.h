@@ -43,6 +43,11 @@ struct PlayerControllerTuning {
     /// Farthest one physics step's hits may push the player before the body is stopped again, world
     /// units: a heavier hit pushes no further.
     float maxKnockBackDistance = 1.5f;
+    /// World units a respawn keeps the farmer from every slime: he comes back at the spawn point when
+    /// it is that free, else at the nearest free spot around it that he could walk to.
+    float respawnClearance = 3.f;
+    /// Farthest from the spawn point that a free spot is looked for; with none free, the spawn point.
+    float respawnSearchRadius = 10.f;
 };
 
 struct PlayerTuning : PlayerControllerTuning {

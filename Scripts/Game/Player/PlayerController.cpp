@@ -54,6 +54,8 @@ void PlayerController::Start() {
     _sellDefaultSequence = Tween::CreateSequence();
     _originalScale = transform().LocalScale();
     SetAnimationState(AnimationStates::Idle);
+    // A farmer who levelled up in an earlier run comes back with his level's health, not the first one's.
+    if (_playerLevelSystem && _playerLevelSystem->CurrentLevel() > 1) FillLevelHealth();
 }
 
 void PlayerController::OnEnable() {
@@ -139,12 +141,16 @@ void PlayerController::DisableSickleParticle() {
     if (auto* volume = sickleCollider.Get()) volume->SetEnabled(false);
 }
 
-void PlayerController::OnLevelUp() {
+void PlayerController::FillLevelHealth() {
     if (PlayerStats* stats = PlayerStats::Instance()) {
         stats->maxHealth = static_cast<float>(_playerLevelSystem->CurrentLevel() * 10 + 100);
         stats->currentHealth = stats->maxHealth;
     }
     if (auto* ui = UIManager::I.Get()) ui->UpdateHealthBar();
+}
+
+void PlayerController::OnLevelUp() {
+    FillLevelHealth();
     FeedbackEffects::Play(Feedback::LevelUp, transform().Position());
     if (auto* tools = Registered<ILevelUpScreen>::Get()) tools->OpenUpgradeCanvas();
 }
@@ -363,11 +369,12 @@ void PlayerController::Respawn() {
     GameEvents::OnGamePaused.Raise();
     Transform& self = transform();
     Ref<PlayerController> player = this;
+    // The slimes stand still from the pause on, so the spot found now is still free when he is back.
+    const Vector3 destination = RespawnDestination();
     _respawnSequence.Kill();
     _respawnSequence.Append(Tween::Scale(self, Vector3{0}, RespawnShrinkTime))
-        .Append(Tween::Move(self, spawnPosition, RespawnTravelTime).OnComplete([player] {
-            if (PlayerController* p = player.Get())
-                FeedbackEffects::Play(Feedback::Respawn, p->spawnPosition);
+        .Append(Tween::Move(self, destination, RespawnTravelTime).OnComplete([destination] {
+            FeedbackEffects::Play(Feedback::Respawn, destination);
         }))
         .Append(Tween::Scale(self, _originalScale, RespawnGrowTime).SetEase(Ease::Linear))
         .OnComplete([player] {
@@ -376,6 +383,15 @@ void PlayerController::Respawn() {
     // Should the tweens be refused (a spawn point or scale that is no number), the player still comes
     // back at once rather than leaving the game paused for good.
     if (!_respawnSequence.IsPlaying()) FinishRespawn();
+}
+
+Vector3 PlayerController::RespawnDestination() {
+    RespawnSpot::Body body;
+    if (const auto* capsule = GetComponent<CapsuleCollider>()) {
+        body.radius = capsule->Radius();
+        body.centreHeight = capsule->Center().y;
+    }
+    return _respawnSpot.Find(spawnPosition, tuning.respawnClearance, tuning.respawnSearchRadius, body);
 }
 
 void PlayerController::FinishRespawn() {

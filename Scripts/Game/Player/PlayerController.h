@@ -17,6 +17,7 @@
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Core/IRunner.h"
 #include "Scripts/Game/Player/Handlers/PlayerMovementHandler.h"
+#include "Scripts/Game/Player/Handlers/RespawnSpot.h"
 #include "Scripts/Game/Player/LevelingSystem.h"
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Helpers/Singleton.h"
@@ -129,7 +130,11 @@ private:
     void FlashBody();
     void StopBody();
     void DeathPenalty();
+    /// Health ceiling of the current level (level x 10 + 100), and full health.
+    void FillLevelHealth();
     void Respawn();
+    /// Where the respawn brings him back: the spawn point, or a free spot beside it (RespawnSpot).
+    Platform::Vector3 RespawnDestination();
     void FinishRespawn();
 
     Platform::Sequence _upgradeIndicateSequence, _upgradeDefaultSequence;
@@ -141,6 +146,7 @@ private:
     Platform::Vector3 _hitPush{0};
     Platform::TweenHandle _hitFlash;
     Platform::Sequence _respawnSequence;
+    RespawnSpot _respawnSpot;
     float _timePassedInUpgradeArea = 0;
     float _timePassedInSellArea = 0;
     std::unique_ptr<LevelingSystem> _playerLevelSystem;

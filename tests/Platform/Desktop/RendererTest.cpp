@@ -72,6 +72,39 @@ TEST(DesktopRenderer, LitBoxHasBrightAndDarkFacesAndCastsAShadowAtEveryQuality) 
     }
 }
 
+TEST(DesktopRenderer, AShadowMapServingTwoFramesStaysUnderItsCasterAndFollowsItsMove) {
+    // With a shadow map drawn every other frame, the frame between reads it through the light's view it
+    // was drawn from: a camera move must not shift the shadow, and a caster's move shows within two frames.
+    DesktopOptions options;
+    options.qualityLevel = QualityLevel::Low;
+    options.quality.presets[static_cast<std::size_t>(QualityLevel::Low)].shadowInterval = 2;
+    DESKTOP_OPEN_OR_SKIP(backend, options);
+    Engine engine;
+    backend->Install(engine);
+    Camera& camera = AddCamera(engine, {0, 5, -6}, {0, 0.5f, 0});
+    AddLight(engine, {0.3f, -1.f, -0.8f});
+    AddMesh(engine, MeshShape::Plane, {0, 0, 0}, {30, 1, 30}, Color{0.9f, 0.9f, 0.9f});
+    MeshRenderer& box = AddMesh(engine, MeshShape::Box, {0, 0.5f, 0}, Vector3{1}, Color{0.9f, 0.9f, 0.9f});
+    Step(engine, *backend, 3);
+
+    auto expectShadow = [&](Vector3 shadowAt, Vector3 litAt, const std::string& name) {
+        Picture picture;
+        ASSERT_TRUE(Capture(*backend, picture, name));
+        const float shadow = picture.MeanLuminance(camera.WorldToScreenPoint(shadowAt));
+        const float lit = picture.MeanLuminance(camera.WorldToScreenPoint(litAt));
+        EXPECT_LT(shadow, lit * 0.85f) << name << ": shadow " << shadow << " lit " << lit;
+    };
+    camera.transform().SetPosition({2.f, 6.f, -7.f});
+    camera.transform().SetRotation(Math::LookRotation(Vector3{0, -5.5f, 7.f}));
+    for (int frame = 1; frame <= 2; ++frame) {
+        Step(engine, *backend, 1);
+        expectShadow({0.3f, 0, -0.9f}, {-1.5f, 0, -0.9f}, "kept-map-camera-" + std::to_string(frame));
+    }
+    box.transform().SetPosition({3.f, 0.5f, 0});
+    Step(engine, *backend, 2);
+    expectShadow({3.3f, 0, -0.9f}, {0.3f, 0, -0.9f}, "kept-map-caster-moved");
+}
+
 TEST(DesktopRenderer, OnlyTheDissolvingMeshOfAShapeLosesPixelsAtEveryShadowFilter) {
     // Solid and dissolving instances of one shape are drawn by different programs: the dissolve must
     // reach the one that dissolves and no other, with either shadow filter.

@@ -29,6 +29,8 @@ TEST(RenderTuning, EachLevelAndAutosThresholdsAreCheckedByName) {
         {"render.levels.medium.shadowMapSize",
          [](nlohmann::json& r) { r["levels"]["medium"]["shadowMapSize"] = 1000; }},
         {"render.levels.low.renderScale", [](nlohmann::json& r) { r["levels"]["low"]["renderScale"] = 0.1; }},
+        {"render.levels.low.shadowInterval",
+         [](nlohmann::json& r) { r["levels"]["low"]["shadowInterval"] = 0; }},
         {"render.levels.medium", [](nlohmann::json& r) { r["levels"].erase("medium"); }},
         {"render.auto.stepUpBelow",
          [](nlohmann::json& r) { r["auto"]["stepUpBelow"] = r["auto"]["stepDownAbove"]; }},

@@ -194,6 +194,31 @@ TEST_F(PauseScreen, FullscreenIsSwitchedAndRememberedWhereThereIsAWindow) {
     EXPECT_TRUE(engine->QuitRequested());
 }
 
+TEST_F(PauseScreen, ARememberedFullscreenAppliesUnlessTheRunChoseItsWindowAtLaunch) {
+    struct Case {
+        bool chosenAtLaunch, startsFullscreen, stored, expected;
+    };
+    const Case cases[] = {
+        {false, false, true, true}, // a plain start takes the remembered choice
+        {false, true, false, false},
+        {true, false, true, false}, // --window
+        {true, true, false, true},  // --fullscreen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "chosen at launch " << c.chosenAtLaunch << ", stored " << c.stored);
+        PauseMenu::ResetForNewRun();
+        SaveLoadManager::SetFullscreen(c.stored);
+        bool window = c.startsFullscreen;
+        Screen::SetFullscreenHandler([&window](bool on) { return window = on; }, window, c.chosenAtLaunch);
+        PauseMenu::I->Start();
+        Step();
+        EXPECT_EQ(window, c.expected);
+        EXPECT_EQ(Screen::IsFullscreen(), c.expected);
+        EXPECT_EQ(SaveLoadManager::GetFullscreen(), c.stored) << "the run's own choice is not remembered";
+    }
+}
+
 TEST_F(PauseScreen, QualityStepsFromAutoDownToLowAndBackAndIsRemembered) {
     EXPECT_FALSE(PauseMenu::I->qualityButton->ActiveInHierarchy()) << "no renderer to choose for";
     std::vector<std::optional<QualityLevel>> asked;

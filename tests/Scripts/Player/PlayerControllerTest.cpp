@@ -164,6 +164,25 @@ TEST_F(Player, ALevelUpRaisesAndFillsTheHealth) {
     EXPECT_FLOAT_EQ(stats->currentHealth, 130.f);
 }
 
+TEST_F(Player, AStartAtALevelReachedBeforeHasThatLevelsHealth) {
+    struct Case {
+        int storedLevel;
+        float health;
+    };
+    const Case cases[] = {{1, tuning.player.maxHealth}, {2, 120.f}, {7, 170.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedLevel);
+        Store().SetInt("PlayerLevel", c.storedLevel);
+        playerObject->Destroy();
+        Step();
+        playerObject = &engine->Instantiate(MakePlayerTemplate(tuning));
+        Step();
+        const PlayerStats* restarted = playerObject->GetComponent<PlayerStats>();
+        EXPECT_FLOAT_EQ(restarted->maxHealth, c.health);
+        EXPECT_FLOAT_EQ(restarted->currentHealth, c.health);
+    }
+}
+
 TEST_F(Player, TheLevelRecordIsStoredOnPauseAndQuit) {
     GameEvents::OnEntityKilled.Raise(130.f);
     // Stored from the pick on: a level-up still waiting for it is not stored.

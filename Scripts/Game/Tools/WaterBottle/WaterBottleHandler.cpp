@@ -44,20 +44,20 @@ void WaterBottleHandler::OnEnable() {
     // events again.
     PauseTracker::Install();
     GameEvents::OnGameStarted.Subscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
-    GameEvents::OnGameResume.Subscribe(this, &WaterBottleHandler::StartCooldown);
-    GameEvents::ResumeAttack.Subscribe(this, &WaterBottleHandler::StartCooldown);
-    GameEvents::OnGamePaused.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::OnGameResume.Subscribe(this, &WaterBottleHandler::ResumeCooldown);
+    GameEvents::ResumeAttack.Subscribe(this, &WaterBottleHandler::ReleaseAttack);
+    GameEvents::OnGamePaused.Subscribe(this, &WaterBottleHandler::PauseCooldown);
     GameEvents::OnGameEnded.Subscribe(this, &WaterBottleHandler::StopCooldown);
-    GameEvents::StopAttack.Subscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::StopAttack.Subscribe(this, &WaterBottleHandler::HoldAttack);
 }
 
 void WaterBottleHandler::OnDisable() {
     GameEvents::OnGameStarted.Unsubscribe(this, &WaterBottleHandler::PutSkillOnCooldown);
-    GameEvents::OnGameResume.Unsubscribe(this, &WaterBottleHandler::StartCooldown);
-    GameEvents::ResumeAttack.Unsubscribe(this, &WaterBottleHandler::StartCooldown);
-    GameEvents::OnGamePaused.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::OnGameResume.Unsubscribe(this, &WaterBottleHandler::ResumeCooldown);
+    GameEvents::ResumeAttack.Unsubscribe(this, &WaterBottleHandler::ReleaseAttack);
+    GameEvents::OnGamePaused.Unsubscribe(this, &WaterBottleHandler::PauseCooldown);
     GameEvents::OnGameEnded.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
-    GameEvents::StopAttack.Unsubscribe(this, &WaterBottleHandler::StopCooldown);
+    GameEvents::StopAttack.Unsubscribe(this, &WaterBottleHandler::HoldAttack);
 }
 
 void WaterBottleHandler::OnSave() {
@@ -83,6 +83,40 @@ void WaterBottleHandler::StartCooldown() {
 
 void WaterBottleHandler::StopCooldown() {
     if (auto* scheduler = Scheduler()) scheduler->StopCooldown();
+}
+
+// A pause holds the rhythm and its end gives back what ran before it: a resume restarts nothing that
+// a ring's stay or a swing was holding when the pause began, and nothing that one began during it.
+void WaterBottleHandler::PauseCooldown() {
+    if (!_heldByPause) {
+        _heldByPause = true;
+        const CooldownHandler* scheduler = Scheduler();
+        _countOnResume = scheduler && scheduler->IsCooldownActive();
+    }
+    StopCooldown();
+}
+
+void WaterBottleHandler::ResumeCooldown() {
+    // A resume that frees only one of two holds, one after the level is won, or one with no pause
+    // before it (a stray second close) changes nothing.
+    if (!_heldByPause || PauseTracker::HoldsPlay()) return;
+    _heldByPause = false;
+    if (_countOnResume) StartCooldown();
+}
+
+void WaterBottleHandler::HoldAttack() {
+    if (_heldByPause) _countOnResume = false;
+    StopCooldown();
+}
+
+void WaterBottleHandler::ReleaseAttack() {
+    // During a pause (a stay paid behind a screen, a ring left on the way back from a death) the rhythm
+    // waits for the pause to end.
+    if (_heldByPause) {
+        _countOnResume = true;
+        return;
+    }
+    StartCooldown();
 }
 
 const SpecialWaterBottleUpgrade* WaterBottleHandler::GetNextSpecialUpgrade() const {

@@ -75,6 +75,14 @@ private:
     /// ready, else a random point at exactly ThrowRange from the player.
     Platform::Vector3 GetPositionToThrow() const;
     void PutSkillOnCooldown();
+    /// OnGamePaused: holds the rhythm; the first of overlapping pauses notes whether it was running.
+    void PauseCooldown();
+    /// OnGameResume: once the last pause ends, runs the rhythm again only if it ran when they began.
+    void ResumeCooldown();
+    /// StopAttack and ResumeAttack (a land connection's stay); during a pause they change only what
+    /// its end gives back.
+    void HoldAttack();
+    void ReleaseAttack();
     void InitializeStats();
     void UpdateStats(int tierIndex);
     void LoadSpecialUpgradeInfo();
@@ -88,6 +96,9 @@ private:
     float _throwSpeed = 0;
     float _effectDuration = 0;
     float _cooldownDuration = 1;
+    /// A pause holds the rhythm, and whether it runs again when play comes back.
+    bool _heldByPause = false;
+    bool _countOnResume = false;
     Platform::Action _actionToExecute;
     Platform::Action _actionToRedo;
 };
