@@ -8,6 +8,7 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Game/LandOpeningMoment.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
@@ -193,7 +194,7 @@ bool LandscapeConnectionHandler::AreRequirementsMet() const {
 
 void LandscapeConnectionHandler::OpenLand() {
     if (auto* particle = unlockParticle.Get()) particle->Play();
-    FeedbackEffects::Play(Feedback::LandOpened, transform().Position());
+    LandOpeningMoment::Play(*this);
     Progress::Current().OpenLand(landscapeKey);
     AutoSaveHandler::TraceMoment("opened", "%s", landscapeKey.c_str());
     if (auto* display = unlockObject.Get()) display->SetActive(false);

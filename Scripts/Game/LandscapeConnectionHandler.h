@@ -4,10 +4,10 @@
 // the player as the sign of it. Every payment saves the whole progress at once, what is still owed per
 // land and item among it, so a land can be paid off over several visits and restarts and the same
 // produce never pays twice; once nothing is owed and the level is high enough, the land opens, is
-// saved as open and pops in, and its fences go; the level handler hears of it, since the last land of a
-// level finishes the level. What is owed and whether the land is open live in the progress.
-// Depends on the progress, GameEvents, SaveLoadManager, the resource ledger, the player controller and
-// the tweens.
+// saved as open and pops in, its fences burst away, the camera looks at it and a banner names it; the
+// level handler hears of it, since the last land of a level finishes the level. What is owed and whether the
+// land is open live in the progress. Depends on the progress, GameEvents, SaveLoadManager, the resource
+// ledger, the player controller and the tweens.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -53,6 +53,8 @@ public:
 
     /// The land this connection opens; inactive while the land is closed.
     Platform::Ref<Platform::GameObject> landToUnlock;
+    /// The name the banner shows as the land opens; empty: the banner's own words.
+    std::string landName;
     /// The connection's key in the progress store; unique per connection.
     std::string landscapeKey;
     /// Ring whose fill shows the progress of a stay (0 to 1).

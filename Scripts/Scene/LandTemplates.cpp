@@ -4,6 +4,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scripts/Game/FenceBurst.h"
 #include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
@@ -40,9 +41,9 @@ std::string Named(const char* what, const std::string& key) {
 }
 
 // The four sides of the land, inset half a unit like the ground's own fence; a side on the ground's
-// edge is fenced already.
+// edge is fenced already. Each bursts away as the land opens.
 void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayout& layout,
-                  LandscapeConnectionHandler& connection) {
+                  LandscapeConnectionHandler& connection, const FenceBurstLook& burst) {
     const float halfX = land.size.x / 2 - 0.5f, halfZ = land.size.y / 2 - 0.5f;
     const Vector3 c = land.position;
     struct Side {
@@ -59,6 +60,9 @@ void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayou
         if (std::abs(side.edge - side.groundEdge) < 0.01f) continue;
         GameObject& fence = Part(landRoot, "Border", {0, 0, 0});
         BuildFence(fence, side.from, side.to, layout.fenceColor);
+        auto& pieces = fence.AddComponent<FenceBurst>();
+        pieces.look = burst;
+        pieces.TakePieces();
         connection.borderColliders.emplace_back(&fence);
     }
 }
@@ -202,6 +206,7 @@ void BuildLand(GameObject& root, const LevelLayout& layout, const LandLayout& la
     GameObject& areaObject = indicator.Parent()->gameObject();
     auto& connection = areaObject.AddComponent<LandscapeConnectionHandler>();
     connection.landscapeKey = land.key;
+    connection.landName = land.name;
     connection.landToUnlock = &content;
     connection.objectsToApplyUnlockAnimation.emplace_back(&content.transform());
     connection.needTimeForUnlock = tuning.lands.needTimeForUnlock;
@@ -216,7 +221,7 @@ void BuildLand(GameObject& root, const LevelLayout& layout, const LandLayout& la
     BuildPriceBoard(display, land, connection, tuning.lands.stayTexts);
     connection.unlockObject = &display;
     connection.unlockParticle = &BuildUnlockParticle(areaObject);
-    BuildBorders(landRoot, land, layout, connection);
+    BuildBorders(landRoot, land, layout, connection, tuning.lands.fenceBurst);
 }
 
 } // namespace
