@@ -107,7 +107,7 @@ void BalanceSampler::TakeSample(const Platform::Engine& engine, double seconds) 
     sample.seconds = seconds;
     if (const Harvest::ResourceHandler* ledger = Harvest::ResourceHandler::I.Get())
         for (std::size_t i = 0; i < sample.resources.size(); ++i)
-            sample.resources[i] = ledger->Amount(static_cast<Harvest::Item>(i));
+            sample.resources[i] = ledger->Amount(Harvest::AllItems[i]);
     if (const Harvest::PlayerController* player = Harvest::PlayerController::I.Get()) {
         if (const Harvest::LevelingSystem* leveling = player->Leveling())
             sample.level = leveling->CurrentLevel();

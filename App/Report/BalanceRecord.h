@@ -1,8 +1,10 @@
 // BalanceRecord: what one bot run recorded for the balance report: a sample of the economy, the player
 // and the tools once per simulated second, the moments lands opened, upgrades were bought, the player
-// levelled up or died, and the frame cost per simulated minute. Plain data, no game types, so the
-// report pages and the merge tool work from it alone.
+// levelled up or died, and the frame cost per simulated minute. Plain data and the game's item table,
+// so the report pages and the merge tool work from it alone.
 #pragma once
+
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +14,13 @@
 
 namespace HarvestReport {
 
-/// The five counted resources, in the order of `BalanceSample::resources`.
-inline constexpr std::array<const char*, 5> ResourceNames{"Gold", "Eggplant", "Tomato", "Wheat", "Corn"};
+/// The counted resources (the game's items), in the order of `BalanceSample::resources`.
+inline constexpr std::array<const char*, Harvest::ItemCount> ResourceNames = [] {
+    std::array<const char*, Harvest::ItemCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = Harvest::ItemTable[i].name.data();
+    return names;
+}();
 /// The three tools, in the order of `BalanceSample::tools`: keys (as in the state dump) and names.
 inline constexpr std::array<const char*, 3> ToolKeys{"sickle", "waterBottle", "shoes"};
 inline constexpr std::array<const char*, 3> ToolNames{"Sickle", "Water bottle", "Shoes"};
@@ -22,8 +29,8 @@ inline constexpr std::array<const char*, 3> ToolNames{"Sickle", "Water bottle", 
 struct BalanceSample {
     /// Simulated seconds since the start of the run.
     double seconds = 0;
-    /// Gold, eggplant, tomato, wheat, corn.
-    std::array<int, 5> resources{};
+    /// Each item's count, indexed by item.
+    std::array<int, Harvest::ItemCount> resources{};
     int level = 0;
     float health = 0;
     float maxHealth = 0;

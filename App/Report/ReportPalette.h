@@ -1,13 +1,16 @@
 // ReportPalette: the colours the report pages draw each thing in, the same on every chart and page.
 #pragma once
 
+#include "Scripts/Model/Item.h"
+
 #include <array>
 #include <cstddef>
 
 namespace HarvestReport::Palette {
 
 /// Gold, eggplant, tomato, wheat, corn.
-inline constexpr std::array<const char*, 5> Resources{"#d4a017", "#7b3f9e", "#d9432f", "#9c7a3c", "#e3b800"};
+inline constexpr std::array<const char*, Harvest::ItemCount> Resources{"#d4a017", "#7b3f9e", "#d9432f",
+                                                                       "#9c7a3c", "#e3b800"};
 /// Sickle, water bottle, shoes.
 inline constexpr std::array<const char*, 3> Tools{"#56707f", "#2f80c9", "#c2671f"};
 inline constexpr const char* Level = "#3d7a2a";

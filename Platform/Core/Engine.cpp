@@ -375,13 +375,19 @@ template <typename F> void Engine::LifecycleRound(F&& callbacks) {
 void Engine::ApplicationPause(bool paused) {
     LifecycleRound([&] {
         ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
-        if (paused) ForEachLive([](Component& c) { c.OnSave(); });
+        if (paused) SaveStepsAndSystems();
     });
 }
 
 void Engine::Save() {
     if (_quit) return;
-    LifecycleRound([&] { ForEachLive([](Component& c) { c.OnSave(); }); });
+    LifecycleRound([&] { SaveStepsAndSystems(); });
+}
+
+void Engine::SaveStepsAndSystems() {
+    ForEachLive([](Component& c) { c.OnSave(); });
+    for (auto& system : _systems)
+        system->SaveRound();
 }
 
 void Engine::Quit() {
@@ -389,7 +395,7 @@ void Engine::Quit() {
     _quit = true;
     LifecycleRound([&] {
         ForEachLive([](Component& c) { c.OnApplicationQuit(); });
-        ForEachLive([](Component& c) { c.OnSave(); });
+        SaveStepsAndSystems();
     });
     std::vector<GameObject*> roots;
     GetRootObjects(roots);

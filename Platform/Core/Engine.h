@@ -33,6 +33,9 @@ public:
     virtual void Render() {}
     /// Before every application pause, quit and save callback round: e.g. gather the round's writes.
     virtual void BeforeLifecycle() {}
+    /// After every component's save step, inside the same round (so before its flush): write what the
+    /// system keeps.
+    virtual void SaveRound() {}
     /// After every application pause, quit and save callback round: flush what must survive.
     virtual void AfterLifecycle() {}
     /// An object is about to be destroyed (its components are still there).
@@ -187,6 +190,8 @@ private:
     template <typename F> void ForEachLive(F&& callback);
     /// Runs `callbacks` between the systems' BeforeLifecycle and AfterLifecycle.
     template <typename F> void LifecycleRound(F&& callbacks);
+    /// Every live component's save step, then every system's.
+    void SaveStepsAndSystems();
     /// The components of one tracked type in creation order. An entry keeps its creation number when its
     /// component leaves, so the entries stay searchable by it; the gaps are closed once they are half of
     /// the entries, and the list handed out is made again only after a change.

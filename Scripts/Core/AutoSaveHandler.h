@@ -1,7 +1,8 @@
 // AutoSaveHandler: saves the progress on the first frame and then at a steady interval of play, so a
-// killed process loses at most that much. A save is the engine's save round: every component's save step (the
-// same steps a pause and a quit run), written in one transaction. The handler also keeps the play time over
-// every session and stores it with each save, as that save's stamp, and prints the save trace.
+// killed process loses at most that much. A save is the engine's save round (the same round a pause and
+// a quit run): the components' save steps and the whole progress, written in one transaction. The handler
+// also keeps the play time over every session and stores it with each save, as that save's stamp, and prints
+// the save trace.
 #pragma once
 
 #include "Scripts/Core/Content/TuningContent.h"

@@ -59,9 +59,18 @@ void CameraController::LateUpdate() {
     // While the camera is still turning, a new one-second turn toward the framing starts every frame.
     if (std::abs(Math::Dot(self.Rotation(), rotation)) <= 0.999999f) Tween::LocalRotate(self, rotation, 1.f);
 
+    // A look runs out in any framing, so one started behind a panel never comes back later.
+    const bool looking = _lookTimeLeft > 0.f;
+    if (looking) _lookTimeLeft -= Time::DeltaTime();
+    Vector3 goal{0};
     if (paused || title) {
         _lookShift = Vector3{0};
         _pullBack = 1.f;
+        goal = followed->Position() + offset;
+    } else if (looking) {
+        // The framing's own goal waits while the camera looks away; the view pans there and back.
+        goal = _lookPoint + offset;
+        speed = tuning.landLook.followSpeed;
     } else {
         Vector3 shift{0};
         float pullBack = 1.f;
@@ -70,11 +79,18 @@ void CameraController::LateUpdate() {
         float ease = std::clamp(tuning.keepInView.easeSpeed * Time::DeltaTime(), 0.f, 1.f);
         _lookShift += (_goalShift - _lookShift) * ease;
         _pullBack += (_goalPullBack - _pullBack) * ease;
+        goal = followed->Position() + _lookShift + offset * _pullBack;
     }
 
     float t = std::clamp(speed * Time::DeltaTime(), 0.f, 1.f);
     Vector3 p = self.Position();
-    self.SetPosition(p + (followed->Position() + _lookShift + offset * _pullBack - p) * t);
+    self.SetPosition(p + (goal - p) * t);
+}
+
+void CameraController::LookToward(Vector3 point) {
+    if (!Math::IsFinite(point)) return;
+    _lookPoint = point;
+    _lookTimeLeft = tuning.landLook.lookTime;
 }
 
 void CameraController::SettleGoal(Vector3 shift, float pullBack) {

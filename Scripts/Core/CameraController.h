@@ -5,6 +5,9 @@
 // portrait screen often out of sight): the look point eases part of the way toward it and the camera pulls
 // back a little, within tuned limits, never so far that the player leaves the view. A new framing is taken
 // only once it differs enough and has held for a while, so a short stop or a passing target leaves it be.
+// A moment worth seeing (a land that opens) can take the normal framing for a short look toward a point,
+// after which the camera eases back to the player; it only moves, never turns, so the joystick's
+// directions stay the same on screen.
 #pragma once
 
 #include "Platform/Core/Math.h"
@@ -39,6 +42,12 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
+    /// Looks toward `point` for `tuning.landLook.lookTime` seconds in the normal framing, then eases back
+    /// to the target. A later call takes over from an earlier one; a point that is no number is refused.
+    void LookToward(Platform::Vector3 point);
+    /// Whether a look toward a point is under way.
+    bool IsLookingAway() const { return _lookTimeLeft > 0.f; }
+
     /// How often the normal framing has taken a new goal since the scene started.
     int FramingChanges() const { return _framingChanges; }
 
@@ -62,6 +71,9 @@ private:
     /// Seconds the framing computed has differed from the goal without a break.
     float _unsettledTime = 0;
     int _framingChanges = 0;
+    /// The point looked toward, and the seconds of the look still to go.
+    Platform::Vector3 _lookPoint{0};
+    float _lookTimeLeft = 0.f;
 };
 
 } // namespace Harvest

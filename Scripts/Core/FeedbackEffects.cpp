@@ -15,8 +15,8 @@ namespace {
 
 using Voice = SoundManager::Voice;
 
-// Which voice each event borrows. Events whose own component already plays a clip (a cut's drop sound,
-// a pickup's collect sound) have none here.
+// Which voice each event plays, its own clip or a borrowed one. Events whose own component already plays a
+// clip (a cut's drop sound, a pickup's collect sound) have none here.
 struct Wiring {
     const char* name;
     std::optional<Voice> voice;
@@ -31,16 +31,16 @@ const std::array<Wiring, FeedbackCount>& Wirings() {
         at(Feedback::Cut) = {"cut", std::nullopt};
         at(Feedback::Pickup) = {"pickup", std::nullopt};
         at(Feedback::SaleCoins) = {"sale coins", std::nullopt};
-        at(Feedback::Payment) = {"payment", Voice{&S::feedbackAudioSource, &S::collectSound, 1.f, false}};
+        at(Feedback::Payment) = {"payment", Voice{&S::feedbackAudioSource, &S::paymentSound, 1.f, false}};
         at(Feedback::LandOpened) = {"land opened",
-                                    Voice{&S::feedbackAudioSource, &S::levelUpSound, 1.f, false}};
+                                    Voice{&S::feedbackAudioSource, &S::landOpenedSound, 1.f, false}};
         at(Feedback::Loot) = {"loot", Voice{&S::feedbackAudioSource, &S::collectSound, 1.f, false}};
         at(Feedback::LevelUp) = {"level-up", std::nullopt};
         at(Feedback::PlayerHit) = {"player hit", Voice{&S::hitAudioSource, &S::hitSound, 1.f, true}};
         at(Feedback::Death) = {"death", Voice{&S::feedbackAudioSource, &S::dropSound, 1.f, false}};
         at(Feedback::Respawn) = {"respawn", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false}};
         at(Feedback::Purchase) = {"purchase", Voice{&S::feedbackAudioSource, &S::upgradeSound, 1.f, false}};
-        // None of the six clips sounds like water: the splash only shows.
+        // No clip of ours sounds like water: the splash only shows.
         at(Feedback::Splash) = {"splash", std::nullopt};
         return w;
     }();

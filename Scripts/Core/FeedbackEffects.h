@@ -1,9 +1,9 @@
 // FeedbackEffects: the part of the loop's answers that the events' own components do not give. One call
-// per event plays its voice (one of the six clips, told apart by source and volume) and its burst of
-// particles where it happened: leaves on a crop hit, a leafy puff on a cut, a sparkle on a pickup, coins
-// on a sold drop, a payment and a loot pile, a flat ring on a land opening, a flash at a level-up, red
+// per event plays its voice (its own clip, or a borrowed one told apart by source and volume) and its
+// burst of particles where it happened: leaves on a crop hit, a leafy puff on a cut, a sparkle on a pickup,
+// coins on a sold drop, a payment and a loot pile, a flat ring on a land opening, a flash at a level-up, red
 // sparks when the farmer is hit, a poof at a death and at a respawn, a shine on a purchase. Which clip
-// and source each event borrows is fixed here; volumes and the bursts' looks come from the tuning. Each
+// and source each event plays is fixed here; volumes and the bursts' looks come from the tuning. Each
 // kind of burst is one particle system made with the scene, with room for several bursts at once, so an
 // event never allocates. Without the effects in the scene a call does nothing.
 // Depends on Core, Render, Tween and the sound manager.

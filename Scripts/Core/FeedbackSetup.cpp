@@ -48,6 +48,8 @@ SoundManager& AddSoundAndFeedback(GameObject& managers, const FeedbackTuning& lo
     sound.upgradeSound = Find(clips, GameClips::Upgrade);
     sound.collectSound = Find(clips, GameClips::Collect);
     sound.dropSound = Find(clips, GameClips::Drop);
+    sound.paymentSound = Find(clips, GameClips::Payment);
+    sound.landOpenedSound = Find(clips, GameClips::LandOpened);
     FeedbackEffects::AddTo(managers, looks);
     return sound;
 }

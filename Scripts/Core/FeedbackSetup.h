@@ -1,4 +1,4 @@
-// FeedbackSetup: builds what makes the game heard and felt in a scene: the six synthesised clips, held
+// FeedbackSetup: builds what makes the game heard and felt in a scene: the synthesised clips, held
 // for as long as the scene lives, the sound manager with its five audio sources, and the feedback
 // effects with their bursts. Used by the game's scene and by tests that need the real sounds.
 #pragma once

@@ -92,6 +92,29 @@ std::vector<AudioClip> MakeGameClips(int sampleRate) {
                              {sweep(Wave::Sine, 480.f, 130.f, 0.1f, {0.004f, 0.1f, 0.f, 0.06f}, 1.f),
                               sweep(Wave::Triangle, 240.f, 90.f, 0.08f, {0.004f, 0.08f, 0.f, 0.04f}, 0.25f)},
                              0.7f, sampleRate));
+
+    // payment: a coin's clink, a short square blip answered by a higher one that rings out.
+    clips.push_back(MakeClip(Payment,
+                             {note(Wave::Square, 1975.5f, 0.f, 0.05f, {0.001f, 0.05f, 0.3f, 0.01f}, 0.35f),
+                              note(Wave::Square, 2637.f, 0.06f, 0.08f, {0.001f, 0.2f, 0.2f, 0.12f}, 0.35f),
+                              note(Wave::Sine, 5274.f, 0.06f, 0.06f, {0.001f, 0.12f, 0.f, 0.05f}, 0.2f)},
+                             0.6f, sampleRate));
+
+    // land-opened: a fanfare, two quick pick-up notes and a held major chord in saw and square, lower
+    // and fuller than the level-up's arpeggio.
+    {
+        std::vector<Voice> voices;
+        const Envelope pickUp{0.004f, 0.06f, 0.5f, 0.03f};
+        voices.push_back(note(Wave::Saw, 392.f, 0.f, 0.08f, pickUp, 0.35f));
+        voices.push_back(note(Wave::Saw, 392.f, 0.11f, 0.08f, pickUp, 0.35f));
+        const float chord[] = {261.63f, 329.63f, 392.f, 523.25f};
+        const Envelope held{0.01f, 0.2f, 0.6f, 0.25f};
+        for (float hz : chord) {
+            voices.push_back(note(Wave::Saw, hz, 0.22f, 0.3f, held, 0.25f));
+            voices.push_back(note(Wave::Square, hz * 0.5f, 0.22f, 0.3f, held, 0.08f));
+        }
+        clips.push_back(MakeClip(LandOpened, voices, 0.7f, sampleRate));
+    }
     return clips;
 }
 

@@ -28,28 +28,23 @@ struct GameEvents {
     static inline Platform::Event<float> OnEntityKilled;
     /// Current experience, experience needed for the next level, current level as decimal text.
     static inline Platform::Event<float, float, const std::string&> OnExpGained;
-    static inline Platform::Event<int> OnGoldGained;
-    static inline Platform::Event<int> OnGoldLost;
-    static inline Platform::Event<int> OnEggplantGained;
-    static inline Platform::Event<int> OnEggplantLost;
-    static inline Platform::Event<int> OnTomatoGained;
-    static inline Platform::Event<int> OnTomatoLost;
-    static inline Platform::Event<int> OnWheatGained;
-    static inline Platform::Event<int> OnWheatLost;
-    static inline Platform::Event<int> OnCornGained;
-    static inline Platform::Event<int> OnCornLost;
+    /// Each item's gained and lost events (the count the item changes by), indexed by item.
+    static inline PerItem<Platform::Event<int>> GainedEvents;
+    static inline PerItem<Platform::Event<int>> LostEvents;
+    static Platform::Event<int>& Gained(Item item) { return GainedEvents[Index(item)]; }
+    static Platform::Event<int>& Lost(Item item) { return LostEvents[Index(item)]; }
 
-    /// An item's gained and lost events: the named events above, looked up by item.
-    static Platform::Event<int>& Gained(Item item) {
-        static const PerItem<Platform::Event<int>*> events{&OnGoldGained, &OnEggplantGained, &OnTomatoGained,
-                                                           &OnWheatGained, &OnCornGained};
-        return *events[Index(item)];
-    }
-    static Platform::Event<int>& Lost(Item item) {
-        static const PerItem<Platform::Event<int>*> events{&OnGoldLost, &OnEggplantLost, &OnTomatoLost,
-                                                           &OnWheatLost, &OnCornLost};
-        return *events[Index(item)];
-    }
+    // The items' events by name: views onto the tables above.
+    static inline Platform::Event<int>& OnGoldGained = GainedEvents[Index(Item::Gold)];
+    static inline Platform::Event<int>& OnGoldLost = LostEvents[Index(Item::Gold)];
+    static inline Platform::Event<int>& OnEggplantGained = GainedEvents[Index(Item::Eggplant)];
+    static inline Platform::Event<int>& OnEggplantLost = LostEvents[Index(Item::Eggplant)];
+    static inline Platform::Event<int>& OnTomatoGained = GainedEvents[Index(Item::Tomato)];
+    static inline Platform::Event<int>& OnTomatoLost = LostEvents[Index(Item::Tomato)];
+    static inline Platform::Event<int>& OnWheatGained = GainedEvents[Index(Item::Wheat)];
+    static inline Platform::Event<int>& OnWheatLost = LostEvents[Index(Item::Wheat)];
+    static inline Platform::Event<int>& OnCornGained = GainedEvents[Index(Item::Corn)];
+    static inline Platform::Event<int>& OnCornLost = LostEvents[Index(Item::Corn)];
 };
 
 } // namespace Harvest

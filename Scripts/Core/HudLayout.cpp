@@ -36,6 +36,13 @@ struct CounterLayout {
     int row;
 };
 
+// The counters fill the left edge from the top, then the right: the left holds the larger half.
+CounterLayout PlaceCounter(Item item) {
+    constexpr int LeftRows = static_cast<int>(ItemCount + 1) / 2;
+    const int i = static_cast<int>(Index(item));
+    return i < LeftRows ? CounterLayout{item, 1, i} : CounterLayout{item, -1, i - LeftRows};
+}
+
 Platform::Image& Shape(Transform& parent, const std::string& name, const RectPlacement& placement,
                        Color color, const char* sprite) {
     Platform::Image& image = UIFactory::Image(parent, name, placement, color, sprite);
@@ -96,12 +103,8 @@ void BuildHud(Transform& inGame, HeadsUpDisplay& hud, const HudTuning& tuning) {
     const RectPlacement band{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBandHeight}};
     hud.topBand = &RectTransform::Of(Element(inGame, "Top Band", band));
 
-    const CounterLayout counters[] = {
-        {Item::Gold, 1, 0},   {Item::Eggplant, 1, 1}, {Item::Tomato, 1, 2},
-        {Item::Wheat, -1, 0}, {Item::Corn, -1, 1},
-    };
-    for (const CounterLayout& counter : counters)
-        BuildCounter(inGame, hud, counter);
+    for (Item item : AllItems)
+        BuildCounter(inGame, hud, PlaceCounter(item));
 }
 
 } // namespace Harvest

@@ -15,7 +15,40 @@ namespace {
 const std::string PlayerLevelKey = "PlayerLevel";
 const std::string PlayerExpKey = "PlayerExp";
 const std::string ExpToNextLevelKey = "ExpToNextLevel";
+
+struct StoreWriter final : IProgressWriter {
+    void Write(const Progress& progress) override { SaveLoadManager::WriteProgress(progress); }
+};
 } // namespace
+
+void SaveLoadManager::BecomeWriter() {
+    static StoreWriter writer;
+    Progress& progress = Progress::Current();
+    if (!progress.HasWriter()) progress.SetWriter(&writer);
+}
+
+void SaveLoadManager::WriteProgress(const Progress& progress) {
+    if (progress.HasCounts()) {
+        const PerItem<int> counts = progress.StoredCounts();
+        for (Item item : AllItems)
+            SetAmount(item, counts[Index(item)]);
+    }
+    if (progress.HasPlayer()) {
+        const PlayerRecord record = progress.StoredPlayer();
+        SetPlayerLevel(record.level, record.exp, record.expToNextLevel);
+    }
+    for (std::size_t tool = 0; tool < ToolCount; ++tool)
+        WriteTool(progress, static_cast<Tool>(tool));
+    for (const LandProgress& land : progress.Lands()) {
+        if (land.open) SaveLandscapeStatus(land.key, true);
+        if (!land.hasRemainder) continue;
+        for (Item item : AllItems)
+            if (land.asked[Index(item)])
+                SaveLandscapeRequirements(land.key, NameOf(item), land.owed[Index(item)]);
+    }
+    for (const std::string& lootKey : progress.Looted())
+        SaveLootStatus(lootKey, true);
+}
 
 void SaveLoadManager::SaveProgress() {
     if (Platform::Engine::Exists())
@@ -49,6 +82,7 @@ void SaveLoadManager::SetAmount(Item item, int amount) {
     Prefs::SetInt(Info(item).storedKey, amount);
 }
 int SaveLoadManager::GetAmount(Item item) {
+    BecomeWriter();
     return Prefs::GetInt(Info(item).storedKey, 0);
 }
 
@@ -57,25 +91,27 @@ void SaveLoadManager::SaveLandscapeStatus(const std::string& landscapeKey, bool 
 }
 
 bool SaveLoadManager::GetLandscapeStatus(const std::string& landscapeKey) {
+    BecomeWriter();
     return Prefs::GetInt(landscapeKey, 0) != 0;
 }
 
 namespace {
 // A land's item key is its own key followed by the item's; the buffer keeps its capacity, so a payment
 // on the ring does not allocate a new key string at every step.
-const std::string& LandscapeItemKey(const std::string& landscapeKey, const std::string& itemKey) {
+const std::string& LandscapeItemKey(const std::string& landscapeKey, std::string_view itemKey) {
     static std::string key;
     key.assign(landscapeKey).append(itemKey);
     return key;
 }
 } // namespace
 
-void SaveLoadManager::SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
+void SaveLoadManager::SaveLandscapeRequirements(const std::string& landscapeKey, std::string_view itemKey,
                                                 int itemLeft) {
     Prefs::SetInt(LandscapeItemKey(landscapeKey, itemKey), itemLeft);
 }
 
-int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey) {
+int SaveLoadManager::GetLandscapeRequirements(const std::string& landscapeKey, std::string_view itemKey) {
+    BecomeWriter();
     return Prefs::GetInt(LandscapeItemKey(landscapeKey, itemKey), -1);
 }
 
@@ -84,6 +120,7 @@ void SaveLoadManager::SaveLootStatus(const std::string& lootKey, bool isLooted) 
 }
 
 bool SaveLoadManager::GetLootStatus(const std::string& lootKey) {
+    BecomeWriter();
     return Prefs::GetInt(lootKey, 0) != 0;
 }
 
@@ -94,6 +131,7 @@ void SaveLoadManager::SetPlayerLevel(int currentLevel, float currentExp, float e
 }
 
 std::map<std::string, float> SaveLoadManager::GetPlayerLevel() {
+    BecomeWriter();
     return {
         {PlayerLevelKey, static_cast<float>(Prefs::GetInt(PlayerLevelKey, 1))},
         {PlayerExpKey, Prefs::GetFloat(PlayerExpKey, 0.f)},
@@ -105,6 +143,7 @@ void SaveLoadManager::SetSickleLevel(int sickleLevel) {
     Prefs::SetInt("SickleLevel", sickleLevel);
 }
 int SaveLoadManager::GetSickleLevel() {
+    BecomeWriter();
     return Prefs::GetInt("SickleLevel", 1);
 }
 
@@ -112,6 +151,7 @@ void SaveLoadManager::SaveSpecialUpgradeStatus(const std::string& id, bool isObt
     Prefs::SetInt(id, isObtained ? 1 : 0);
 }
 bool SaveLoadManager::GetSpecialUpgradeStatus(const std::string& id) {
+    BecomeWriter();
     return Prefs::GetInt(id, 0) != 0;
 }
 
@@ -128,6 +168,7 @@ void SaveLoadManager::SetWaterBottleLevel(int waterBottleLevel) {
     Prefs::SetInt("WaterBottleLevel", waterBottleLevel);
 }
 int SaveLoadManager::GetWaterBottleLevel() {
+    BecomeWriter();
     return Prefs::GetInt("WaterBottleLevel", 0);
 }
 
@@ -135,6 +176,7 @@ void SaveLoadManager::SetShoesLevel(int shoesLevel) {
     Prefs::SetInt("ShoesLevel", shoesLevel);
 }
 int SaveLoadManager::GetShoesLevel() {
+    BecomeWriter();
     return Prefs::GetInt("ShoesLevel", 0);
 }
 

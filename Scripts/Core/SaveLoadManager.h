@@ -1,8 +1,10 @@
 // SaveLoadManager: the only code that touches the progress store. One reader and one writer per stored
-// value, each with its fixed key, type and default. The writers change the store's memory only; they
-// are called from the components' save steps, and a save round (an application pause, the quit, the
-// steady save, SaveProgress) writes what they wrote to disk in one transaction. So the file always holds
-// the whole progress as it was at one moment, never one value newer than another.
+// value, each with its fixed key, type and default. The writers change the store's memory only. The
+// progress (the model) is written in one place, WriteProgress, which every save round (an application
+// pause, the quit, the steady save, SaveProgress) runs once after the components' save steps, and the
+// round writes it all to disk in one transaction. So the file always holds the whole progress as it was
+// at one moment, never one value newer than another. Reading any part of the progress from the store
+// makes WriteProgress the progress's writer.
 #pragma once
 
 #include "Platform/Render/RenderQuality.h"
@@ -12,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Harvest {
 
@@ -28,6 +31,10 @@ public:
     /// Saves the whole progress now (every component's save step) in one transaction. Called at every
     /// change that must not be undone: a payment, a loot, a purchase, a level-up pick, a sale.
     static void SaveProgress();
+    /// Writes the whole progress as the store keeps it: the counts with what is in flight, the player's
+    /// record, the tools and their special upgrades, the lands and the taken loot. Only what was loaded
+    /// in this scene is written, so a part nobody read is never written over with defaults.
+    static void WriteProgress(const Progress& progress);
 
     static void IncreaseLevel();
     static int GetLevel();
@@ -56,10 +63,10 @@ public:
     static void SaveLandscapeStatus(const std::string& landscapeKey, bool isUnlocked);
     static bool GetLandscapeStatus(const std::string& landscapeKey);
     /// What is still owed of one item of a land's price, under the land key followed by the item key.
-    static void SaveLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey,
+    static void SaveLandscapeRequirements(const std::string& landscapeKey, std::string_view itemKey,
                                           int itemLeft);
     /// -1 when nothing is stored.
-    static int GetLandscapeRequirements(const std::string& landscapeKey, const std::string& itemKey);
+    static int GetLandscapeRequirements(const std::string& landscapeKey, std::string_view itemKey);
 
     /// Whether the loot pile stored under `lootKey` was looted: 1 looted, 0 not.
     static void SaveLootStatus(const std::string& lootKey, bool isLooted);
@@ -114,6 +121,10 @@ public:
     /// Starts the progress afresh: every stored value but the settings (haptics, volume, mute,
     /// fullscreen, quality) is removed, so each reads its default again; flushed.
     static void ClearProgress();
+
+private:
+    /// Makes WriteProgress the writer of the current progress.
+    static void BecomeWriter();
 };
 
 } // namespace Harvest

@@ -1,7 +1,7 @@
-// SoundManager: plays the game's six sound effects, each on a fixed audio source. The hit and drop
-// sounds are not restarted while their source is still busy, so many hits or many plants cut at once
-// do not pile up. Events without a clip of their own borrow one of the six as a voice: on a chosen
-// source, at a volume of its own.
+// SoundManager: plays the game's sound effects, each on a fixed audio source. The hit and drop sounds
+// are not restarted while their source is still busy, so many hits or many plants cut at once do not
+// pile up. The loop's other events play a clip as a voice: their own (a payment, a land opening) or one
+// they borrow, on a chosen source, at a volume of their own.
 #pragma once
 
 #include "Platform/Audio/AudioClip.h"
@@ -12,7 +12,7 @@ namespace Harvest {
 
 class SoundManager : public Singleton<SoundManager> {
 public:
-    /// One of the six clips played on one of the five sources at a volume scale.
+    /// One of the clips played on one of the five sources at a volume scale.
     struct Voice {
         Platform::Ref<Platform::AudioSource> SoundManager::*source;
         const Platform::AudioClip* SoundManager::*clip;
@@ -33,6 +33,8 @@ public:
     const Platform::AudioClip* swingSound = nullptr;
     const Platform::AudioClip* collectSound = nullptr;
     const Platform::AudioClip* dropSound = nullptr;
+    const Platform::AudioClip* paymentSound = nullptr;
+    const Platform::AudioClip* landOpenedSound = nullptr;
 
     /// Applies the stored master volume to the audio device.
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/SaveLoadManager.h"
+#include "Scripts/Game/LandOpeningMoment.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
 
@@ -17,36 +18,16 @@ namespace Harvest {
 
 using namespace Platform;
 
-// Everything that differs between the items; the payment is written once over this table.
-struct LandscapeConnectionHandler::ItemEntry {
-    const std::string* key;
-    bool LandscapeConnectionHandler::*isNeeded;
-    int LandscapeConnectionHandler::*price;
-    Ref<Text> LandscapeConnectionHandler::*text;
-};
-
-const LandscapeConnectionHandler::ItemEntry& LandscapeConnectionHandler::Entry(Item item) {
-    using L = LandscapeConnectionHandler;
-    static const PerItem<ItemEntry> items{{
-        {&GoldKey, &L::isGoldNeededForUnlock, &L::goldCountToUnlock, &L::goldText},
-        {&EggplantKey, &L::isEggplantNeededForUnlock, &L::eggplantCountToUnlock, &L::eggplantText},
-        {&TomatoKey, &L::isTomatoNeededForUnlock, &L::tomatoCountToUnlock, &L::tomatoText},
-        {&WheatKey, &L::isWheatNeededForUnlock, &L::wheatCountToUnlock, &L::wheatText},
-        {&CornKey, &L::isCornNeededForUnlock, &L::cornCountToUnlock, &L::cornText},
-    }};
-    return items[Index(item)];
-}
-
 const std::string& LandscapeConnectionHandler::KeyOf(Item item) {
-    return *Entry(item).key;
+    return ItemKeys[Index(item)];
 }
 
 bool LandscapeConnectionHandler::IsNeeded(Item item) const {
-    return this->*Entry(item).isNeeded;
+    return isNeededForUnlock[Index(item)];
 }
 
 int LandscapeConnectionHandler::Price(Item item) const {
-    return this->*Entry(item).price;
+    return countToUnlock[Index(item)];
 }
 
 const LandProgress* LandscapeConnectionHandler::State() const {
@@ -95,6 +76,7 @@ void LandscapeConnectionHandler::Start() {
     LandProgress state{landscapeKey, SaveLoadManager::GetLandscapeStatus(landscapeKey)};
     for (Item item : AllItems) {
         if (!IsNeeded(item)) continue;
+        state.asked[Index(item)] = true;
         int& owed = state.owed[Index(item)];
         owed = Price(item);
         int stored = SaveLoadManager::GetLandscapeRequirements(landscapeKey, KeyOf(item));
@@ -167,16 +149,6 @@ void LandscapeConnectionHandler::StayInArea() {
     SaveLoadManager::SaveProgress();
 }
 
-void LandscapeConnectionHandler::OnSave() {
-    const LandProgress* state = State();
-    if (!state) return;
-    if (state->open) SaveLoadManager::SaveLandscapeStatus(landscapeKey, true);
-    if (!state->hasRemainder) return;
-    for (Item item : AllItems)
-        if (IsNeeded(item))
-            SaveLoadManager::SaveLandscapeRequirements(landscapeKey, KeyOf(item), state->owed[Index(item)]);
-}
-
 // --- paying ---
 
 void LandscapeConnectionHandler::Pay() {
@@ -222,7 +194,7 @@ bool LandscapeConnectionHandler::AreRequirementsMet() const {
 
 void LandscapeConnectionHandler::OpenLand() {
     if (auto* particle = unlockParticle.Get()) particle->Play();
-    FeedbackEffects::Play(Feedback::LandOpened, transform().Position());
+    LandOpeningMoment::Play(*this);
     Progress::Current().OpenLand(landscapeKey);
     AutoSaveHandler::TraceMoment("opened", "%s", landscapeKey.c_str());
     if (auto* display = unlockObject.Get()) display->SetActive(false);
@@ -260,7 +232,7 @@ void LandscapeConnectionHandler::OnLandChanged(const LandProgress& land) {
 void LandscapeConnectionHandler::ShowCounts() const {
     for (Item item : AllItems)
         if (IsNeeded(item))
-            if (Text* label = (this->*Entry(item).text).Get()) label->text = std::to_string(Owed(item));
+            if (Text* label = countTexts[Index(item)].Get()) label->text = std::to_string(Owed(item));
 }
 
 } // namespace Harvest

@@ -4,10 +4,10 @@
 // the player as the sign of it. Every payment saves the whole progress at once, what is still owed per
 // land and item among it, so a land can be paid off over several visits and restarts and the same
 // produce never pays twice; once nothing is owed and the level is high enough, the land opens, is
-// saved as open and pops in, and its fences go; the level handler hears of it, since the last land of a
-// level finishes the level. What is owed and whether the land is open live in the progress.
-// Depends on the progress, GameEvents, SaveLoadManager, the resource ledger, the player controller and
-// the tweens.
+// saved as open and pops in, its fences burst away, the camera looks at it and a banner names it; the
+// level handler hears of it, since the last land of a level finishes the level. What is owed and whether the
+// land is open live in the progress. Depends on the progress, GameEvents, SaveLoadManager, the resource
+// ledger, the player controller and the tweens.
 #pragma once
 
 #include "Platform/Core/Component.h"
@@ -33,11 +33,18 @@ public:
     using Item = Harvest::Item;
     static constexpr PerItem<Item> AllItems = Harvest::AllItems;
 
-    static inline const std::string GoldKey = "Gold";
-    static inline const std::string EggplantKey = "Eggplant";
-    static inline const std::string TomatoKey = "Tomato";
-    static inline const std::string WheatKey = "Wheat";
-    static inline const std::string CornKey = "Corn";
+    /// Each item's key in the store, appended to `landscapeKey`: the item's name.
+    static inline const PerItem<std::string> ItemKeys = [] {
+        PerItem<std::string> keys;
+        for (Item item : AllItems)
+            keys[Index(item)] = std::string(NameOf(item));
+        return keys;
+    }();
+    static inline const std::string& GoldKey = ItemKeys[Index(Item::Gold)];
+    static inline const std::string& EggplantKey = ItemKeys[Index(Item::Eggplant)];
+    static inline const std::string& TomatoKey = ItemKeys[Index(Item::Tomato)];
+    static inline const std::string& WheatKey = ItemKeys[Index(Item::Wheat)];
+    static inline const std::string& CornKey = ItemKeys[Index(Item::Corn)];
 
     /// Seconds the opening land's pieces take to pop back to their size.
     static constexpr float UnlockAnimationDuration = 1.5f;
@@ -46,6 +53,8 @@ public:
 
     /// The land this connection opens; inactive while the land is closed.
     Platform::Ref<Platform::GameObject> landToUnlock;
+    /// The name the banner shows as the land opens; empty: the banner's own words.
+    std::string landName;
     /// The connection's key in the progress store; unique per connection.
     std::string landscapeKey;
     /// Ring whose fill shows the progress of a stay (0 to 1).
@@ -65,24 +74,34 @@ public:
     /// Pieces that pop in when the land opens; missing entries are skipped.
     std::vector<Platform::Ref<Platform::Transform>> objectsToApplyUnlockAnimation;
     bool isLevelNeededForUnlock = false;
-    bool isGoldNeededForUnlock = false;
-    bool isEggplantNeededForUnlock = false;
-    bool isTomatoNeededForUnlock = false;
-    bool isWheatNeededForUnlock = false;
-    bool isCornNeededForUnlock = false;
     /// The player level the land asks for when `isLevelNeededForUnlock` is set.
     int minimumLevelToUnlock = 1;
-    /// The price of each item, and the label that shows what is still owed of it.
-    int goldCountToUnlock = 0;
-    Platform::Ref<Platform::Text> goldText;
-    int eggplantCountToUnlock = 0;
-    Platform::Ref<Platform::Text> eggplantText;
-    int tomatoCountToUnlock = 0;
-    Platform::Ref<Platform::Text> tomatoText;
-    int wheatCountToUnlock = 0;
-    Platform::Ref<Platform::Text> wheatText;
-    int cornCountToUnlock = 0;
-    Platform::Ref<Platform::Text> cornText;
+    /// Per item, indexed by item: whether it is part of the price, its price, and the label that shows
+    /// what is still owed of it.
+    PerItem<bool> isNeededForUnlock{};
+    PerItem<int> countToUnlock{};
+    PerItem<Platform::Ref<Platform::Text>> countTexts;
+    // The same fields by item name: views onto the tables above. A connection cannot be copied, so they
+    // always point into its own tables.
+    bool& isGoldNeededForUnlock = isNeededForUnlock[Index(Item::Gold)];
+    bool& isEggplantNeededForUnlock = isNeededForUnlock[Index(Item::Eggplant)];
+    bool& isTomatoNeededForUnlock = isNeededForUnlock[Index(Item::Tomato)];
+    bool& isWheatNeededForUnlock = isNeededForUnlock[Index(Item::Wheat)];
+    bool& isCornNeededForUnlock = isNeededForUnlock[Index(Item::Corn)];
+    int& goldCountToUnlock = countToUnlock[Index(Item::Gold)];
+    int& eggplantCountToUnlock = countToUnlock[Index(Item::Eggplant)];
+    int& tomatoCountToUnlock = countToUnlock[Index(Item::Tomato)];
+    int& wheatCountToUnlock = countToUnlock[Index(Item::Wheat)];
+    int& cornCountToUnlock = countToUnlock[Index(Item::Corn)];
+    Platform::Ref<Platform::Text>& goldText = countTexts[Index(Item::Gold)];
+    Platform::Ref<Platform::Text>& eggplantText = countTexts[Index(Item::Eggplant)];
+    Platform::Ref<Platform::Text>& tomatoText = countTexts[Index(Item::Tomato)];
+    Platform::Ref<Platform::Text>& wheatText = countTexts[Index(Item::Wheat)];
+    Platform::Ref<Platform::Text>& cornText = countTexts[Index(Item::Corn)];
+
+    LandscapeConnectionHandler() = default;
+    LandscapeConnectionHandler(const LandscapeConnectionHandler&) = delete;
+    LandscapeConnectionHandler& operator=(const LandscapeConnectionHandler&) = delete;
 
     /// Opens the land at once when it is stored as open (fences and closed display gone, no pop-in),
     /// else closes it; loads the stored remainders.
@@ -94,8 +113,6 @@ public:
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;
-    /// Writes whether the land is open and, once anything was paid or stored, what is still owed.
-    void OnSave() override;
 
     const std::string& LandscapeKey() const { return landscapeKey; }
     /// Whether the land is open (stored as open at scene start, or opened since).
@@ -123,9 +140,6 @@ public:
     static LandscapeConnectionHandler* Find(const std::string& landscapeKey);
 
 private:
-    struct ItemEntry;
-    static const ItemEntry& Entry(Item item);
-
     void StayInArea();
     void Pay();
     bool AreRequirementsMet() const;

@@ -48,10 +48,6 @@ void LootHandler::CountDown() {
     });
 }
 
-void LootHandler::OnSave() {
-    if (Progress::Current().IsLooted(lootKey)) SaveLoadManager::SaveLootStatus(lootKey, true);
-}
-
 void LootHandler::PayOut() {
     _isLooted = true;
     if (AutoSaveHandler::Tracing()) TracePayOut();

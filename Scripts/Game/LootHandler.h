@@ -31,8 +31,6 @@ public:
     void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;
-    /// Writes that the pile was looted, once it was (and only with a key).
-    void OnSave() override;
 
     /// Replaces the amounts the pile pays, one per item.
     void SetLoot(const PerItem<int>& contents) { _toGain = contents; }

@@ -1,6 +1,12 @@
 // Item: the five kinds the player counts (gold and the four produce kinds) as one value, in one
 // order, with the table of what each kind is called and where the store keeps it. Everything that
 // holds something per kind holds a PerItem array indexed by Index(item).
+// A new kind is a value added last to the enum (ItemCount follows it) and a row in ItemTable; beside
+// those it takes only its content and its art: its entry under "produce" in Content/tuning.json and its
+// fields and prices in the level files; a crop look in Scripts/Game/Plants/CropTemplates.cpp, a drop
+// look in Scripts/Game/Plants/DropTemplates.cpp, its icon (counter and price board alike) in
+// Scripts/Helpers/UI/ItemIcons.cpp and a chart colour in App/Report/ReportPalette.h. Names of its own
+// (events, store functions, classes) are optional views, as the five kinds have.
 #pragma once
 
 #include <array>
@@ -13,7 +19,8 @@ namespace Harvest {
 
 enum class Item : std::uint8_t { Gold, Eggplant, Tomato, Wheat, Corn };
 
-inline constexpr std::size_t ItemCount = 5;
+/// How many kinds there are: the last kind's place plus one.
+inline constexpr std::size_t ItemCount = static_cast<std::size_t>(Item::Corn) + 1;
 
 template <typename T> using PerItem = std::array<T, ItemCount>;
 
@@ -21,10 +28,19 @@ constexpr std::size_t Index(Item item) {
     return static_cast<std::size_t>(item);
 }
 
-inline constexpr PerItem<Item> AllItems{Item::Gold, Item::Eggplant, Item::Tomato, Item::Wheat, Item::Corn};
-/// The kinds that grow on the farm: every item but gold.
-inline constexpr std::array<Item, ItemCount - 1> ProduceItems{Item::Eggplant, Item::Tomato, Item::Wheat,
-                                                              Item::Corn};
+inline constexpr PerItem<Item> AllItems = [] {
+    PerItem<Item> items{};
+    for (std::size_t i = 0; i < ItemCount; ++i)
+        items[i] = static_cast<Item>(i);
+    return items;
+}();
+/// The kinds that grow on the farm: every item but gold, which comes first.
+inline constexpr std::array<Item, ItemCount - 1> ProduceItems = [] {
+    std::array<Item, ItemCount - 1> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = AllItems[i + 1];
+    return items;
+}();
 
 constexpr bool IsProduce(Item item) {
     return item != Item::Gold;
@@ -37,6 +53,7 @@ constexpr std::size_t ProduceIndex(Item item) {
 
 template <typename T> using PerProduce = std::array<T, ProduceItems.size()>;
 
+/// Every text of the table is a literal, so `data()` gives a C string.
 struct ItemInfo {
     /// The kind's name in dumps, store keys and texts.
     std::string_view name;

@@ -24,6 +24,7 @@ Progress& Progress::Current() {
 
 void Progress::LoadCounts(const PerItem<int>& counts) {
     _counts = counts;
+    _countsLoaded = true;
     _gained = {};
     _lost = {};
     for (Item item : AllItems)
@@ -40,9 +41,27 @@ void Progress::Change(Item item, long long delta) {
 
 // --- the player and the tools ---
 
+PerItem<int> Progress::StoredCounts() const {
+    PerItem<long long> carried{};
+    for (const IProgressSaveView* view : _saveViews)
+        view->AddInFlight(carried);
+    PerItem<int> stored{};
+    for (std::size_t i = 0; i < ItemCount; ++i)
+        stored[i] = static_cast<int>(std::clamp<long long>(_counts[i] + carried[i], INT_MIN, INT_MAX));
+    return stored;
+}
+
 void Progress::SetPlayer(const PlayerRecord& record) {
     _player = record;
+    _playerSet = true;
     Tell([&](IProgressListener& listener) { listener.OnPlayerChanged(_player); });
+}
+
+PlayerRecord Progress::StoredPlayer() const {
+    PlayerRecord record = _player;
+    for (const IProgressSaveView* view : _saveViews)
+        view->ToStoredPlayer(record);
+    return record;
 }
 
 void Progress::SetToolLevel(Tool tool, int level) {
@@ -130,7 +149,24 @@ void Progress::RemoveListener(IProgressListener& listener) {
     _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), &listener), _listeners.end());
 }
 
+// --- the save ---
+
+void Progress::AddSaveView(const IProgressSaveView& view) {
+    if (std::find(_saveViews.begin(), _saveViews.end(), &view) == _saveViews.end())
+        _saveViews.push_back(&view);
+}
+
+void Progress::RemoveSaveView(const IProgressSaveView& view) {
+    _saveViews.erase(std::remove(_saveViews.begin(), _saveViews.end(), &view), _saveViews.end());
+}
+
+void Progress::SaveRound() {
+    if (_writer) _writer->Write(*this);
+}
+
 void Progress::SceneUnloaded() {
+    _countsLoaded = false;
+    _playerSet = false;
     _counts = {};
     _gained = {};
     _lost = {};

@@ -3,7 +3,8 @@
 // land still asks and whether it is open, and which loot piles were taken. The components change it
 // through its operations and load it from the store when their scene starts; listeners (the heads-up
 // display, the upgrade panel) hear of every change, so nothing reads back what it has just shown.
-// It knows no component, screen or store: the save writes it through the store's functions.
+// It knows no component, screen or store: at every save round it hands itself, whole, to its one writer
+// (the store's), after asking its save views for what the store counts beyond it (value in flight).
 // Depends on Platform/Core (it is an engine system, so it lives and dies with the engine) and Item.
 #pragma once
 
@@ -49,6 +50,8 @@ struct LandProgress {
     bool open = false;
     /// What is still owed per item; 0 for an item that is not part of the price.
     PerItem<int> owed{};
+    /// Whether each item is part of the price: only those have a remainder to save.
+    PerItem<bool> asked{};
     /// Whether anything was paid or a remainder was stored: only then are the remainders saved, so a
     /// land never paid keeps following the price in its content.
     bool hasRemainder = false;
@@ -63,6 +66,25 @@ public:
     virtual void OnToolChanged(Tool /*tool*/, const ToolProgress& /*progress*/) {}
     virtual void OnLandChanged(const LandProgress& /*land*/) {}
     virtual void OnLootTaken(const std::string& /*lootKey*/) {}
+};
+
+class Progress;
+
+/// Asked at every save for what the store keeps beyond the progress's own values.
+class IProgressSaveView {
+public:
+    virtual ~IProgressSaveView() = default;
+    /// Adds to each count what is on its way to it: value in flight is saved as if it had arrived.
+    virtual void AddInFlight(PerItem<long long>& /*carried*/) const {}
+    /// Turns the player's record into the one the store keeps.
+    virtual void ToStoredPlayer(PlayerRecord& /*record*/) const {}
+};
+
+/// Writes the whole progress, as the store keeps it, in the save round that asks for it.
+class IProgressWriter {
+public:
+    virtual ~IProgressWriter() = default;
+    virtual void Write(const Progress& progress) = 0;
 };
 
 class Progress final : public Platform::EngineSystem {
@@ -82,9 +104,19 @@ public:
     /// as gained or lost.
     void Change(Item item, long long delta);
 
+    /// Whether the counts were loaded in this scene; until then they hold nothing to save.
+    bool HasCounts() const { return _countsLoaded; }
+    /// The counts as the store keeps them: each with what its save views carry to it, within the int
+    /// range.
+    PerItem<int> StoredCounts() const;
+
     // --- the player ---
     const PlayerRecord& Player() const { return _player; }
+    /// Whether the player's record was set in this scene; until then it holds nothing to save.
+    bool HasPlayer() const { return _playerSet; }
     void SetPlayer(const PlayerRecord& record);
+    /// The player's record as the store keeps it, after every save view's turn.
+    PlayerRecord StoredPlayer() const;
 
     // --- the tools ---
     const ToolProgress& ToolState(Tool tool) const { return _tools[Index(tool)]; }
@@ -114,6 +146,18 @@ public:
     /// Marks the pile as taken; with an empty key nothing is remembered, but listeners still hear of it.
     void TakeLoot(const std::string& lootKey);
     void LoadLooted(const std::string& lootKey);
+    /// Every pile taken, loaded or since.
+    const std::vector<std::string>& Looted() const { return _looted; }
+
+    // --- the save ---
+    /// A save view is asked at every save until it is removed; it must be removed before it goes.
+    void AddSaveView(const IProgressSaveView& view);
+    void RemoveSaveView(const IProgressSaveView& view);
+    /// The one writer of the progress; it outlives the scenes. nullptr writes nothing.
+    void SetWriter(IProgressWriter* writer) { _writer = writer; }
+    bool HasWriter() const { return _writer != nullptr; }
+    /// Hands the whole progress to the writer.
+    void SaveRound() override;
 
     // --- listeners ---
     /// A listener is told of changes until it is removed; it must be removed before it goes.
@@ -139,6 +183,10 @@ private:
     std::vector<LandProgress> _lands;
     std::vector<std::string> _looted;
     std::vector<IProgressListener*> _listeners;
+    std::vector<const IProgressSaveView*> _saveViews;
+    IProgressWriter* _writer = nullptr;
+    bool _countsLoaded = false;
+    bool _playerSet = false;
 };
 
 } // namespace Harvest

@@ -9,6 +9,7 @@
 #include "Scripts/Core/GameManager.h"
 #include "Scripts/Core/GameScreens.h"
 #include "Scripts/Core/InputHandler.h"
+#include "Scripts/Core/LandBanner.h"
 #include "Scripts/Core/LevelHandler.h"
 #include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
@@ -73,9 +74,11 @@ void GameScene::Build(Engine& engine, const GameContent& content) {
         autoSave.printSaveTrace = true;
     engine.CreateObject("Haptics").AddComponent<VibrationHandler>();
     BuildGameScreens(engine, ui, input, content.tuning.ui, GameScreenProviders());
-    if (CanvasGroup* inGame = ui.panels.inGame.Get())
+    if (CanvasGroup* inGame = ui.panels.inGame.Get()) {
+        LandBanner::Build(inGame->transform(), content.tuning.lands.banner);
         if (Transform* screenCanvas = inGame->transform().Parent())
             BuildScreenEffects(*screenCanvas, inGame->transform(), ui.hud, content.tuning.feedback);
+    }
     // The on-screen log is for reading logs on a device; it shows only when asked for.
     if (const char* overlay = std::getenv("HARVEST_DEBUG_OVERLAY"); overlay && *overlay && *overlay != '0')
         engine.CreateObject("Debug Tool").AddComponent<DebugTool>();

@@ -4,6 +4,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scripts/Game/FenceBurst.h"
 #include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/LootHandler.h"
@@ -40,9 +41,9 @@ std::string Named(const char* what, const std::string& key) {
 }
 
 // The four sides of the land, inset half a unit like the ground's own fence; a side on the ground's
-// edge is fenced already.
+// edge is fenced already. Each bursts away as the land opens.
 void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayout& layout,
-                  LandscapeConnectionHandler& connection) {
+                  LandscapeConnectionHandler& connection, const FenceBurstLook& burst) {
     const float halfX = land.size.x / 2 - 0.5f, halfZ = land.size.y / 2 - 0.5f;
     const Vector3 c = land.position;
     struct Side {
@@ -59,6 +60,9 @@ void BuildBorders(GameObject& landRoot, const LandLayout& land, const LevelLayou
         if (std::abs(side.edge - side.groundEdge) < 0.01f) continue;
         GameObject& fence = Part(landRoot, "Border", {0, 0, 0});
         BuildFence(fence, side.from, side.to, layout.fenceColor);
+        auto& pieces = fence.AddComponent<FenceBurst>();
+        pieces.look = burst;
+        pieces.TakePieces();
         connection.borderColliders.emplace_back(&fence);
     }
 }
@@ -109,10 +113,6 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
     preview.texts = texts;
     BuildStayBanner(canvas, preview);
 
-    Ref<Text> LandscapeConnectionHandler::*labels[] = {
-        &LandscapeConnectionHandler::goldText, &LandscapeConnectionHandler::eggplantText,
-        &LandscapeConnectionHandler::tomatoText, &LandscapeConnectionHandler::wheatText,
-        &LandscapeConnectionHandler::cornText};
     float y = -0.15f - RowHeight / 2;
     // A count leaves room on its right for what a stay will take; the level's row needs none.
     auto iconPlace = [&] { return UIFactory::At({0.5f, 1}, {-1.25f, y}, {IconSize, IconSize}); };
@@ -129,7 +129,7 @@ void BuildPriceBoard(GameObject& display, const LandLayout& land, LandscapeConne
         if (land.price[i] <= 0) continue;
         const float rowY = y;
         ItemIcons::Build(canvas.transform(), "Price Icon", item, iconPlace());
-        connection.*labels[i] = &row(std::to_string(land.price[i]), CountWidth);
+        connection.countTexts[i] = &row(std::to_string(land.price[i]), CountWidth);
         Text& take =
             UIFactory::Label(canvas.transform(), "Price Take",
                              UIFactory::At({0.5f, 1}, {1.3f, rowY}, {1.2f, RowHeight}), "", 0.5f, TakeColor);
@@ -158,14 +158,9 @@ ParticleSystem& BuildUnlockParticle(GameObject& parent) {
 }
 
 void SetPrice(LandscapeConnectionHandler& connection, const LandLayout& land) {
-    using L = LandscapeConnectionHandler;
-    bool L::*flags[] = {&L::isGoldNeededForUnlock, &L::isEggplantNeededForUnlock, &L::isTomatoNeededForUnlock,
-                        &L::isWheatNeededForUnlock, &L::isCornNeededForUnlock};
-    int L::*counts[] = {&L::goldCountToUnlock, &L::eggplantCountToUnlock, &L::tomatoCountToUnlock,
-                        &L::wheatCountToUnlock, &L::cornCountToUnlock};
     for (std::size_t i = 0; i < land.price.size(); ++i) {
-        connection.*flags[i] = land.price[i] > 0;
-        connection.*counts[i] = land.price[i];
+        connection.isNeededForUnlock[i] = land.price[i] > 0;
+        connection.countToUnlock[i] = land.price[i];
     }
     connection.isLevelNeededForUnlock = land.minimumLevel > 0;
     connection.minimumLevelToUnlock = land.minimumLevel;
@@ -211,6 +206,7 @@ void BuildLand(GameObject& root, const LevelLayout& layout, const LandLayout& la
     GameObject& areaObject = indicator.Parent()->gameObject();
     auto& connection = areaObject.AddComponent<LandscapeConnectionHandler>();
     connection.landscapeKey = land.key;
+    connection.landName = land.name;
     connection.landToUnlock = &content;
     connection.objectsToApplyUnlockAnimation.emplace_back(&content.transform());
     connection.needTimeForUnlock = tuning.lands.needTimeForUnlock;
@@ -225,7 +221,7 @@ void BuildLand(GameObject& root, const LevelLayout& layout, const LandLayout& la
     BuildPriceBoard(display, land, connection, tuning.lands.stayTexts);
     connection.unlockObject = &display;
     connection.unlockParticle = &BuildUnlockParticle(areaObject);
-    BuildBorders(landRoot, land, layout, connection);
+    BuildBorders(landRoot, land, layout, connection, tuning.lands.fenceBurst);
 }
 
 } // namespace

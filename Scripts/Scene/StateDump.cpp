@@ -18,17 +18,19 @@
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
 #include "Scripts/Game/Utility/ResourceHandler.h"
+#include "Scripts/Model/Progress.h"
 
 namespace Harvest {
 
 namespace {
 
-nlohmann::json DumpPlayer(const PlayerController& player) {
+nlohmann::json DumpPlayer(const PlayerController& player, const Progress& progress) {
     nlohmann::json out;
-    if (const LevelingSystem* leveling = player.Leveling()) {
-        out["level"] = leveling->CurrentLevel();
-        out["exp"] = leveling->CurrentExp();
-        out["expToNextLevel"] = leveling->ExpToNextLevel();
+    if (progress.HasPlayer()) {
+        const PlayerRecord& record = progress.Player();
+        out["level"] = record.level;
+        out["exp"] = record.exp;
+        out["expToNextLevel"] = record.expToNextLevel;
     }
     if (const PlayerStats* stats = player.GetComponent<PlayerStats>()) {
         out["health"] = stats->currentHealth;
@@ -48,16 +50,16 @@ template <typename Value> nlohmann::json PerItemObject(Value value) {
     return out;
 }
 
-nlohmann::json DumpResources(const ResourceHandler& ledger) {
-    return PerItemObject([&](Item item) { return ledger.Amount(item); });
+nlohmann::json DumpResources(const Progress& progress) {
+    return PerItemObject([&](Item item) { return progress.Count(item); });
 }
 
-// A tool's level and the ids of the special upgrades it has obtained.
-template <typename Tool> nlohmann::json DumpTool(const Tool& tool) {
+// A tool's level and the ids of the special upgrades it has obtained, as the progress holds them.
+nlohmann::json DumpTool(const IUpgradable& tool, const ToolProgress& state) {
     nlohmann::json specials = nlohmann::json::array();
-    for (const auto& upgrade : tool.tuning.specialUpgrades)
-        if (upgrade.isObtained) specials.push_back(upgrade.id);
-    return {{"level", tool.CurrentLevel()}, {"maxLevel", tool.MaxLevel()}, {"specials", specials}};
+    for (std::size_t i = 0; i < state.specialIds.size(); ++i)
+        if (state.bought[i]) specials.push_back(state.specialIds[i]);
+    return {{"level", state.level}, {"maxLevel", tool.MaxLevel()}, {"specials", specials}};
 }
 
 nlohmann::json DumpEnemies(const Platform::Engine& engine) {
@@ -98,7 +100,8 @@ nlohmann::json DumpLoot() {
     return out;
 }
 
-nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* ledger) {
+nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* ledger,
+                         const Progress& progress) {
     std::vector<PlantBlock*> crops;
     engine.FindObjectsOfType(crops);
     int grown = 0;
@@ -114,10 +117,10 @@ nlohmann::json DumpCrops(const Platform::Engine& engine, const ResourceHandler* 
     if (!ledger) return out;
     // Produce collected this run, kind by kind, whatever has been sold since.
     for (Item kind : ProduceItems)
-        out["collected"][std::string(NameOf(kind))] = ledger->TotalGained(kind);
+        out["collected"][std::string(NameOf(kind))] = progress.TotalGained(kind);
     // What the drops in flight carry to each count: the store counts it as arrived.
-    out["carried"] =
-        PerItemObject([&](Item item) { return ledger->RecordedAmount(item) - ledger->Amount(item); });
+    const PerItem<int> stored = progress.StoredCounts();
+    out["carried"] = PerItemObject([&](Item item) { return stored[Index(item)] - progress.Count(item); });
     return out;
 }
 
@@ -148,18 +151,20 @@ nlohmann::json DumpState(const Platform::Engine& engine) {
     state["levelCounter"] = SaveLoadManager::GetLevel();
     state["gameRunning"] = GameManager::IsGameRunning();
     state["paused"] = PauseTracker::IsPaused();
-    if (const ResourceHandler* ledger = ResourceHandler::I.Get()) state["resources"] = DumpResources(*ledger);
-    if (const PlayerController* player = PlayerController::I.Get()) state["player"] = DumpPlayer(*player);
+    const Progress& progress = Progress::Current();
+    if (ResourceHandler::I.Get()) state["resources"] = DumpResources(progress);
+    if (const PlayerController* player = PlayerController::I.Get())
+        state["player"] = DumpPlayer(*player, progress);
     if (const SickleHandler* sickle = engine.FindObjectOfType<SickleHandler>())
-        state["tools"]["sickle"] = DumpTool(*sickle);
+        state["tools"]["sickle"] = DumpTool(*sickle, progress.ToolState(Tool::Sickle));
     if (const WaterBottleHandler* bottle = engine.FindObjectOfType<WaterBottleHandler>())
-        state["tools"]["waterBottle"] = DumpTool(*bottle);
+        state["tools"]["waterBottle"] = DumpTool(*bottle, progress.ToolState(Tool::WaterBottle));
     if (const ShoeHandler* shoes = engine.FindObjectOfType<ShoeHandler>())
-        state["tools"]["shoes"] = DumpTool(*shoes);
+        state["tools"]["shoes"] = DumpTool(*shoes, progress.ToolState(Tool::Shoes));
     state["enemies"] = DumpEnemies(engine);
     state["lands"] = DumpLands(engine);
     state["loot"] = DumpLoot();
-    state["crops"] = DumpCrops(engine, ResourceHandler::I.Get());
+    state["crops"] = DumpCrops(engine, ResourceHandler::I.Get(), progress);
     state["sounds"] = DumpSounds(engine);
     if (const UIManager* ui = UIManager::I.Get()) state["panel"] = ui->ActivePanelName();
     if (const ObjectiveHint* hint = ObjectiveHint::I.Get()) state["hint"] = DumpHint(*hint);

@@ -1,5 +1,6 @@
 # The bot finishes the first level: on a fresh store, within forty simulated minutes, it opens every
-# land and the success panel comes up (a headless bot run ends on its win). A second run on the same
+# land, each payment and opening sounding its own clip, and the success panel comes up (a headless bot
+# run ends on its win). A second run on the same
 # store, as after a quit at the success panel, answers the panel with its next-level
 # control and starts the second level with no less gold, player level and tool levels than the first
 # one earned.
@@ -24,6 +25,12 @@ foreach(i RANGE ${last})
         message(FATAL_ERROR "${key} still closed after ${time} s, panel '${panel}'")
     endif()
 endforeach()
+# Every payment and every opening was heard: the sound journal counts their own clips.
+string(JSON payments ERROR_VARIABLE none GET "${dump}" sounds payment)
+string(JSON openings ERROR_VARIABLE none GET "${dump}" sounds land-opened)
+if(NOT payments GREATER_EQUAL landCount OR NOT openings EQUAL landCount)
+    message(FATAL_ERROR "${landCount} lands opened, but the journal holds '${payments}' payment and '${openings}' land-opened sounds")
+endif()
 if(NOT panel STREQUAL "Success")
     message(FATAL_ERROR "every land open after ${time} s, but the panel is '${panel}'")
 endif()

@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Content/ContentReader.h"
 #include "Scripts/Core/Content/LandReachability.h"
+#include "Scripts/Core/Content/LandTuning.h"
 #include "Scripts/Core/Content/StoreKeys.h"
 
 #include <algorithm>
@@ -40,7 +41,10 @@ Item ReadKind(const ContentNode& node, const std::string& field) {
     std::string name = node.String(field);
     for (Item kind : ProduceItems)
         if (name == ContentName(kind)) return kind;
-    node.Fail(field, "must be one of \"eggplant\", \"tomato\", \"wheat\", \"corn\"");
+    std::string names;
+    for (Item kind : ProduceItems)
+        names += (names.empty() ? "\"" : ", \"") + std::string(ContentName(kind)) + "\"";
+    node.Fail(field, "must be one of " + names);
 }
 
 // `levelCrops` counts the crops of the level read so far, this field's among them.
@@ -95,6 +99,9 @@ LandLayout ReadLand(const ContentNode& node, const LevelLayout& layout, int& lev
     if (!IsKeyName(land.key)) node.Fail("key", "must be a letter followed by up to 39 letters and digits");
     if (land.key.rfind("Loot", 0) == 0)
         node.Fail("key", "must not begin with \"Loot\" (kept for loot piles)");
+    land.name = node.String("name", "");
+    if (node.Has("name") && (land.name.empty() || land.name.size() > MaxBannerWords))
+        node.Fail("name", "must hold 1 to " + std::to_string(MaxBannerWords) + " characters");
     land.position = node.Vector3("position");
     land.position.y = 0;
     land.size = node.Vector2("size");

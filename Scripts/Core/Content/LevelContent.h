@@ -57,6 +57,8 @@ using ResourceAmounts = PerItem<int>;
 struct LandLayout {
     /// The land's key in the progress store, also the name enemies and the state dump know it by.
     std::string key;
+    /// What the banner calls the land as it opens; empty: the banner's own words.
+    std::string name;
     /// Centre of the piece on the ground (y is ignored).
     Platform::Vector3 position{0};
     /// Width (x) and depth (z) of the piece.

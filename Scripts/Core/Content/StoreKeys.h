@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Scripts/Core/Content/LevelContent.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <string>
@@ -12,12 +13,22 @@ namespace Harvest {
 
 struct Tuning;
 
-/// Keys the store uses for the game's own values.
-inline constexpr std::array<const char*, 19> FixedStoreKeys{
-    "levels",      "vibration",        "GoldAmount",  "EggplantAmount", "TomatoAmount",
-    "WheatAmount", "CornAmount",       "PlayerLevel", "PlayerExp",      "ExpToNextLevel",
-    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "PlayTime",       "masterVolume",
+/// Keys the store uses for the game's own values, beside the items' counts.
+inline constexpr std::array<const char*, 14> OwnStoreKeys{
+    "levels",      "vibration",        "PlayerLevel", "PlayerExp", "ExpToNextLevel",
+    "SickleLevel", "WaterBottleLevel", "ShoesLevel",  "PlayTime",  "masterVolume",
     "muted",       "fullscreen",       "quality",     "DragTaught"};
+
+/// Every key the store uses for the game's own values: the items' counts and the keys above.
+inline constexpr std::array<const char*, OwnStoreKeys.size() + ItemCount> FixedStoreKeys = [] {
+    std::array<const char*, OwnStoreKeys.size() + ItemCount> keys{};
+    std::size_t at = 0;
+    for (const ItemInfo& item : ItemTable)
+        keys[at++] = item.storedKey.data();
+    for (const char* key : OwnStoreKeys)
+        keys[at++] = key;
+    return keys;
+}();
 
 /// What holds `key` in the store when `levels` are played, in any round through them ("the game's own
 /// value", "the land \"Meadow.Farm2\"", ...); empty when nothing does.

@@ -56,6 +56,9 @@ CameraTuning ReadCamera(const ContentNode& node) {
     t.keepInView.settleTime = keep.Number("settleTime", 0.f, 30.f);
     t.keepInView.pullBackBand = keep.Number("pullBackBand", 0.f, 4.f);
     t.keepInView.shiftBand = keep.Number("shiftBand", 0.f, 100.f);
+    ContentNode look = node.Child("landLook");
+    t.landLook.lookTime = look.Number("lookTime", 0.f, 10.f);
+    t.landLook.followSpeed = look.Number("followSpeed", 0.f, 1000.f);
     t.seeThrough.alpha = node.Number("seeThroughAlpha", 0.f, 1.f, t.seeThrough.alpha);
     t.seeThrough.speed = node.Number("seeThroughSpeed", 0.1f, 100.f, t.seeThrough.speed);
     return t;

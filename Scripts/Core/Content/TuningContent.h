@@ -85,6 +85,15 @@ struct KeepInViewTuning {
     float shiftBand = 1.5f;
 };
 
+/// The short look toward a land as it opens: the camera follows the land's centre instead of the player
+/// for a while, then eases back to the player at the normal speed.
+struct LandLookTuning {
+    /// Seconds the camera follows the land.
+    float lookTime = 1.8f;
+    /// How quickly it heads for the land, per second.
+    float followSpeed = 2.f;
+};
+
 /// How scenery standing between the camera and the player (a stall) keeps him in sight.
 struct SeeThroughTuning {
     /// The scenery's alpha while it stands in the way, 0..1.
@@ -109,6 +118,8 @@ struct CameraTuning {
     float fieldOfView = 45.f;
     /// How far the normal framing may go to keep a second point in view.
     KeepInViewTuning keepInView;
+    /// The short look toward a land as it opens ("landLook").
+    LandLookTuning landLook;
     /// "seeThroughAlpha" and "seeThroughSpeed" in the tuning file.
     SeeThroughTuning seeThrough;
 };

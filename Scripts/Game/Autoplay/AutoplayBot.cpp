@@ -14,8 +14,8 @@
 #include "Scripts/Game/Tools/Shoe/ShoeHandler.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Game/Tools/WaterBottle/WaterBottleHandler.h"
-#include "Scripts/Game/Utility/ResourceHandler.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
+#include "Scripts/Model/Progress.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,8 +57,12 @@ void TapCentre(ScriptedPointer& pointer, const Button& button) {
 }
 
 int Held(Item item) {
-    ResourceHandler* ledger = ResourceHandler::I.Get();
-    return ledger ? ledger->Amount(item) : 0;
+    return Progress::Current().Count(item);
+}
+
+// The player's level as the progress holds it.
+int PlayerLevel() {
+    return Progress::Current().Player().level;
 }
 
 int GoldOwed(const LandscapeConnectionHandler* land) {
@@ -213,8 +217,7 @@ bool AutoplayBot::AnswerPanels(ScriptedPointer& pointer) {
     }
 
     // The gold upgrade panel: buy what the bot came for, then close.
-    if (WantsToShop(
-            _world.NextLand(PlayerController::I ? PlayerController::I->GetCurrentLevel() : 1, _layout)))
+    if (WantsToShop(_world.NextLand(PlayerLevel(), _layout)))
         for (const auto& row : ui->goldUpgrade.rows)
             if (const Button* buy = row.button.Get(); Usable(buy)) {
                 TapWhenReady(pointer, buy);
@@ -242,16 +245,16 @@ bool AutoplayBot::WantsToShop(const LandscapeConnectionHandler* land) const {
     return static_cast<long long>(Held(Item::Gold)) - GoldOwed(land) >= cheapest;
 }
 
-std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* land) const {
-    std::array<float, 4> costs{};
-    ResourceHandler* ledger = ResourceHandler::I.Get();
-    if (!ledger) return costs;
+PerProduce<float> AutoplayBot::CropCosts(const LandscapeConnectionHandler* land) const {
+    PerProduce<float> costs{};
+    const Progress& progress = Progress::Current();
+    if (!progress.HasCounts()) return costs;
     float least = std::numeric_limits<float>::max();
     for (Item kind : ProduceItems)
-        least = std::min(least, static_cast<float>(ledger->TotalGained(kind)));
+        least = std::min(least, static_cast<float>(progress.TotalGained(kind)));
     for (Item kind : ProduceItems) {
         std::size_t k = ProduceIndex(kind);
-        costs[k] = VarietyWeight * (static_cast<float>(ledger->TotalGained(kind)) - least);
+        costs[k] = VarietyWeight * (static_cast<float>(progress.TotalGained(kind)) - least);
         auto item = kind;
         if (land && land->IsNeeded(item) && Held(item) < land->Owed(item)) costs[k] -= NeededKindBonus;
     }
@@ -259,13 +262,11 @@ std::array<float, 4> AutoplayBot::CropCosts(const LandscapeConnectionHandler* la
 }
 
 Vector3 AutoplayBot::ChooseTarget(Vector3 position, bool& standOnArrival) {
-    PlayerController* player = PlayerController::I.Get();
-    const LandscapeConnectionHandler* land = _world.NextLand(player ? player->GetCurrentLevel() : 1, _layout);
-    ResourceHandler* ledger = ResourceHandler::I.Get();
+    const LandscapeConnectionHandler* land = _world.NextLand(PlayerLevel(), _layout);
     // Summed wide: four counts near the int limit would overflow an int.
     long long carried = 0;
     for (Item kind : ProduceItems)
-        carried += ledger ? ledger->Amount(kind) : 0;
+        carried += Held(kind);
     ++_phaseFrames;
     auto enter = [this](Phase phase) {
         // The ring opens its panel once per visit: a shop errand that ends asks for a walk off it first.

@@ -49,7 +49,7 @@ private:
     /// Where to walk now, and whether to stand still on arrival.
     Platform::Vector3 ChooseTarget(Platform::Vector3 position, bool& standOnArrival);
     /// Kinds the next land still needs cost less to walk to; kinds gathered far more cost more.
-    std::array<float, 4> CropCosts(const LandscapeConnectionHandler* land) const;
+    PerProduce<float> CropCosts(const LandscapeConnectionHandler* land) const;
     bool CanPay(const LandscapeConnectionHandler& land) const;
     /// The cheapest special upgrade the gold covers, after what the next land needs; 0 when none.
     bool WantsToShop(const LandscapeConnectionHandler* land) const;

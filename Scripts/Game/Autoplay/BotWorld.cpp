@@ -3,10 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
-#include "Scripts/Game/Plants/Corn/CornBlock.h"
-#include "Scripts/Game/Plants/Eggplant/EggplantBlock.h"
-#include "Scripts/Game/Plants/Tomato/TomatoBlock.h"
-#include "Scripts/Game/Plants/Wheat/WheatBlock.h"
+#include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
 
 #include <limits>
@@ -20,13 +17,6 @@ namespace {
 // Frames between two looks at the scene: crops and lands never move, slimes are followed by reference.
 constexpr int RefreshInterval = 300;
 constexpr std::size_t ReservedObjects = 4096;
-
-Item KindOf(const PlantBlock& crop) {
-    if (dynamic_cast<const WheatBlock*>(&crop)) return Item::Wheat;
-    if (dynamic_cast<const TomatoBlock*>(&crop)) return Item::Tomato;
-    if (dynamic_cast<const EggplantBlock*>(&crop)) return Item::Eggplant;
-    return Item::Corn;
-}
 
 } // namespace
 
@@ -47,7 +37,7 @@ void BotWorld::Refresh() {
     engine.FindObjectsOfType(_cropScan);
     _crops.clear();
     for (PlantBlock* crop : _cropScan)
-        _crops.push_back({crop, KindOf(*crop)});
+        _crops.push_back({crop, crop->Kind()});
     _landScan.clear();
     engine.FindObjectsOfType(_landScan);
     _lands.clear();
@@ -60,7 +50,7 @@ void BotWorld::Refresh() {
         _enemies.push_back(enemy);
 }
 
-const PlantBlock* BotWorld::BestCrop(Vector3 from, const std::array<float, 4>& extraCost) const {
+const PlantBlock* BotWorld::BestCrop(Vector3 from, const PerProduce<float>& extraCost) const {
     const PlantBlock* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     for (const Crop& entry : _crops) {

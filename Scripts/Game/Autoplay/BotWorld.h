@@ -7,6 +7,7 @@
 #include "Platform/Core/Object.h"
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <string>
@@ -25,7 +26,7 @@ public:
     /// Looks for the scene's crops, lands and slimes again when it is time (a reload makes new ones).
     void Refresh();
     /// The grown crop with the lowest cost: its distance plus `extraCost` of its kind.
-    const PlantBlock* BestCrop(Platform::Vector3 from, const std::array<float, 4>& extraCost) const;
+    const PlantBlock* BestCrop(Platform::Vector3 from, const PerProduce<float>& extraCost) const;
     /// The closed land with the smallest price whose level the player has and whose connection the
     /// farmer can reach on `layout`, or nullptr.
     const LandscapeConnectionHandler* NextLand(int playerLevel, const LevelLayout& layout) const;

@@ -33,7 +33,7 @@ ItemCounts Held(const ResourceHandler* ledger) {
 }
 
 // The gold a sale of everything carried pays: each kind's sell drops times its sell price.
-long long SaleValue(const ResourceHandler* ledger, const std::array<int, 4>& sellPrices) {
+long long SaleValue(const ResourceHandler* ledger, const PerProduce<int>& sellPrices) {
     if (!ledger) return 0;
     long long gold = 0;
     for (Item kind : ProduceItems) {

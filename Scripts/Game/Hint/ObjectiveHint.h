@@ -15,6 +15,7 @@
 #include "Scripts/Core/Content/HintTuning.h"
 #include "Scripts/Game/Utility/ObjectiveChoice.h"
 #include "Scripts/Helpers/Singleton.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <vector>
@@ -28,7 +29,7 @@ class ObjectiveHint : public Singleton<ObjectiveHint> {
 public:
     HintTuning tuning;
     /// Gold one sell drop of each produce kind pays, indexed by ProduceIndex.
-    std::array<int, 4> sellPrices{};
+    PerProduce<int> sellPrices{};
     /// The arrow's model: placed, turned and scaled by the hint, lying flat, pointing along its +z.
     Platform::Ref<Platform::Transform> arrow;
     /// The arrow's pieces, faded together.

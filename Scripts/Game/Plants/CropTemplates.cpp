@@ -44,9 +44,8 @@ void Stalk(GameObject& parent, std::vector<Ref<MeshRenderer>>& meshes) {
 
 // A sheaf: a stalk in the middle and three more around it, each its own group at the block's scale
 // (regrowth brings the groups back to the block's start scale).
-void BuildWheat(GameObject& plant, const CropTuning& tuning) {
+PlantBlock& BuildWheat(GameObject& plant) {
     auto& block = plant.AddComponent<WheatBlock>();
-    block.tuning = tuning;
     Stalk(plant, block.plantMesh);
     const Vector3 spots[] = {{0.42f, 0, 0.3f}, {-0.4f, 0, 0.32f}, {0.02f, 0, -0.45f}};
     const float leans[] = {9.f, -8.f, 6.f};
@@ -56,20 +55,20 @@ void BuildWheat(GameObject& plant, const CropTuning& tuning) {
         Stalk(group, block.otherWheatMeshes);
         block.otherWheatTransforms.push_back(&group.transform());
     }
+    return block;
 }
 
-void BuildTomato(GameObject& plant, const CropTuning& tuning) {
+PlantBlock& BuildTomato(GameObject& plant) {
     auto& block = plant.AddComponent<TomatoBlock>();
-    block.tuning = tuning;
     Mesh(block, plant, "Bush", MeshShape::Sphere, {0, 0.6f, 0}, {1.3f, 1.05f, 1.3f}, Leaf);
     const Vector3 fruit[] = {{0.45f, 0.7f, -0.42f}, {-0.42f, 0.85f, -0.3f}, {0.08f, 1.05f, 0.25f}};
     for (Vector3 at : fruit)
         Mesh(block, plant, "Tomato", MeshShape::Sphere, at, Vector3{0.38f}, TomatoRed);
+    return block;
 }
 
-void BuildEggplant(GameObject& plant, const CropTuning& tuning) {
+PlantBlock& BuildEggplant(GameObject& plant) {
     auto& block = plant.AddComponent<EggplantBlock>();
-    block.tuning = tuning;
     Mesh(block, plant, "Stem", MeshShape::Cylinder, {0, 0.5f, 0}, {0.12f, 1.f, 0.12f}, DarkLeaf);
     for (int i = 0; i < 3; ++i)
         Mesh(block, plant, "Leaf", MeshShape::BevelledBox, {0, 0.95f, 0}, {1.2f, 0.07f, 0.42f}, DarkLeaf,
@@ -79,11 +78,11 @@ void BuildEggplant(GameObject& plant, const CropTuning& tuning) {
          EggplantPurple, {0, 0, 14.f});
     Mesh(block, plant, "Eggplant", MeshShape::Capsule, {-0.34f, 0.52f, -0.12f}, {0.32f, 0.34f, 0.32f},
          EggplantPurple, {0, 0, -14.f});
+    return block;
 }
 
-void BuildCorn(GameObject& plant, const CropTuning& tuning) {
+PlantBlock& BuildCorn(GameObject& plant) {
     auto& block = plant.AddComponent<CornBlock>();
-    block.tuning = tuning;
     Mesh(block, plant, "Stalk", MeshShape::Cylinder, {0, 1.2f, 0}, {0.2f, 2.4f, 0.2f}, Leaf);
     Mesh(block, plant, "Leaf", MeshShape::BevelledBox, {0.3f, 1.0f, 0}, {0.8f, 0.06f, 0.24f}, LightLeaf,
          {0, 0, 32.f});
@@ -94,6 +93,7 @@ void BuildCorn(GameObject& plant, const CropTuning& tuning) {
     Mesh(block, plant, "Cob", MeshShape::Capsule, {-0.16f, 1.9f, -0.12f}, {0.24f, 0.27f, 0.24f}, CornYellow,
          {0, 0, 18.f});
     Mesh(block, plant, "Tassel", MeshShape::Cone, {0, 2.6f, 0}, {0.32f, 0.45f, 0.32f}, Tassel);
+    return block;
 }
 
 // The trigger the sickle, the nearby-plant query and the water's blast find the plant by.
@@ -111,22 +111,21 @@ void AddCollider(GameObject& plant, PlantBlock& block, float height) {
 
 Template MakeCropTemplate(Item kind, const CropTuning& tuning) {
     struct Look {
-        const char* name;
-        void (*build)(GameObject& plant, const CropTuning& tuning);
+        PlantBlock& (*build)(GameObject& plant);
         float height;
     };
-    // Indexed by ProduceIndex.
-    static constexpr Look Looks[] = {{"Eggplant", &BuildEggplant, 1.6f},
-                                     {"Tomato", &BuildTomato, 1.6f},
-                                     {"Wheat", &BuildWheat, 1.6f},
-                                     {"Corn", &BuildCorn, 2.8f}};
+    // Each produce kind's look, indexed by ProduceIndex.
+    static constexpr PerProduce<Look> Looks{
+        {{&BuildEggplant, 1.6f}, {&BuildTomato, 1.6f}, {&BuildWheat, 1.6f}, {&BuildCorn, 2.8f}}};
+    if (!IsProduce(kind)) return {};
     const Look& look = Looks[ProduceIndex(kind)];
-    return Template{std::string(look.name) + " Crop", [&look, tuning](GameObject& root) {
+    const std::string name(NameOf(kind));
+    return Template{name + " Crop", [&look, name, tuning](GameObject& root) {
                         auto& dirt = Block(root, "Dirt", MeshShape::BevelledBox, {0, DirtHeight / 2, 0},
                                            {1.9f, DirtHeight, 1.9f}, tuning.wetColor, {0, 0, 0}, false);
-                        GameObject& plant = Part(root, look.name, {0, DirtHeight, 0});
-                        look.build(plant, tuning);
-                        PlantBlock& block = *plant.GetComponent<PlantBlock>();
+                        GameObject& plant = Part(root, name.c_str(), {0, DirtHeight, 0});
+                        PlantBlock& block = look.build(plant);
+                        block.tuning = tuning;
                         block.dirtMesh = &dirt;
                         AddCollider(plant, block, look.height);
                     }};

@@ -1,10 +1,7 @@
 #include "Scripts/Game/Plants/DropPools.h"
 
-#include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
 #include "Scripts/Game/Plants/DropTemplates.h"
-#include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
-#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
-#include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,12 +16,6 @@ constexpr std::int64_t Margin = 8;
 // drops in flight again, which a drop survives (each use starts from a clean drop).
 constexpr std::int64_t MostDrops = 8192;
 
-template <typename T>
-void AddPool(PoolManager& manager, Item kind, const Tuning& tuning, const LevelFile& levels) {
-    manager.pools.push_back(
-        Pool::Of<T>(MakeDropTemplate(kind, tuning.Of(kind).drop), DropPoolSize(kind, tuning, levels)));
-}
-
 } // namespace
 
 int DropPoolSize(Item kind, const Tuning& tuning, const LevelFile& levels) {
@@ -37,10 +28,12 @@ int DropPoolSize(Item kind, const Tuning& tuning, const LevelFile& levels) {
 }
 
 void AddDropPools(PoolManager& manager, const Tuning& tuning, const LevelFile& levels) {
-    AddPool<EggplantDropPoolObject>(manager, Item::Eggplant, tuning, levels);
-    AddPool<TomatoDropPoolObject>(manager, Item::Tomato, tuning, levels);
-    AddPool<WheatDropPoolObject>(manager, Item::Wheat, tuning, levels);
-    AddPool<CornDropPoolObject>(manager, Item::Corn, tuning, levels);
+    using MakePool = Pool (*)(Platform::Template, int);
+    static constexpr PerProduce<MakePool> makers = ProduceTable(
+        [](auto kind) -> MakePool { return &Pool::Of<ProduceDropPoolObject<decltype(kind)::value>>; });
+    for (Item kind : ProduceItems)
+        manager.pools.push_back(makers[ProduceIndex(kind)](MakeDropTemplate(kind, tuning.Of(kind).drop),
+                                                           DropPoolSize(kind, tuning, levels)));
 }
 
 } // namespace Harvest

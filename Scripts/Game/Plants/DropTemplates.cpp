@@ -3,14 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "Scripts/Game/Plants/Corn/CornDrop.h"
-#include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
-#include "Scripts/Game/Plants/Eggplant/EggplantDrop.h"
-#include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
-#include "Scripts/Game/Plants/Tomato/TomatoDrop.h"
-#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
-#include "Scripts/Game/Plants/Wheat/WheatDrop.h"
-#include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 #include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Helpers/SceneParts.h"
 
@@ -45,8 +38,20 @@ void CornLook(GameObject& root) {
           Color::Hex(0x6abf3b));
 }
 
-template <typename Drop, typename PoolObject>
-void BuildDrop(GameObject& root, const DropTuning& tuning, void (*look)(GameObject&)) {
+// The kind's drop, carrying the drop's tuning, and its pool object on the drop's root.
+template <Item K> void AddKindParts(GameObject& root, const DropTuning& tuning, Rigidbody& body) {
+    auto& drop = root.AddComponent<ProduceDrop<K>>();
+    drop.tuning = tuning;
+    drop.dropRigidbody = &body;
+    root.AddComponent<ProduceDropPoolObject<K>>().dropController = &drop;
+}
+
+// Each produce kind's look, indexed by ProduceIndex.
+constexpr PerProduce<void (*)(GameObject&)> Looks{&EggplantLook, &TomatoLook, &WheatLook, &CornLook};
+
+void BuildDrop(GameObject& root, Item kind, const DropTuning& tuning) {
+    static constexpr PerProduce<decltype(&AddKindParts<Item::Wheat>)> kindParts =
+        ProduceTable([](auto k) { return &AddKindParts<decltype(k)::value>; });
     root.SetTag("PlantDrop");
     root.SetLayer(GameLayers::Of(GameLayers::Drop));
     auto& body = root.AddComponent<Rigidbody>();
@@ -54,37 +59,16 @@ void BuildDrop(GameObject& root, const DropTuning& tuning, void (*look)(GameObje
     auto& collider = root.AddComponent<SphereCollider>();
     collider.SetIsTrigger(true);
     collider.SetRadius(0.6f);
-    auto& drop = root.AddComponent<Drop>();
-    drop.tuning = tuning;
-    drop.dropRigidbody = &body;
-    root.AddComponent<PoolObject>().dropController = &drop;
-    look(root);
+    kindParts[ProduceIndex(kind)](root, tuning, body);
+    Looks[ProduceIndex(kind)](root);
 }
 
 } // namespace
 
 Template MakeDropTemplate(Item kind, const DropTuning& tuning) {
-    switch (kind) {
-    case Item::Wheat:
-        return {"Wheat Drop", [tuning](GameObject& root) {
-                    BuildDrop<WheatDrop, WheatDropPoolObject>(root, tuning, &WheatLook);
-                }};
-    case Item::Tomato:
-        return {"Tomato Drop", [tuning](GameObject& root) {
-                    BuildDrop<TomatoDrop, TomatoDropPoolObject>(root, tuning, &TomatoLook);
-                }};
-    case Item::Eggplant:
-        return {"Eggplant Drop", [tuning](GameObject& root) {
-                    BuildDrop<EggplantDrop, EggplantDropPoolObject>(root, tuning, &EggplantLook);
-                }};
-    case Item::Corn:
-        return {"Corn Drop", [tuning](GameObject& root) {
-                    BuildDrop<CornDrop, CornDropPoolObject>(root, tuning, &CornLook);
-                }};
-    case Item::Gold:
-        break;
-    }
-    return {};
+    if (!IsProduce(kind)) return {};
+    return {std::string(NameOf(kind)) + " Drop",
+            [kind, tuning](GameObject& root) { BuildDrop(root, kind, tuning); }};
 }
 
 } // namespace Harvest

@@ -6,7 +6,9 @@
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/SoundManager.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 #include "Scripts/Helpers/Extensions/VectorExtentions.h"
+#include "Scripts/Helpers/Pooling/PoolManager.h"
 
 #include <cmath>
 
@@ -69,6 +71,14 @@ void PlantBlock::TakeDamage(float damagePoint, float /*weaponHeaviness*/) {
     if (!(_durability > 0)) OnKilled();
 }
 
+void PlantBlock::ThrowDrops() {
+    if (tuning.dropCount <= 0) return;
+    const int share = tuning.gainValue / tuning.dropCount;
+    PoolManager* pools = PoolManager::I.Get();
+    for (int i = 0; pools && i < tuning.dropCount; ++i)
+        ThrowDrop(TakeProduceDrop(*pools, Kind()), share);
+}
+
 void PlantBlock::ThrowDrop(PlantDropPoolObject* drop, int share) {
     PlantDrop* controller = drop ? drop->GetDropController() : nullptr;
     if (!controller) return;
@@ -78,6 +88,7 @@ void PlantBlock::ThrowDrop(PlantDropPoolObject* drop, int share) {
 }
 
 void PlantBlock::OnKilled() {
+    ThrowDrops();
     _isGrown = false;
     GameEvents::OnEntityKilled.Raise(tuning.expDrop);
     if (SoundManager* sound = SoundManager::I.Get()) sound->PlayDropSound();

@@ -1,7 +1,7 @@
 // PlantBlock: one harvestable crop bed: a plant standing on a patch of dirt, with one trigger collider
 // tagged "PlantBlock" on the layer "Plant". Hits flash its materials and make it lean; at no durability
 // it grants its experience, throws out its kind's produce as drops, shrinks away, dries its dirt, and
-// after its respawn time grows back on wet dirt. The kinds (wheat, tomato, eggplant, corn) throw their own
+// after its respawn time grows back on wet dirt. Each kind (wheat, tomato, eggplant, corn) throws its own
 // drops. Depends on Core, Physics, Render and Tween, the pool manager, the sound manager and the
 // feedback effects.
 #pragma once
@@ -13,7 +13,7 @@
 #include "Scripts/Core/Content/TuningContent.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
 #include "Scripts/Game/Plants/PlantDropPoolObject.h"
-#include "Scripts/Helpers/Pooling/PoolManager.h"
+#include "Scripts/Model/Item.h"
 
 #include <span>
 #include <vector>
@@ -52,9 +52,11 @@ public:
     /// while the plant is cut or regrowing, and a damage that is not a number takes nothing off.
     /// `weaponHeaviness` means nothing to a plant.
     void TakeDamage(float damagePoint, float weaponHeaviness) override;
-    /// Grants the experience, plays the drop sound, switches the collider off, shrinks the plant and
-    /// dries the dirt; the kinds throw their drops first, then call this.
+    /// Throws the kind's drops, grants the experience, plays the drop sound, switches the collider off,
+    /// shrinks the plant and dries the dirt.
     void OnKilled() override;
+    /// The produce the crop throws.
+    virtual Item Kind() const = 0;
 
     float Durability() const { return _durability; }
     /// Grown: whole and hittable (collider on).
@@ -64,16 +66,6 @@ protected:
     /// Wets the dirt and grows the plant back to `OriginalScale`; whole and hittable when done.
     virtual void RespawnPlant();
 
-    /// Throws `dropCount` drops from the pool holding T above the plant, each worth the integer share
-    /// of `gainValue`. A missing pool throws nothing.
-    template <typename T> void ThrowDrops() {
-        if (tuning.dropCount <= 0) return;
-        const int share = tuning.gainValue / tuning.dropCount;
-        PoolManager* pools = PoolManager::I.Get();
-        for (int i = 0; pools && i < tuning.dropCount; ++i)
-            ThrowDrop(pools->GetObject<T>(), share);
-    }
-
     /// Captures the current colour of every material of every renderer, in order.
     static void CaptureColors(std::span<const Platform::Ref<Platform::MeshRenderer>> renderers,
                               std::vector<std::vector<Platform::Color>>& colors);
@@ -82,6 +74,9 @@ protected:
                const std::vector<std::vector<Platform::Color>>& colors) const;
 
 private:
+    /// Throws `dropCount` drops of the kind above the plant, each worth the integer share of
+    /// `gainValue`. A missing pool throws nothing.
+    void ThrowDrops();
     void ThrowDrop(PlantDropPoolObject* drop, int share);
     void Regrown();
 

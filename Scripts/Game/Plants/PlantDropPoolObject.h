@@ -1,5 +1,5 @@
 // PlantDropPoolObject: the pool side of a drop: hidden when created, shown when handed out, hidden when
-// done. Each produce kind has its own type (WheatDropPoolObject, ...) so each kind has its own pool.
+// done. Each produce kind has its own type (ProduceDropPoolObject) so each kind has its own pool.
 #pragma once
 
 #include "Platform/Core/GameObject.h"

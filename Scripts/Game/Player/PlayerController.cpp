@@ -46,6 +46,7 @@ void PlayerController::Awake() {
     Registered<IRunner>::Register(*this, *this);
     _nearby.reserve(32);
     _playerLevelSystem = std::make_unique<LevelingSystem>();
+    Progress::Current().AddSaveView(*this);
 }
 
 void PlayerController::Start() {
@@ -74,6 +75,7 @@ void PlayerController::OnDisable() {
 }
 
 void PlayerController::OnDestroy() {
+    Progress::Current().RemoveSaveView(*this);
     _playerLevelSystem.reset();
 }
 
@@ -181,14 +183,14 @@ void PlayerController::PlayLevelUpParticle() {
     if (auto* particle = levelUpParticle.Get()) particle->Play();
 }
 
-void PlayerController::OnSave() {
+void PlayerController::ToStoredPlayer(PlayerRecord& stored) const {
     if (!_playerLevelSystem) return;
     // A level-up whose pick has not been made is not stored: it comes back after a restart.
     int unanswered = 0;
     if (const ILevelUpScreen* screen = Registered<ILevelUpScreen>::Get())
         unanswered = (screen->IsOpen() ? 1 : 0) + screen->WaitingLevelUps();
     const LevelingSystem::Record record = _playerLevelSystem->RecordBefore(unanswered);
-    SaveLoadManager::SetPlayerLevel(record.level, record.exp, record.expToNextLevel);
+    stored = {record.level, record.exp, record.expToNextLevel};
 }
 
 // --- the sell and upgrade areas ---

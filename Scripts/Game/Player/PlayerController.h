@@ -22,6 +22,7 @@
 #include "Scripts/Helpers/FrameAction.h"
 #include "Scripts/Helpers/Singleton.h"
 #include "Scripts/Model/Item.h"
+#include "Scripts/Model/Progress.h"
 
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ namespace Harvest {
 
 enum class AnimationStates { Idle = 0, Run = 1, Twist = 2 };
 
-class PlayerController : public Singleton<PlayerController>, public IRunner {
+class PlayerController : public Singleton<PlayerController>, public IRunner, private IProgressSaveView {
 public:
     static inline const char* AttackKey = "IsAttacking";
     static inline const char* IdleKey = "IsIdle";
@@ -78,7 +79,6 @@ public:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnSave() override;
     void OnTriggerEnter(Platform::Collider& other) override;
     void OnTriggerExit(Platform::Collider& other) override;
 
@@ -113,6 +113,8 @@ public:
     float TimeInUpgradeArea() const { return _timePassedInUpgradeArea; }
 
 private:
+    /// The record the store keeps: the one before any level-up whose pick is still to be made.
+    void ToStoredPlayer(PlayerRecord& stored) const override;
     void SetAnimationState(AnimationStates state);
     void OnLevelUp();
     void SellStay();

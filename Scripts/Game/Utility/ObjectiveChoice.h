@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Model/Item.h"
 
 #include <array>
 #include <optional>
@@ -18,8 +19,8 @@ enum class ObjectiveKind { None, Land, Sell, Crop };
 /// "none", "land", "sell" or "crop": the kind's name in the state dump.
 const char* ObjectiveName(ObjectiveKind kind);
 
-/// Counts in the ledger's order: gold, eggplant, tomato, wheat, corn.
-using ItemCounts = std::array<int, 5>;
+/// Counts indexed by item.
+using ItemCounts = PerItem<int>;
 
 /// A land connection on offer: in the scene and not yet open.
 struct LandOffer {

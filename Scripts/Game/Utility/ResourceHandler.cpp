@@ -6,34 +6,22 @@
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Core/SoundManager.h"
 #include "Scripts/Game/Interfaces/IShopKeeper.h"
-#include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
-#include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
 #include "Scripts/Game/Plants/PlantDrop.h"
-#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
-#include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 #include "Scripts/Game/Player/PlayerController.h"
 #include "Scripts/Helpers/Pooling/DelayedAction.h"
 #include "Scripts/Helpers/Pooling/PoolManager.h"
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <utility>
 
 namespace Harvest {
 
 using namespace Platform;
 
 namespace {
-
-// Hands out a drop of one produce item; the drop pools are one class per kind.
-using TakeFromPool = PlantDropPoolObject* (*)(PoolManager&);
-
-template <typename PoolObjectType> PlantDropPoolObject* TakeFrom(PoolManager& pools) {
-    return pools.GetObject<PoolObjectType>();
-}
-
-constexpr PerProduce<TakeFromPool> DropPools{&TakeFrom<EggplantDropPoolObject>,
-                                             &TakeFrom<TomatoDropPoolObject>, &TakeFrom<WheatDropPoolObject>,
-                                             &TakeFrom<CornDropPoolObject>};
 
 constexpr float ShopKeeperIdleDelay = 1.f;
 
@@ -46,14 +34,11 @@ struct ResourceHandler::ItemHandlers {
 };
 
 const PerItem<ResourceHandler::ItemHandlers>& ResourceHandler::Handlers() {
-    using R = ResourceHandler;
-    static const PerItem<ItemHandlers> handlers{{
-        {&R::Gained<Item::Gold>, &R::Lost<Item::Gold>},
-        {&R::Gained<Item::Eggplant>, &R::Lost<Item::Eggplant>},
-        {&R::Gained<Item::Tomato>, &R::Lost<Item::Tomato>},
-        {&R::Gained<Item::Wheat>, &R::Lost<Item::Wheat>},
-        {&R::Gained<Item::Corn>, &R::Lost<Item::Corn>},
-    }};
+    static constexpr PerItem<ItemHandlers> handlers = []<std::size_t... I>(std::index_sequence<I...>) {
+        return PerItem<ItemHandlers>{
+            {{&ResourceHandler::Gained<AllItems[I]>, &ResourceHandler::Lost<AllItems[I]>}...}};
+    }
+    (std::make_index_sequence<ItemCount>{});
     return handlers;
 }
 
@@ -62,6 +47,11 @@ const PerItem<ResourceHandler::ItemHandlers>& ResourceHandler::Handlers() {
 void ResourceHandler::Awake() {
     Singleton::Awake();
     Registered<ILedger>::Register(*this, *this);
+    Progress::Current().AddSaveView(*this);
+}
+
+void ResourceHandler::OnDestroy() {
+    Progress::Current().RemoveSaveView(*this);
 }
 
 void ResourceHandler::OnEnable() {
@@ -86,22 +76,10 @@ void ResourceHandler::OnDisable() {
     }
 }
 
-void ResourceHandler::OnSave() {
-    Save();
-}
-
-void ResourceHandler::Save() const {
-    const PerItem<long long> carried = CarriedByDrops();
-    for (Item item : AllItems)
-        SaveLoadManager::SetAmount(item, Recorded(Amount(item), carried[Index(item)]));
-}
-
-int ResourceHandler::RecordedAmount(Item item) const {
-    return Recorded(Amount(item), CarriedByDrops()[Index(item)]);
-}
-
-int ResourceHandler::Recorded(int count, long long carried) {
-    return static_cast<int>(std::clamp<long long>(count + carried, INT_MIN, INT_MAX));
+void ResourceHandler::AddInFlight(PerItem<long long>& carried) const {
+    const PerItem<long long> drops = CarriedByDrops();
+    for (std::size_t i = 0; i < ItemCount; ++i)
+        carried[i] += drops[i];
 }
 
 PerItem<long long> ResourceHandler::CarriedByDrops() const {
@@ -161,12 +139,12 @@ bool ResourceHandler::StartSelling() {
 void ResourceHandler::TraceSale(const PerItem<int>& recordedBefore, const PerItem<int>& countsBefore) const {
     const std::size_t gold = Index(Item::Gold);
     long long goldPaid = CarriedByDrops()[gold] + Amount(Item::Gold) - recordedBefore[gold];
-    PerItem<int> sold{};
+    std::string line;
+    for (Item item : AllItems)
+        line += std::to_string(recordedBefore[Index(item)]) + " ";
     for (Item item : ProduceItems)
-        sold[Index(item)] = countsBefore[Index(item)] - Amount(item);
-    AutoSaveHandler::TraceMoment("sold", "%d %d %d %d %d %d %d %d %d %lld", recordedBefore[0],
-                                 recordedBefore[1], recordedBefore[2], recordedBefore[3], recordedBefore[4],
-                                 sold[1], sold[2], sold[3], sold[4], goldPaid);
+        line += std::to_string(countsBefore[Index(item)] - Amount(item)) + " ";
+    AutoSaveHandler::TraceMoment("sold", "%s%lld", line.c_str(), goldPaid);
 }
 
 bool ResourceHandler::SellStock(Item kind, int dropCount) {
@@ -200,7 +178,7 @@ void ResourceHandler::SpawnUnlockDrops(Item kind, int spawnCount) {
 
 PlantDrop* ResourceHandler::TakeDrop(Item kind, const Transform& from) {
     PoolManager* pools = PoolManager::I.Get();
-    PlantDropPoolObject* pooled = pools && IsProduce(kind) ? DropPools[ProduceIndex(kind)](*pools) : nullptr;
+    PlantDropPoolObject* pooled = pools ? TakeProduceDrop(*pools, kind) : nullptr;
     PlantDrop* drop = pooled ? pooled->GetDropController() : nullptr;
     if (drop) drop->transform().SetPosition(from.Position());
     return drop;

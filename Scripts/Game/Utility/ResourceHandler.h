@@ -1,7 +1,7 @@
 // ResourceHandler: the resource ledger, the one keeper of the player's five counts (gold and the four
 // produce kinds), which live in the progress. It loads them when the scene starts, changes them only
-// when the game's gained and lost events arrive (the progress tells the heads-up display) and writes
-// them back to the progress store at every save round. It also runs the
+// when the game's gained and lost events arrive (the progress tells the heads-up display) and tells the
+// progress's save what the drops in flight carry. It also runs the
 // sale at the sell point, where the whole stock of produce leaves the player as drops that pay gold on
 // reaching the sell point, and throws the drops that accompany a land payment.
 // Depends on the progress, GameEvents, SaveLoadManager, PoolManager, the drops, the player,
@@ -19,7 +19,7 @@ namespace Harvest {
 
 class PlantDrop;
 
-class ResourceHandler : public Singleton<ResourceHandler>, public ILedger {
+class ResourceHandler : public Singleton<ResourceHandler>, public ILedger, private IProgressSaveView {
 public:
     /// The point sell drops fly to; the level sets it when it builds the sell stall.
     Platform::Ref<Platform::Transform> sellPoint;
@@ -28,19 +28,15 @@ public:
     /// drop pay several sell prices, so the gold paid stays the same). Values below 1 count as 1.
     EconomyTuning tuning;
 
-    /// Registers as the single instance.
+    /// Registers as the single instance, and with the progress as what counts the drops in flight.
     void Awake() override;
+    void OnDestroy() override;
     /// Subscribes to the ten gained and lost events.
     void OnEnable() override;
     /// Loads the five counts from the store into the progress, which tells the heads-up display.
     void Start() override;
     /// Unsubscribes from the ten events.
     void OnDisable() override;
-    /// Writes the five counts, each with what the drops in flight carry to it (on a pause, at quit and
-    /// at every save), so neither a quit nor a kill loses a drop on its way or pays it twice: once the
-    /// game starts again, those drops are gone.
-    void OnSave() override;
-
     /// Sells the player's whole stock of each produce kind: raises the kind's lost event with its count
     /// and throws its sell drops from the player. True if anything was put up for sale; false (and
     /// nothing else happens) when there is nothing to sell.
@@ -67,7 +63,7 @@ public:
     int Count(Item item) const override { return Amount(item); }
     Platform::Transform* SellPoint() const override { return sellPoint.Get(); }
     /// A count as the store keeps it: the count plus what the drops in flight carry to it.
-    int RecordedAmount(Item item) const;
+    int RecordedAmount(Item item) const { return Progress::Current().StoredCounts()[Index(item)]; }
 
     /// Everything gained and everything lost of an item since the scene started, whatever the cause; the
     /// count always equals its loaded value plus the one minus the other (while it stays in range).
@@ -84,9 +80,9 @@ private:
     }
     struct ItemHandlers;
     static const PerItem<ItemHandlers>& Handlers();
-    void Save() const;
-    /// A count with what drops carry to it, within the int range.
-    static int Recorded(int count, long long carried);
+    /// Adds what the drops in flight carry to each count (at every save, so neither a quit nor a kill
+    /// loses a drop on its way or pays it twice: once the game starts again, those drops are gone).
+    void AddInFlight(PerItem<long long>& carried) const override;
     /// What the drops in flight carry to each count.
     PerItem<long long> CarriedByDrops() const;
     /// Prints the sale to the save trace: the recorded counts and the counts before it, and its gold.

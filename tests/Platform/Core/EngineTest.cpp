@@ -1,5 +1,6 @@
 #include "Platform/Core/Core.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ struct Recorder : Component {
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
     void OnApplicationQuit() override { Note("Quit"); }
+    void OnSave() override { Note("Save"); }
+};
+
+// Notes the rounds a system hears, into the same journal.
+struct RoundRecorder final : EngineSystem {
+    std::vector<std::string>* journal = nullptr;
+    void BeforeLifecycle() override { journal->push_back("system:Before"); }
+    void SaveRound() override { journal->push_back("system:SaveRound"); }
+    void AfterLifecycle() override { journal->push_back("system:After"); }
 };
 
 Recorder& AddRecorder(GameObject& object, std::vector<std::string>& journal, std::string label) {
@@ -144,8 +154,32 @@ TEST(Engine, QuitRunsQuitThenDisableAndDestroy) {
     journal.clear();
     engine.ApplicationPause(true);
     engine.Quit();
-    std::vector<std::string> expected{"a:Pause", "a:Quit", "a:OnDisable", "a:OnDestroy"};
+    std::vector<std::string> expected{"a:Pause", "a:Save", "a:Quit", "a:Save", "a:OnDisable", "a:OnDestroy"};
     EXPECT_EQ(journal, expected);
+}
+
+TEST(Engine, SystemsSaveAfterEveryComponentInsideTheRoundOfEachSave) {
+    std::vector<std::string> journal;
+    Engine engine;
+    engine.AddSystem<RoundRecorder>().journal = &journal;
+    AddRecorder(engine.CreateObject("o"), journal, "a");
+    engine.Frame(0.01f);
+    journal.clear();
+    engine.ApplicationPause(false);
+    const std::vector<std::string> resumed{"system:Before", "a:Resume", "system:After"};
+    EXPECT_EQ(journal, resumed);
+    for (auto round : {+[](Engine& e) { e.Save(); }, +[](Engine& e) { e.ApplicationPause(true); },
+                       +[](Engine& e) { e.Quit(); }}) {
+        journal.clear();
+        round(engine);
+        // The save steps, then the system's, all before the round's end flushes them.
+        const auto save = std::find(journal.begin(), journal.end(), "a:Save");
+        ASSERT_NE(save, journal.end());
+        ASSERT_LT(save + 2, journal.end());
+        EXPECT_EQ(journal.front(), "system:Before");
+        EXPECT_EQ(save[1], "system:SaveRound");
+        EXPECT_EQ(save[2], "system:After");
+    }
 }
 
 TEST(Transform, WorldAndLocalValuesAgree) {

@@ -56,3 +56,43 @@ TEST_F(SaveLoad, OnlyOneMeansHapticsOnWhileAnyNonZeroMeansTrueForFlags) {
     EXPECT_TRUE(SaveLoadManager::GetLandscapeStatus("Farm3"));
     EXPECT_TRUE(SaveLoadManager::GetSpecialUpgradeStatus("Special"));
 }
+
+namespace {
+// Stands for the drops in flight and the level-up screen at a save.
+struct PendingAtSave final : IProgressSaveView {
+    void AddInFlight(PerItem<long long>& carried) const override { carried[Index(Item::Wheat)] += 4; }
+    void ToStoredPlayer(PlayerRecord& record) const override { record.level -= 1; }
+};
+} // namespace
+
+TEST_F(SaveLoad, EverySaveWritesTheLoadedProgressWithWhatIsInFlightAndLeavesWhatNobodyLoaded) {
+    Store().SetInt("GoldAmount", 70);
+    Store().SetInt("PlayerLevel", 9);
+    Store().SetInt("MeadowWheat", 12);
+    // Only a land is read: the counts and the player record stay as stored.
+    Progress& progress = Progress::Current();
+    LandProgress land{"Meadow", SaveLoadManager::GetLandscapeStatus("Meadow")};
+    land.asked[Index(Item::Wheat)] = true;
+    land.owed[Index(Item::Wheat)] = SaveLoadManager::GetLandscapeRequirements("Meadow", "Wheat");
+    progress.LoadLand(land);
+    progress.Pay("Meadow", PerItem<int>{0, 0, 0, 5, 0});
+    progress.OpenLand("Meadow");
+    progress.TakeLoot("Meadow.Chest");
+    SaveLoadManager::SaveProgress();
+    EXPECT_EQ(Store().GetInt("GoldAmount", 0), 70);
+    EXPECT_EQ(Store().GetInt("PlayerLevel", 0), 9);
+    EXPECT_EQ(Store().GetInt("Meadow", 0), 1);
+    EXPECT_EQ(Store().GetInt("MeadowWheat", 0), 7);
+    EXPECT_FALSE(Store().HasKey("MeadowGold"));
+    EXPECT_EQ(Store().GetInt("Meadow.Chest", 0), 1);
+
+    // Once loaded, the counts go in with what is on its way, and the record as the views make it.
+    PendingAtSave pending;
+    progress.AddSaveView(pending);
+    progress.LoadCounts({70, 0, 0, 3, 0});
+    progress.SetPlayer({9, 10, 500});
+    SaveLoadManager::SaveProgress();
+    progress.RemoveSaveView(pending);
+    EXPECT_EQ(Store().GetInt("WheatAmount", 0), 7);
+    EXPECT_EQ(Store().GetInt("PlayerLevel", 0), 8);
+}

@@ -136,7 +136,7 @@ const EventCase Cases[] = {
          f.Frame();
          return f.ledger->Gold() > 0;
      }},
-    {"payment", GameClips::Collect, [](Feel& f) { return BurstOf(f, Feedback::Payment); },
+    {"payment", GameClips::Payment, [](Feel& f) { return BurstOf(f, Feedback::Payment); },
      [](Feel& f) {
          f.Land().price[3] = 30;
          f.BuildLevel();
@@ -147,7 +147,7 @@ const EventCase Cases[] = {
          f.Frame();
          return f.ledger->Wheat() == 0;
      }},
-    {"land opening", GameClips::LevelUp, [](Feel& f) { return BurstOf(f, Feedback::LandOpened); },
+    {"land opening", GameClips::LandOpened, [](Feel& f) { return BurstOf(f, Feedback::LandOpened); },
      [](Feel& f) {
          f.Land().price[0] = 10;
          f.BuildLevel();

@@ -1,4 +1,5 @@
-// The game's synthesised sound effects: all six exist, sound, fit their length and differ from each other.
+// The game's synthesised sound effects: all of them exist, sound, fit their length and differ from each
+// other.
 #include "Scripts/Core/GameClips.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ TEST(GameClips, GameClipsAreNamedAudibleShortAndWithinRange) {
     std::vector<std::string> names;
     for (const AudioClip& c : clips)
         names.push_back(c.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"hit", "swing", "level-up", "upgrade", "collect", "drop"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"hit", "swing", "level-up", "upgrade", "collect", "drop",
+                                               "payment", "land-opened"}));
     for (const AudioClip& c : clips) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.sampleRate, 44100);

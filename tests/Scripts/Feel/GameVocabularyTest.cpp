@@ -1,5 +1,5 @@
 // The game's own vocabulary lives on the game side: it names its physics layers in the engine's table
-// beside the engine's built-in ones, and its scene's sound manager plays the six clips it composes.
+// beside the engine's built-in ones, and its scene's sound manager plays the clips it composes.
 #include "Platform/Core/Layers.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Core/FeedbackSetup.h"
@@ -18,7 +18,7 @@ namespace {
 class GameVocabulary : public GameFixture {};
 } // namespace
 
-TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClips) {
+TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsOwnClips) {
     const std::string_view builtIn[] = {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI"};
     std::set<int> taken;
     for (std::string_view name : builtIn)
@@ -50,6 +50,7 @@ TEST_F(GameVocabulary, TheGameNamesItsOwnLayersAndItsSoundManagerPlaysItsSixClip
         {sound.hitSound, GameClips::Hit},         {sound.swingSound, GameClips::Swing},
         {sound.levelUpSound, GameClips::LevelUp}, {sound.upgradeSound, GameClips::Upgrade},
         {sound.collectSound, GameClips::Collect}, {sound.dropSound, GameClips::Drop},
+        {sound.paymentSound, GameClips::Payment}, {sound.landOpenedSound, GameClips::LandOpened},
     };
     for (const auto& [clip, name] : wired) {
         ASSERT_NE(clip, nullptr) << name;

@@ -1,4 +1,5 @@
 #include "LandsFixture.h"
+#include "Scripts/Game/FenceBurst.h"
 #include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Helpers/UI/ItemIcons.h"
@@ -23,10 +24,7 @@ protected:
         return count;
     }
     std::string Label(Item item) const {
-        using L = LandscapeConnectionHandler;
-        Ref<Text> L::*labels[] = {&L::goldText, &L::eggplantText, &L::tomatoText, &L::wheatText,
-                                  &L::cornText};
-        Text* label = (connection->*labels[static_cast<std::size_t>(item)]).Get();
+        Text* label = connection->countTexts[Harvest::Index(item)].Get();
         return label ? label->text : "<no label>";
     }
 };
@@ -216,6 +214,51 @@ TEST_F(LandConnection, AnOpeningLandPopsInAndItsFencesGoWhenThePopInEnds) {
     PayVisit();
     EXPECT_EQ(events.stopAttack, 0);
     EXPECT_EQ(connection->unlockParticle->PlayCount(), 1);
+}
+
+TEST_F(LandConnection, AnOpeningLandsFencesFlyAwayFromTheRingAndFadeOutWhileTheirWallsHoldUntilThePopIn) {
+    Land().price = {10, 0, 0, 0, 0};
+    BuildLevel();
+    Hold(Resource::Gold, 10);
+    struct Seen {
+        MeshRenderer* piece;
+        Vector3 start;
+    };
+    std::vector<Seen> pieces;
+    std::vector<FenceBurst*> bursts;
+    for (const auto& fence : connection->borderColliders) {
+        bursts.push_back(fence->GetComponent<FenceBurst>());
+        ASSERT_TRUE(bursts.back());
+        std::vector<MeshRenderer*> drawn;
+        fence->GetComponentsInChildren(drawn);
+        for (MeshRenderer* piece : drawn)
+            pieces.push_back({piece, piece->transform().Position()});
+    }
+    ASSERT_FALSE(pieces.empty());
+    auto fromRing = [](Vector3 p) {
+        return glm::length(Vector2(p.x - ConnectionPosition.x, p.z - ConnectionPosition.z));
+    };
+
+    MoveTo(ConnectionPosition);
+    for (int frame = 0; frame < 600 && bursts[0]->Flight() < 0.5f; ++frame)
+        Step(1, StepTime);
+    ASSERT_TRUE(connection->IsOpen());
+    for (const Seen& seen : pieces) {
+        const Vector3 now = seen.piece->transform().Position();
+        EXPECT_GT(fromRing(now), fromRing(seen.start) + 0.5f) << "flies away from the ring";
+        EXPECT_GT(now.y, seen.start.y + 0.5f) << "arcs up";
+        const float alpha = seen.piece->GetMaterial().GetColor().a;
+        EXPECT_GT(alpha, 0.f);
+        EXPECT_LT(alpha, 0.6f) << "fading";
+    }
+    EXPECT_TRUE(BordersActive()) << "the walls still block the way while the land pops in";
+
+    StepSeconds(tuning.lands.fenceBurst.time * 0.5f + 0.05f);
+    for (const Seen& seen : pieces)
+        EXPECT_FALSE(seen.piece->gameObject().ActiveSelf())
+            << "nothing of the fence is drawn once it has flown";
+    StepSeconds(LandscapeConnectionHandler::UnlockAnimationDuration);
+    EXPECT_FALSE(BordersActive());
 }
 
 TEST_F(LandConnection, ALandStoredAsOpenStartsOpenWithoutItsPopIn) {

@@ -1,8 +1,13 @@
 // The shipped scene's lands: closed at a fresh start, paid off by a player who brings the price.
 #include "Platform/Physics/CapsuleCollider.h"
+#include "Scripts/Core/CameraController.h"
 #include "Scripts/Core/Content/LevelContent.h"
 #include "Scripts/Core/Content/TuningContent.h"
+#include "Scripts/Core/GameClips.h"
+#include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/GameManager.h"
+#include "Scripts/Core/InputHandler.h"
+#include "Scripts/Core/LandBanner.h"
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 #include "Scripts/Game/Mob/FixedEnemy.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
@@ -22,8 +27,10 @@ namespace {
 
 class ShippedLands : public GameFixture {
 protected:
+    /// Reads the shipped content (unless a test has read and changed it already) and starts the scene.
     void Load() {
-        content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
+        if (content.levels.levels.empty())
+            content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
         content.tuning = LoadTuningFile(HARVEST_TEST_CONTENT_DIR "/tuning.json");
         GameScene::Register(*engine, content);
         engine->LoadScene(GameManager::SceneName);
@@ -69,6 +76,70 @@ TEST_F(ShippedLands, EveryLandStartsClosedAndTheFirstOpensForItsPrice) {
     EXPECT_EQ(CropsOn(*land), patches);
     for (const auto& fence : land->borderColliders)
         EXPECT_FALSE(fence->ActiveSelf());
+}
+
+TEST_F(ShippedLands, AnOpeningLandIsLookedAtNamedAndHeardWhileTheJoystickStillSteersTheFarmer) {
+    content.levels = LoadLevelFile(HARVEST_TEST_CONTENT_DIR "/levels/meadow.json");
+    content.levels.levels[0].lands[1].name = "SUNNY SLOPE";
+    Load();
+    GameManager::ResetForNewRun();
+    StepSeconds(0.5f);
+    Pointer().Tap({270, 480});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(InputHandler::I->IsInputOn());
+    // Slimes would knock the farmer off his run; the steering is what is looked at here.
+    std::vector<FixedEnemy*> slimes;
+    engine->FindObjectsOfType(slimes);
+    for (FixedEnemy* slime : slimes)
+        slime->transform().Parent()->gameObject().SetActive(false);
+    const LevelLayout meadow = PlayedLevel(content.levels, 0);
+    CameraController& camera = *CameraController::I;
+    Transform& farmer = PlayerController::I->transform();
+    const Vector3 offset = content.tuning.camera.followOffset;
+    auto lookedAt = [&] { return camera.transform().Position() - offset; };
+    auto ground = [](Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); };
+
+    // The first land has no name of its own and is called a new land; the second is called by its name.
+    const struct {
+        std::size_t land;
+        const char* words;
+    } openings[] = {{0, "NEW LAND!"}, {1, "SUNNY SLOPE"}};
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.words);
+        const LandLayout& layout = meadow.lands[opening.land];
+        LandscapeConnectionHandler* land = LandscapeConnectionHandler::Find(layout.key);
+        ASSERT_TRUE(land);
+        for (Item item : AllItems)
+            if (int missing = layout.price[Index(item)] - ResourceHandler::I->Amount(item); missing > 0)
+                GameEvents::Gained(item).Raise(missing);
+        const std::int64_t fanfares = Audio().PlayCounts().Of(GameClips::LandOpened);
+        const std::int64_t clinks = Audio().PlayCounts().Of(GameClips::Payment);
+        farmer.SetPosition(layout.connection.position);
+        for (int frame = 0; frame < 600 && !land->IsOpen(); ++frame)
+            Step();
+        ASSERT_TRUE(land->IsOpen());
+        EXPECT_EQ(Audio().PlayCounts().Of(GameClips::LandOpened), fanfares + 1);
+        EXPECT_EQ(Audio().PlayCounts().Of(GameClips::Payment), clinks + 1);
+        EXPECT_TRUE(LandBanner::I->IsShowing());
+        EXPECT_EQ(LandBanner::I->Words(), opening.words);
+
+        // While the camera heads for the land, a drag up the screen still runs the farmer up the field.
+        const Vector3 before = farmer.Position();
+        Pointer().Press({270, 600});
+        Step();
+        Pointer().MoveTo({270, 730});
+        StepSeconds(0.6f);
+        EXPECT_TRUE(camera.IsLookingAway());
+        EXPECT_LT(ground(lookedAt(), land->landToUnlock->transform().Position()),
+                  ground(lookedAt(), farmer.Position()));
+        EXPECT_GT(farmer.Position().z, before.z + 2.f);
+        Pointer().Release();
+
+        StepSeconds(content.tuning.camera.landLook.lookTime + 2.f);
+        EXPECT_FALSE(camera.IsLookingAway());
+        EXPECT_LT(ground(lookedAt(), farmer.Position()), 8.f) << "back over the farmer";
+        EXPECT_FALSE(LandBanner::I->IsShowing());
+    }
 }
 
 TEST_F(ShippedLands, RunningAcrossARingPaysNothingAtAnySpeedTheFarmerRunsWhileStandingOnItPays) {

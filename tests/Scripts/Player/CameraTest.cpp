@@ -7,6 +7,8 @@
 #include "Scripts/Game/Utility/HealthbarController.h"
 #include "Support/GameFixture.h"
 
+#include <cmath>
+
 using namespace Harvest;
 using namespace Platform;
 
@@ -151,4 +153,24 @@ TEST_F(CameraFollow, TheHealthBarKeepsItsHeightAndTakesThePlayersXAndZ) {
     holder.AddComponent<HealthbarController>();
     Step();
     EXPECT_NEAR(glm::distance(holder.transform().Position(), Vector3(4, 3, -2)), 0, 1e-5);
+}
+
+TEST_F(CameraFollow, ALookTowardAPointPansThereWithoutTurningThenReturnsToTheTarget) {
+    follow->tuning.cameraFollowSpeed = 100;
+    follow->tuning.landLook = {1.f, 100.f};
+    StepSeconds(1.2f);
+    const Vector3 land{20, 0, 30};
+    follow->LookToward(land);
+    // Refused: a point that is no number leaves the look where it is.
+    follow->LookToward({std::nanf(""), 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(follow->IsLookingAway());
+    EXPECT_NEAR(glm::distance(CameraPosition(), land + Vector3(0, 10, -10)), 0, 1e-3);
+    EXPECT_NEAR(std::abs(Math::Dot(follow->transform().Rotation(), Math::Euler(45, 0, 0))), 1.f, 1e-4)
+        << "the view pans; it never turns";
+    // The target moves on meanwhile; the camera goes back to it once the look is over.
+    target->SetPosition({-4, 0, 2});
+    StepSeconds(0.7f);
+    EXPECT_FALSE(follow->IsLookingAway());
+    EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(-4, 10, -8)), 0, 1e-3);
 }

@@ -2,7 +2,7 @@
 #include "Scripts/Core/CooldownHandler.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Game/Interfaces/IDamageable.h"
-#include "Scripts/Game/Plants/PlantBlock.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 #include "Scripts/Game/Tools/Sickle/SickleHandler.h"
 #include "Scripts/Helpers/GameLayers.h"
 #include "Scripts/Player/PlayerFixture.h"
@@ -318,7 +318,7 @@ TEST_F(Sickle, SwingsOnItsRhythmWithNothingInReachAndTheHitVolumeIsOnOnlyMidSwin
 TEST_F(Sickle, WhatEntersTheHitVolumeIsHitOncePerSwingWithTheDamageOfThatMoment) {
     // Side by side in front of the farmer, inside the hit volume.
     auto& plantTarget = Target("PlantBlock", {-1.0f, 1, 1.3f});
-    auto& plant = plantTarget.AddComponent<PlantBlock>();
+    auto& plant = plantTarget.AddComponent<ProduceBlock<Item::Tomato>>();
     plant.tuning.baseHealth = 1000;
     plant.plantCollider = plantTarget.GetComponent<BoxCollider>();
     auto& enemy = Target("Enemy", {-0.5f, 1, 1.3f}).AddComponent<CountingEnemy>();

@@ -1,17 +1,10 @@
 // CornBlock: the corn crop; a kill throws corn drops.
 #pragma once
 
-#include "Scripts/Game/Plants/Corn/CornDropPoolObject.h"
-#include "Scripts/Game/Plants/PlantBlock.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class CornBlock final : public PlantBlock {
-public:
-    void OnKilled() override {
-        ThrowDrops<CornDropPoolObject>();
-        PlantBlock::OnKilled();
-    }
-};
+using CornBlock = ProduceBlock<Item::Corn>;
 
 } // namespace Harvest

@@ -1,13 +1,10 @@
 // CornDrop: a flying piece of corn; collecting it raises OnCornGained with its share.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDrop.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class CornDrop final : public PlantDrop {
-public:
-    Item Kind() const override { return Item::Corn; }
-};
+using CornDrop = ProduceDrop<Item::Corn>;
 
 } // namespace Harvest

@@ -1,10 +1,10 @@
 // CornDropPoolObject: the pooled corn drop's pool side.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class CornDropPoolObject final : public PlantDropPoolObject {};
+using CornDropPoolObject = ProduceDropPoolObject<Item::Corn>;
 
 } // namespace Harvest

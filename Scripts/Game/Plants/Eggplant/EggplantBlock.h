@@ -1,17 +1,10 @@
 // EggplantBlock: the eggplant crop; a kill throws eggplant drops.
 #pragma once
 
-#include "Scripts/Game/Plants/Eggplant/EggplantDropPoolObject.h"
-#include "Scripts/Game/Plants/PlantBlock.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class EggplantBlock final : public PlantBlock {
-public:
-    void OnKilled() override {
-        ThrowDrops<EggplantDropPoolObject>();
-        PlantBlock::OnKilled();
-    }
-};
+using EggplantBlock = ProduceBlock<Item::Eggplant>;
 
 } // namespace Harvest

@@ -1,13 +1,10 @@
 // EggplantDrop: a flying piece of eggplant; collecting it raises OnEggplantGained with its share.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDrop.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class EggplantDrop final : public PlantDrop {
-public:
-    Item Kind() const override { return Item::Eggplant; }
-};
+using EggplantDrop = ProduceDrop<Item::Eggplant>;
 
 } // namespace Harvest

@@ -1,10 +1,10 @@
 // EggplantDropPoolObject: the pooled eggplant drop's pool side.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class EggplantDropPoolObject final : public PlantDropPoolObject {};
+using EggplantDropPoolObject = ProduceDropPoolObject<Item::Eggplant>;
 
 } // namespace Harvest

@@ -1,17 +1,10 @@
 // TomatoBlock: the tomato crop; a kill throws tomato drops.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantBlock.h"
-#include "Scripts/Game/Plants/Tomato/TomatoDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class TomatoBlock final : public PlantBlock {
-public:
-    void OnKilled() override {
-        ThrowDrops<TomatoDropPoolObject>();
-        PlantBlock::OnKilled();
-    }
-};
+using TomatoBlock = ProduceBlock<Item::Tomato>;
 
 } // namespace Harvest

@@ -1,13 +1,10 @@
 // TomatoDrop: a flying piece of tomato; collecting it raises OnTomatoGained with its share.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDrop.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class TomatoDrop final : public PlantDrop {
-public:
-    Item Kind() const override { return Item::Tomato; }
-};
+using TomatoDrop = ProduceDrop<Item::Tomato>;
 
 } // namespace Harvest

@@ -1,10 +1,10 @@
 // TomatoDropPoolObject: the pooled tomato drop's pool side.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class TomatoDropPoolObject final : public PlantDropPoolObject {};
+using TomatoDropPoolObject = ProduceDropPoolObject<Item::Tomato>;
 
 } // namespace Harvest

@@ -1,7 +1,6 @@
 #include "Scripts/Game/Plants/Wheat/WheatBlock.h"
 
 #include "Platform/Tween/Tween.h"
-#include "Scripts/Game/Plants/Wheat/WheatDropPoolObject.h"
 
 namespace Harvest {
 
@@ -22,7 +21,6 @@ void WheatBlock::TakeDamage(float damagePoint, float weaponHeaviness) {
 void WheatBlock::OnKilled() {
     for (const Ref<Transform>& stalk : otherWheatTransforms)
         if (Transform* t = stalk.Get()) Tween::ScaleUniform(*t, 0.f, ShrinkDuration);
-    ThrowDrops<WheatDropPoolObject>();
     PlantBlock::OnKilled();
 }
 

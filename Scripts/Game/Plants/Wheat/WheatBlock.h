@@ -17,6 +17,7 @@ public:
     void Start() override;
     void TakeDamage(float damagePoint, float weaponHeaviness) override;
     void OnKilled() override;
+    Item Kind() const override { return Item::Wheat; }
 
 protected:
     void RespawnPlant() override;

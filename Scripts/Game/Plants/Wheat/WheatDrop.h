@@ -1,13 +1,10 @@
 // WheatDrop: a flying piece of wheat; collecting it raises OnWheatGained with its share.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDrop.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class WheatDrop final : public PlantDrop {
-public:
-    Item Kind() const override { return Item::Wheat; }
-};
+using WheatDrop = ProduceDrop<Item::Wheat>;
 
 } // namespace Harvest

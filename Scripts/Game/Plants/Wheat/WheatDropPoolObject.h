@@ -1,10 +1,10 @@
 // WheatDropPoolObject: the pooled wheat drop's pool side.
 #pragma once
 
-#include "Scripts/Game/Plants/PlantDropPoolObject.h"
+#include "Scripts/Game/Plants/ProduceKinds.h"
 
 namespace Harvest {
 
-class WheatDropPoolObject final : public PlantDropPoolObject {};
+using WheatDropPoolObject = ProduceDropPoolObject<Item::Wheat>;
 
 } // namespace Harvest

@@ -19,24 +19,19 @@ void ShoeHandler::Awake() {
 
 void ShoeHandler::Start() {
     SetItemDescription(IsMaxLevel() ? std::string()
-                                    : ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
+                                    : ToolUpgrades::TierDescription(tuning.levelTiers, CurrentLevel()));
     InitializeStats();
-}
-
-void ShoeHandler::OnSave() {
-    SaveLoadManager::WriteTool(Progress::Current(), Tool::Shoes);
 }
 
 void ShoeHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
-    if (_currentLevel < static_cast<int>(tuning.levelTiers.size()))
-        UpgradeStats(tuning.levelTiers[static_cast<std::size_t>(_currentLevel)]);
-    ++_currentLevel;
-    Progress::Current().SetToolLevel(Tool::Shoes, _currentLevel);
+    if (CurrentLevel() < static_cast<int>(tuning.levelTiers.size()))
+        UpgradeStats(tuning.levelTiers[static_cast<std::size_t>(CurrentLevel())]);
+    StoreLevel(CurrentLevel() + 1);
     EnableShoes();
     // At the highest level the last description stays.
-    if (_currentLevel != tuning.maxLevel)
-        SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
+    if (CurrentLevel() != tuning.maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, CurrentLevel()));
 }
 
 const SpecialShoeUpgrade* ShoeHandler::GetNextSpecialUpgrade() const {
@@ -55,8 +50,8 @@ void ShoeHandler::UnlockSpecialUpgrade() {
 
 void ShoeHandler::InitializeStats() {
     // Levels begin at 0, so the steps up to the current level apply tiers 0 .. level - 1.
-    if (_currentLevel >= 1) {
-        int applied = std::min(_currentLevel, static_cast<int>(tuning.levelTiers.size()));
+    if (CurrentLevel() >= 1) {
+        int applied = std::min(CurrentLevel(), static_cast<int>(tuning.levelTiers.size()));
         for (int index = 0; index < applied; ++index)
             UpgradeStats(tuning.levelTiers[static_cast<std::size_t>(index)]);
         EnableShoes();
@@ -86,7 +81,7 @@ void ShoeHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) AddSpeed(upgrade.speedBonus);
     }
-    ToolUpgrades::LoadIntoProgress(Tool::Shoes, _currentLevel, tuning.specialUpgrades);
+    ToolUpgrades::LoadIntoProgress(Tool::Shoes, CurrentLevel(), tuning.specialUpgrades);
 }
 
 } // namespace Harvest

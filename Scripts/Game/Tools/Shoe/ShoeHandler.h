@@ -2,7 +2,7 @@
 // without effect; each level step adds its tier's speed to the player's running speed and puts the
 // shoes on the farmer's feet, and special upgrades bought for gold add more. The shoes keep no stat of
 // their own: every bonus goes into PlayerStats::movementSpeed. Their level and special-upgrade flags
-// live in the progress, which their save step writes.
+// live in the progress, which the save writes.
 #pragma once
 
 #include "Scripts/Core/Content/ShoesTuning.h"
@@ -14,13 +14,12 @@
 
 namespace Harvest {
 
-class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<0, ShoesTuning> {
+class ShoeHandler : public Singleton<ShoeHandler>, public UpgradableTool<Tool::Shoes, 0, ShoesTuning> {
 public:
     // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
 
     void Awake() override;
     void Start() override;
-    void OnSave() override;
 
     // --- IUpgradable ---
     /// Adds the tier at the current level to the running speed, moves up one level and shows the

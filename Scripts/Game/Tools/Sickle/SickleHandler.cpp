@@ -21,7 +21,7 @@ void SickleHandler::Awake() {
 
 void SickleHandler::Start() {
     SetItemDescription(IsMaxLevel() ? std::string()
-                                    : ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
+                                    : ToolUpgrades::TierDescription(tuning.levelTiers, CurrentLevel()));
     InitializeStats();
 }
 
@@ -49,18 +49,13 @@ void SickleHandler::Update() {
     _timePassedSinceLastAttack = 0;
 }
 
-void SickleHandler::OnSave() {
-    SaveLoadManager::WriteTool(Progress::Current(), Tool::Sickle);
-}
-
 void SickleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
-    UpgradeStat(_currentLevel);
-    ++_currentLevel;
-    Progress::Current().SetToolLevel(Tool::Sickle, _currentLevel);
+    UpgradeStat(CurrentLevel());
+    StoreLevel(CurrentLevel() + 1);
     // At the highest level the last description stays.
-    if (_currentLevel != tuning.maxLevel)
-        SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
+    if (CurrentLevel() != tuning.maxLevel)
+        SetItemDescription(ToolUpgrades::TierDescription(tuning.levelTiers, CurrentLevel()));
 }
 
 void SickleHandler::StartCooldown() {
@@ -103,7 +98,7 @@ void SickleHandler::InitializeStats() {
     WriteSpeedMultiplier();
     _cooldownDuration = tuning.baseSkillCooldown;
     // Levels begin at 1, so the steps up to the current level apply tiers 1 .. level - 1.
-    for (int level = 1; level < _currentLevel; ++level)
+    for (int level = 1; level < CurrentLevel(); ++level)
         UpgradeStat(level);
     LoadSpecialUpgradeInfo();
 }
@@ -124,7 +119,7 @@ void SickleHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _damage += upgrade.attackDamage;
     }
-    ToolUpgrades::LoadIntoProgress(Tool::Sickle, _currentLevel, tuning.specialUpgrades);
+    ToolUpgrades::LoadIntoProgress(Tool::Sickle, CurrentLevel(), tuning.specialUpgrades);
 }
 
 void SickleHandler::WriteSpeedMultiplier() const {

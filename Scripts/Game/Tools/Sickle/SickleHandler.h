@@ -1,7 +1,7 @@
 // SickleHandler: the sickle, the tool the player harvests and fights with. It is never aimed: it swings
 // by itself on the rhythm of a cooldown scheduler, whether or not anything is in reach. Its damage,
 // heaviness and swing speed grow with level tiers (one free step per level) and with special upgrades
-// bought for gold. Its level and special-upgrade flags live in the progress, which its save step writes.
+// bought for gold. Its level and special-upgrade flags live in the progress, which the save writes.
 #pragma once
 
 #include "Platform/Animation/Animator.h"
@@ -20,7 +20,7 @@ namespace Harvest {
 
 class SickleHandler : public Platform::Component,
                       public LazyInstance<SickleHandler>,
-                      public UpgradableTool<1, SickleTuning>,
+                      public UpgradableTool<Tool::Sickle, 1, SickleTuning>,
                       public IHasCooldown,
                       public ISwingTool {
 public:
@@ -43,7 +43,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnSave() override;
 
     // --- IUpgradable ---
     /// Applies the tier at the current level and moves up one level; does nothing at the highest level.

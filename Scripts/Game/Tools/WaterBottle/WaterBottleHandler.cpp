@@ -35,7 +35,7 @@ void WaterBottleHandler::Start() {
     _itemDescription.reserve(longest);
     _itemDescription.clear();
     if (!IsMaxLevel())
-        _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
+        _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, CurrentLevel()));
     InitializeStats();
 }
 
@@ -60,18 +60,13 @@ void WaterBottleHandler::OnDisable() {
     GameEvents::StopAttack.Unsubscribe(this, &WaterBottleHandler::HoldAttack);
 }
 
-void WaterBottleHandler::OnSave() {
-    SaveLoadManager::WriteTool(Progress::Current(), Tool::WaterBottle);
-}
-
 void WaterBottleHandler::UpgradeItem() {
     if (IsMaxLevel()) return;
-    UpdateStats(_currentLevel);
-    ++_currentLevel;
-    Progress::Current().SetToolLevel(Tool::WaterBottle, _currentLevel);
+    UpdateStats(CurrentLevel());
+    StoreLevel(CurrentLevel() + 1);
     // At the highest level the last description stays.
-    if (_currentLevel != tuning.maxLevel)
-        _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, _currentLevel));
+    if (CurrentLevel() != tuning.maxLevel)
+        _itemDescription.assign(ToolUpgrades::TierDescription(tuning.levelTiers, CurrentLevel()));
 }
 
 void WaterBottleHandler::StartCooldown() {
@@ -143,7 +138,7 @@ bool WaterBottleHandler::IsSpecialAttackReady() const {
 
 void WaterBottleHandler::Attack() {
     // Locked: the rhythm runs on, nothing is thrown.
-    if (_currentLevel < 1) return;
+    if (CurrentLevel() < 1) return;
     Vector3 target = GetPositionToThrow();
     PoolManager* pools = PoolManager::I.Get();
     if (!pools) return;
@@ -176,7 +171,7 @@ void WaterBottleHandler::InitializeStats() {
     _effectDuration = tuning.baseEffectDuration;
     _cooldownDuration = tuning.baseSkillCooldown;
     // Levels begin at 0, so the steps up to the current level apply tiers 0 .. level - 1.
-    for (int index = 0; index < _currentLevel; ++index)
+    for (int index = 0; index < CurrentLevel(); ++index)
         UpdateStats(index);
     LoadSpecialUpgradeInfo();
 }
@@ -199,7 +194,7 @@ void WaterBottleHandler::LoadSpecialUpgradeInfo() {
         upgrade.isObtained = SaveLoadManager::GetSpecialUpgradeStatus(upgrade.id);
         if (upgrade.isObtained) _attackDamage += upgrade.attackDamage;
     }
-    ToolUpgrades::LoadIntoProgress(Tool::WaterBottle, _currentLevel, tuning.specialUpgrades);
+    ToolUpgrades::LoadIntoProgress(Tool::WaterBottle, CurrentLevel(), tuning.specialUpgrades);
 }
 
 CooldownHandler* WaterBottleHandler::Scheduler() {

@@ -2,7 +2,7 @@
 // 1 on it throws a bottle by itself every cooldown period: at a random enemy in throw range, else (once
 // the area upgrade is bought) at a random plant in range, else at a random point at throw range. Its
 // stats grow with level tiers (one free step per level) and special upgrades bought for gold. Its level
-// and special-upgrade flags live in the progress, which its save step writes.
+// and special-upgrade flags live in the progress, which the save writes.
 // Depends on the cooldown scheduler, the bottle pool, the player controller and the progress store.
 #pragma once
 
@@ -21,7 +21,7 @@ namespace Harvest {
 
 class WaterBottleHandler : public Platform::Component,
                            public LazyInstance<WaterBottleHandler>,
-                           public UpgradableTool<0, WaterBottleTuning>,
+                           public UpgradableTool<Tool::WaterBottle, 0, WaterBottleTuning>,
                            public IHasCooldown {
 public:
     // The editor fields are the tool's `tuning` (UpgradableTool); its special upgrades are bought in order.
@@ -33,7 +33,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnSave() override;
 
     // --- IUpgradable ---
     /// Applies the tier at the current level and moves up one level; does nothing at the highest level.
