@@ -36,8 +36,9 @@ SceneGather::SceneGather() {
     for (auto& list : _litLists)
         list.reserve(256);
     _instances.reserve(2048);
-    _transparent.reserve(64);
-    _transparentShapes.reserve(64);
+    // Fading objects come in crowds (a burst of fence pieces flying apart): room for them up front.
+    _transparent.reserve(512);
+    _transparentShapes.reserve(512);
     _particles.reserve(512);
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/Core/FeedbackEffects.h"
 #include "Scripts/Core/GameEvents.h"
 #include "Scripts/Core/LevelHandler.h"
+#include "Scripts/Core/PauseTracker.h"
 #include "Scripts/Core/SaveLoadManager.h"
 #include "Scripts/Game/LandOpeningMoment.h"
 #include "Scripts/Game/Player/PlayerController.h"
@@ -73,6 +74,7 @@ void LandscapeConnectionHandler::OnDisable() {
 }
 
 void LandscapeConnectionHandler::Start() {
+    PauseTracker::Install();
     LandProgress state{landscapeKey, SaveLoadManager::GetLandscapeStatus(landscapeKey)};
     for (Item item : AllItems) {
         if (!IsNeeded(item)) continue;
@@ -113,6 +115,19 @@ void LandscapeConnectionHandler::OnTriggerEnter(Collider& other) {
     // One stay step per visit, however many of the player's colliders come in.
     if (!_onUpdate.Contains(&LandscapeConnectionHandler::StayInArea))
         _onUpdate.Add(&LandscapeConnectionHandler::StayInArea);
+    _stayHeld = false;
+    ShowStayFilling();
+}
+
+void LandscapeConnectionHandler::OnTriggerExit(Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    GameEvents::ResumeAttack.Raise();
+    _onUpdate.Reset();
+    _timePassedInUpgradeArea = 0;
+    ShowStayEmptying();
+}
+
+void LandscapeConnectionHandler::ShowStayFilling() {
     if (_defaultSequence.IsPlaying()) _defaultSequence.Kill();
     if (auto* highlight = correctIndicator.Get())
         _indicateSequence.Append(
@@ -122,11 +137,7 @@ void LandscapeConnectionHandler::OnTriggerEnter(Collider& other) {
     _indicateSequence.SetEase(Ease::Linear);
 }
 
-void LandscapeConnectionHandler::OnTriggerExit(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
-    GameEvents::ResumeAttack.Raise();
-    _onUpdate.Reset();
-    _timePassedInUpgradeArea = 0;
+void LandscapeConnectionHandler::ShowStayEmptying() {
     if (_indicateSequence.IsPlaying()) _indicateSequence.Kill();
     if (auto* highlight = correctIndicator.Get())
         _defaultSequence.Append(
@@ -137,6 +148,20 @@ void LandscapeConnectionHandler::OnTriggerExit(Collider& other) {
 }
 
 void LandscapeConnectionHandler::StayInArea() {
+    // A screen over play (a level-up's offer, the pause screen) holds the stay: nothing is paid behind
+    // it, and the stay starts over once play is back, as a payment is the player's own choice.
+    if (PauseTracker::HoldsPlay()) {
+        if (!_stayHeld) {
+            _stayHeld = true;
+            _timePassedInUpgradeArea = 0;
+            ShowStayEmptying();
+        }
+        return;
+    }
+    if (_stayHeld) {
+        _stayHeld = false;
+        ShowStayFilling();
+    }
     _timePassedInUpgradeArea += Time::DeltaTime();
     if (_timePassedInUpgradeArea < needTimeForUnlock) return;
     GameEvents::ResumeAttack.Raise();

@@ -141,6 +141,9 @@ public:
 
 private:
     void StayInArea();
+    /// The ring's fill and highlight rising over a stay, or falling back once it ends or is held.
+    void ShowStayFilling();
+    void ShowStayEmptying();
     void Pay();
     bool AreRequirementsMet() const;
     void OpenLand();
@@ -154,6 +157,7 @@ private:
     Platform::Sequence _indicateSequence;
     Platform::Sequence _defaultSequence;
     float _timePassedInUpgradeArea = 0;
+    bool _stayHeld = false;
     FrameAction<LandscapeConnectionHandler> _onUpdate;
 };
 

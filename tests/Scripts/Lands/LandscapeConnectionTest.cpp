@@ -1,5 +1,6 @@
 #include "LandsFixture.h"
 #include "Scripts/Game/FenceBurst.h"
+#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/LandPaymentPreview.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Helpers/UI/ItemIcons.h"
@@ -166,6 +167,29 @@ TEST_F(LandConnection, LeavingBeforeTheStayTimePaysNothingAndRunsTheIndicatorsBa
     EXPECT_NEAR(connection->correctIndicator->GetColor().a, tuning.lands.indicateTransparency, 0.02f);
 }
 
+TEST_F(LandConnection, AScreenOverPlayHoldsTheStaySoNothingIsPaidBehindItAndTheStayStartsOver) {
+    Land().price = {10, 0, 0, 0, 0};
+    BuildLevel();
+    Hold(Resource::Gold, 50);
+    events.Clear();
+    const float need = tuning.lands.needTimeForUnlock;
+
+    MoveTo(ConnectionPosition);
+    StepSeconds(need * 0.75f);
+    Harvest::GameEvents::OnGamePaused.Raise(); // a level-up's offer comes up mid-stay
+    StepSeconds(need * 2);
+    EXPECT_TRUE(events.lost[GoldIndex].empty()) << "nothing is paid while a screen holds the game";
+    EXPECT_EQ(connection->TimeInArea(), 0.f);
+    EXPECT_EQ(connection->borderIndicator->FillAmount(), 0.f);
+
+    Harvest::GameEvents::OnGameResume.Raise();
+    StepSeconds(need - 0.2f);
+    EXPECT_TRUE(events.lost[GoldIndex].empty()) << "the stay counts again from its start";
+    EXPECT_GT(connection->borderIndicator->FillAmount(), 0.8f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(events.lost[GoldIndex], std::vector<int>{10});
+}
+
 TEST_F(LandConnection, ALevelOnlyLandOpensOnAStayOnceThePlayerHasTheLevel) {
     Land().price = {};
     Land().minimumLevel = 2;
@@ -180,8 +204,12 @@ TEST_F(LandConnection, ALevelOnlyLandOpensOnAStayOnceThePlayerHasTheLevel) {
     GameEvents::OnEntityKilled.Raise(LevelingSystem::ThresholdFor(1));
     ASSERT_EQ(player->GetCurrentLevel(), 2);
     PayVisit();
+    EXPECT_FALSE(connection->IsOpen()) << "nothing opens behind the level-up's offer";
+    ToolLevelHandler::I->UpgradeSickle();
+    const int gold = ledger->Gold();
+    PayVisit();
     EXPECT_TRUE(connection->IsOpen());
-    EXPECT_EQ(ledger->Gold(), 50);
+    EXPECT_EQ(ledger->Gold(), gold);
 }
 
 TEST_F(LandConnection, AnOpeningLandPopsInAndItsFencesGoWhenThePopInEnds) {
