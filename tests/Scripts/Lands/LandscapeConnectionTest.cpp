@@ -1,7 +1,7 @@
 #include "LandsFixture.h"
 #include "Scripts/Game/FenceBurst.h"
-#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/LandPaymentPreview.h"
+#include "Scripts/Game/LevelSystem/Base/ToolLevelHandler.h"
 #include "Scripts/Game/Plants/PlantBlock.h"
 #include "Scripts/Helpers/UI/ItemIcons.h"
 
