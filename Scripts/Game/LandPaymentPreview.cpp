@@ -2,11 +2,18 @@
 
 #include "Scripts/Game/LandscapeConnectionHandler.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Harvest {
 
 using namespace Platform;
+
+void LandPaymentPreview::Start() {
+    if (Text* label = bannerText.Get())
+        label->text.reserve(std::max(
+            {texts.keepStandingToPay.size(), texts.keepStandingToOpen.size(), texts.nothingToPay.size()}));
+}
 
 void LandPaymentPreview::LateUpdate() {
     const LandscapeConnectionHandler* land = connection.Get();

@@ -27,6 +27,8 @@ public:
     Platform::Ref<Platform::Text> bannerText;
     StayTexts texts;
 
+    /// Makes room in the banner's text for its longest line, so a stay never reaches the heap.
+    void Start() override;
     /// Shows the preview of the frame's state, after the connection's stay step has run.
     void LateUpdate() override;
 
